@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/geometry.h"
+
+namespace engine {
+
+/// What a renderer keeps for something it draws. It goes when that thing goes, so the renderer must
+/// outlive the engine.
+class RenderCache {
+public:
+    virtual ~RenderCache() = default;
+};
+
+/// A picture of the assets folder, known by its name and size; only a renderer reads its pixels.
+struct Picture {
+    std::string name;
+    /// In design units. Empty if the file is missing or damaged.
+    Size size;
+    mutable std::unique_ptr<RenderCache> cache;
+};
+
+using PictureRef = std::shared_ptr<const Picture>;
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/draw/picture.h"
+
+namespace engine {
+
+/// The flat folder of pictures, sounds, fonts, particle and skeleton files.
+class Assets {
+public:
+    explicit Assets(std::string folder) : folder_(std::move(folder)) {}
+
+    std::string pathOf(const std::string& name) const { return folder_ + '/' + name; }
+
+    /// Each of these three reports a file that it cannot find or read.
+    bool has(const std::string& name);
+    std::optional<std::string> readText(const std::string& name);
+    /// Shared for as long as anything holds it. Never null: a faulty picture is an empty one.
+    PictureRef picture(const std::string& name);
+
+    /// Every picture that something holds now, shown or not, so that a renderer can load ahead.
+    std::vector<PictureRef> livePictures() const;
+    /// Rises whenever `livePictures` gains one.
+    int picturesOpened() const { return picturesOpened_; }
+
+    /// Logs a missing or damaged file, once a name.
+    void reportFault(const std::string& name, const char* what);
+    /// The names reported so far, in order.
+    const std::vector<std::string>& faults() const { return faults_; }
+
+private:
+    Size measure(const std::string& name);
+
+    std::string folder_;
+    std::map<std::string, std::weak_ptr<const Picture>> pictures_;
+    int picturesOpened_ = 0;
+    std::vector<std::string> faults_;
+};
+
+}  // namespace engine
