@@ -45,6 +45,7 @@ private:
     };
 
     Cells beginChange(const Rect& box);
+    std::uint8_t* row(int y) { return &cells_[static_cast<std::size_t>(y) * width_]; }
 
     int width_;
     int height_;

@@ -19,6 +19,7 @@ private:
     void draw(const Painter& painter) const override;
 
     Text text_;
+    bool hasFont_;
 };
 
 }  // namespace engine

@@ -53,6 +53,7 @@ private:
     void draw(const Painter& painter) const override;
     void emit();
     Particle spawn(Vec2 birthplace) const;
+    Affine pose(const Particle& particle, Size texture) const;
 
     std::string file_;
     std::unique_ptr<const ParticleRecipe> recipe_;

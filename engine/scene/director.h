@@ -39,6 +39,8 @@ public:
     void pop() { changes_.push_back({1, nullptr}); }
     /// The engine calls this at each frame's end.
     void applyChanges();
+    /// And this when it shuts down.
+    void releaseScenes();
 
     /// Null before the first scene.
     Scene* runningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }

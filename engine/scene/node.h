@@ -150,6 +150,8 @@ protected:
     void setSize(Size size) { size_ = size; }
     Vec2 anchorPoint() const { return {anchor_.x * size_.width, anchor_.y * size_.height}; }
 
+    /// Whether the node is showing and a screen point lies on it.
+    bool isHitBy(Vec2 point) const { return isShowing() && Rect::of(size_).contains(fromScreen(point)); }
     /// Listeners are asked in reverse draw order, so a child comes before its layer.
     void listenToTouches(Touches mode) { touches_ = mode; }
     /// True claims the touch: its moves and its end then come here.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,6 +33,10 @@ public:
     void reportFault(const std::string& name, const char* what);
     /// The names reported so far, in order.
     const std::vector<std::string>& faults() const { return faults_; }
+    /// Hears of each name as it is logged.
+    void setFaultListener(std::function<void(const std::string&)> listener) {
+        onFault_ = std::move(listener);
+    }
 
 private:
     Size measure(const std::string& name);
@@ -40,6 +45,7 @@ private:
     std::map<std::string, std::weak_ptr<const Picture>> pictures_;
     int picturesOpened_ = 0;
     std::vector<std::string> faults_;
+    std::function<void(const std::string&)> onFault_;
 };
 
 }  // namespace engine

@@ -80,11 +80,8 @@ public:
     Sprite& sprite(const std::string& picture);
 
 private:
-    void recordFaults();
-
     Ticks elapsed_{};
     std::map<int, Vec2> fingers_;
-    std::size_t faultsRecorded_ = 0;
 };
 
 }  // namespace sudsworth::test

@@ -1,0 +1,28 @@
+#include "engine/nodes/sprite.h"
+
+#include "engine/draw/painter.h"
+#include "engine/services.h"
+
+namespace engine {
+
+Sprite::Sprite(const std::string& picture) {
+    setAnchor({0.5, 0.5});
+    setPicture(picture);
+}
+
+void Sprite::setPicture(const std::string& name) {
+    setPicture(assets().picture(name));
+}
+
+void Sprite::setPicture(PictureRef picture) {
+    picture_ = std::move(picture);
+    setSize(picture_->size);
+}
+
+void Sprite::draw(const Painter& painter) const {
+    const Vec2 centre = size().centre();
+    const Affine mirror = Affine::placing(centre, {flippedX_ ? -1 : 1, flippedY_ ? -1 : 1}, 0, centre);
+    painter.picture({picture_.get(), Rect::of(size())}, mirror, color(), opacity());
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/services/assets.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+#include "engine/services/log.h"
+
+namespace engine {
+namespace {
+
+// Every PNG file starts with these bytes, followed by its width and its height.
+constexpr std::string_view kPngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+
+double bigEndian(std::string_view bytes) {
+    double value = 0;
+    for (const char byte : bytes) value = value * 256 + static_cast<unsigned char>(byte);
+    return value;
+}
+
+}  // namespace
+
+bool Assets::has(const std::string& name) {
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(pathOf(name), ignored)) return true;
+    reportFault(name, "missing");
+    return false;
+}
+
+std::optional<std::string> Assets::readText(const std::string& name) {
+    if (!has(name)) return std::nullopt;
+    std::ostringstream text;
+    if (text << std::ifstream(pathOf(name), std::ios::binary).rdbuf()) return text.str();
+    reportFault(name, "damaged");
+    return std::nullopt;
+}
+
+PictureRef Assets::picture(const std::string& name) {
+    if (name.empty()) return std::make_shared<Picture>();
+    std::weak_ptr<const Picture>& known = pictures_[name];
+    if (PictureRef held = known.lock()) return held;
+
+    auto opened = std::make_shared<Picture>();
+    opened->name = name;
+    opened->size = measure(name);
+    known = opened;
+    ++picturesOpened_;
+    return opened;
+}
+
+// The plain rendering has one pixel a design unit, so its header gives the size whatever density is drawn.
+Size Assets::measure(const std::string& name) {
+    if (!has(name)) return {};
+    std::array<char, kPngStart.size() + 8> bytes{};
+    std::ifstream file(pathOf(name), std::ios::binary);
+    file.read(bytes.data(), bytes.size());
+    const std::string_view header(bytes.data(), bytes.size());
+    if (!file || !header.starts_with(kPngStart)) {
+        reportFault(name, "damaged");
+        return {};
+    }
+    return {bigEndian(header.substr(kPngStart.size(), 4)), bigEndian(header.substr(kPngStart.size() + 4))};
+}
+
+std::vector<PictureRef> Assets::livePictures() const {
+    std::vector<PictureRef> live;
+    for (const auto& [name, known] : pictures_) {
+        if (PictureRef held = known.lock()) live.push_back(std::move(held));
+    }
+    return live;
+}
+
+void Assets::reportFault(const std::string& name, const char* what) {
+    if (std::find(faults_.begin(), faults_.end(), name) != faults_.end()) return;
+    faults_.push_back(name);
+    logWarning("%s asset: %s", what, name.c_str());
+    if (onFault_) onFault_(name);
+}
+
+}  // namespace engine
