@@ -22,26 +22,26 @@ from water import drip, flush, glugging, running_water, shower, spray, squelch
 # The number is the stressed syllable.
 VOICES = {
     "amazing.mp3": praise("Amazing!", 2, DELIGHTED),
-    "awesome.mp3": praise("Awesome!", 1, DELIGHTED),
+    "awesome.mp3": praise("Awesome!", 1, WARM),
     "excellent.mp3": praise("Excellent!", 1, DELIGHTED),
     "fantastic.mp3": praise("Fantastic!", 2, DELIGHTED),
     "great.mp3": praise("Great!", 1, DELIGHTED),
-    "perfect.mp3": praise("Perfect!", 1, BRIGHT),
+    "perfect.mp3": praise("Perfect!", 1, WARM),
     "welldone.mp3": praise("Well done!", 2, WARM),
     "wonderful.mp3": praise("Wonderful!", 1, DELIGHTED),
     "you_are_very_telented.mp3": praise("You are very talented!", 5, WARM),
     "you_have_got_skills.mp3": praise("You have got skills!", 4, DELIGHTED),
     "appreciation_sound_1.mp3": praise("Good job!", 2, DELIGHTED),
-    "appreciation_sound_2.mp3": praise("Super!", 1, BRIGHT),
+    "appreciation_sound_2.mp3": praise("Super!", 1, WARM),
     "appreciation_sound_3.mp3": praise("Very nice!", 3, WARM),
-    "appreciation_sound_4.mp3": praise("You did it!", 2, DELIGHTED),
+    "appreciation_sound_4.mp3": praise("So clean!", 2, DELIGHTED),
     "appreciation_sound_5.mp3": praise("Lovely!", 1, WARM),
     "appreciation_sound_6.mp3": praise("Way to go!", 3, BRIGHT),
     "appreciation_sound_7.mp3": praise("Brilliant!", 1, DELIGHTED),
     "appreciation_sound_8.mp3": praise("Nice work!", 2, WARM),
     "appreciation_sound_9.mp3": praise("Beautiful!", 1, DELIGHTED),
-    "appreciation_sound_10.mp3": praise("Terrific!", 2, BRIGHT),
-    "appreciation_sound_11.mp3": praise("Keep it up!", 3, DELIGHTED),
+    "appreciation_sound_10.mp3": praise("Terrific!", 2, WARM),
+    "appreciation_sound_11.mp3": praise("Keep going!", 2, BRIGHT),
     "cheer.mp3": crowd(
         (0.00, "Yay!", 1, 250), (0.04, "Hooray!", 2, 215), (0.09, "Yay!", 1, 300), (0.15, "Yeah!", 1, 232),
         (0.22, "Hooray!", 2, 275), (0.35, "Woo hoo!", 2, 320), (0.50, "Yay!", 1, 200), (0.70, "Wow!", 1, 262),
@@ -150,7 +150,8 @@ EVENTS = {
     "popup_close.mp3": slide_whistle(0.9, 1320, 950, 620, 390),  # a fly drops out of the picture
     "End_Effect_Sound.mp3": layers((0, 0.5, whoosh(0.3, 1500, 700)), (0.03, 1, phrase(I.KALIMBA, "G5 E5", 0.11, 0.4))),
     "dresup_change.mp3": layers(
-        (0, 0.5, whoosh(1.0, 500, 2600, 1400)), (0.05, 1, phrase(I.HARP, "C4 D4 E4 G4 A4 C5 D5 E5 G5 A5 C6", 0.045, 0.8))
+        (0, 0.5, whoosh(1.0, 500, 2600, 1400)),
+        (0.05, 1, phrase(I.HARP, "C4 D4 E4 G4 A4 C5 D5 E5 G5 A5 C6", 0.045, 0.8)),
     ),
     # The box of the opening screen wriggles for 2.9 seconds, then bursts; the burst is cut off after 1.4.
     "BoxOpenFast.mp3": layers(

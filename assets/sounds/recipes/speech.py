@@ -10,7 +10,7 @@ from files import read_wav, run, scratch_folder
 
 INTONE = Path(__file__).with_name("intone.praat")
 VOWELS = set("aa ae ah ao aw ax ay eh er ey ih iy ow oy uh uw".split())
-SLOWNESS = 1.12  # small children follow slower speech
+SLOWNESS = 1.06  # small children follow slower speech
 
 
 @dataclass(frozen=True)
@@ -44,7 +44,7 @@ def _write_tier(path, kind, points):
     path.write_text(f'"ooTextFile"\n"{kind}"\n0 10\n{len(points)}\n{rows}\n')
 
 
-def speak(text, stress, delivery, hertz=192, formant_shift=1.02):
+def speak(text, stress, delivery, hertz=192, formant_shift=1.0):
     """Says `text`, peaking on syllable `stress` (from 1). A larger formant shift is a smaller speaker."""
     with scratch_folder() as folder:
         flat, melody, pace, spoken = (folder / name for name in ("flat.wav", "melody", "pace", "spoken.wav"))
@@ -65,13 +65,13 @@ def speak(text, stress, delivery, hertz=192, formant_shift=1.02):
         _write_tier(pace, "DurationTier", [(t, stretch * SLOWNESS * formant_shift) for t, stretch in stretches])
         run("praat", "--run", "--no-pref-files", INTONE, flat, melody, pace, formant_shift, RATE, spoken)
         voice = read_wav(spoken)
-    consonants = 1.5 * band(voice, 1800, 9000, order=1)  # the voice is muffled without this lift
-    return fade(trim(voice + consonants, floor=-46), 0.004, 0.02)
+    consonants = 1.2 * band(voice, 1800, 9000, order=1)  # the voice is muffled without this lift
+    return fade(trim(band(voice, 250, 9000, order=1) + consonants, floor=-46), 0.004, 0.02)
 
 
 @recipe
 def praise(rng, text, stress, delivery):
-    return trim(in_room(rng, speak(text, stress, delivery), 0.25, wet=0.07), floor=-48)
+    return trim(in_room(rng, speak(text, stress, delivery), 0.25, wet=0.03), floor=-48)
 
 
 @recipe
