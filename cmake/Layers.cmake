@@ -11,7 +11,12 @@ function(expose_headers target path)
     cmake_path(GET relative PARENT_PATH parent)
     file(MAKE_DIRECTORY ${root}/${parent})
     file(CREATE_LINK ${path} ${root}/${relative} SYMBOLIC)
-    target_include_directories(${target} PUBLIC ${root})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+        target_include_directories(${target} INTERFACE ${root})
+    else()
+        target_include_directories(${target} PUBLIC ${root})
+    endif()
 endfunction()
 
 # add_layer(<target> <STATIC|OBJECT> <folder> [EXCEPT <source>...]): a library of every source below <folder>.

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "app/prelude.h"
+
+namespace sudsworth {
+
+ScenePtr createFirstScene();
+
+}  // namespace sudsworth

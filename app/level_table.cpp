@@ -1,0 +1,43 @@
+#include "app/level_table.h"
+
+#include <map>
+
+// Living room
+// Study room
+// Bathroom
+// Laundry
+// Toy room
+// Dishes
+// Kitchen
+// Bedroom
+// Room
+// Pool
+// Pet house
+// Bike
+
+namespace sudsworth {
+
+bool openLevel(int number) {
+    // A row is {number, Level::createScene}.
+    static const std::map<int, ScenePtr (*)()> levels{
+        // 1: living room
+        // 2: study room
+        // 3: bathroom
+        // 4: laundry
+        // 5: toy room
+        // 6: dishes
+        // 7: kitchen
+        // 8: bedroom
+        // 9: room
+        // 10: pool
+        // 11: pet house
+        // 12: bike
+    };
+
+    const auto row = levels.find(number);
+    if (row == levels.end()) return false;
+    director().replaceAll(row->second());
+    return true;
+}
+
+}  // namespace sudsworth
