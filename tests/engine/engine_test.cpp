@@ -1,0 +1,184 @@
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/nodes/particle_system.h"
+#include "engine/nodes/skeleton.h"
+#include "tests/engine/engine_fixture.h"
+
+namespace sudsworth::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Scenes = EngineTest;
+
+TEST_F(Scenes, ChangeAtTheFramesEndAndStartTheirActionsWhenEntered) {
+    ScenePtr last = Scene::holding<Layer>();
+    last->screen()->run(after(0.5s, noting("entered")));
+    wait(1s);
+    layer->run(sequence(call([&] {
+                            director().replace(Scene::holding<Layer>());
+                            director().replace(std::move(last));
+                        }),
+                        note("outlived")));
+    wait(0.5s);
+    EXPECT_THAT(notes, ElementsAre("outlived"));
+    frames(1);
+    EXPECT_THAT(notes, ElementsAre("outlived", "entered"));
+    EXPECT_EQ(stackDepth(), 1);
+}
+
+TEST_F(Scenes, APushPausesWhatIsBelowAndReplacingAllFreesItsPictures) {
+    addSquare(*layer)->run(after(1s, noting("action")));
+    layer->scheduleOnce("once", 1s, noting("selector"));
+    director().push(Scene::holding<Layer>());
+    director().push(Scene::holding<Layer>());
+    wait(5s);
+    EXPECT_EQ(stackDepth(), 3);
+    EXPECT_THAT(notes, IsEmpty());
+    for (int i = 0; i < 3; ++i) director().pop();
+    wait(1s);
+    EXPECT_THAT(notes, ElementsAre("action", "selector"));
+
+    director().push(Scene::holding<Layer>());
+    director().replaceAll(Scene::holding<Layer>());
+    step();
+    EXPECT_EQ(stackDepth(), 1);
+    EXPECT_THAT(assets().livePictures(), IsEmpty());
+}
+
+using Time = EngineTest;
+
+TEST_F(Time, CatchesUpALittleAfterAStallAndNotAtAllAfterTheBackground) {
+    EXPECT_EQ(engine.advance(0.01s), 0);
+    EXPECT_EQ(engine.advance(0.01s), 1);
+    EXPECT_EQ(engine.advance(60s), 5);
+    engine.enterBackground();
+    EXPECT_TRUE(speaker.suspended);
+    engine.enterForeground();
+    EXPECT_FALSE(speaker.suspended);
+    EXPECT_EQ(engine.advance(60s), 0);
+}
+
+TEST_F(Time, AFunctionPostedFromAnotherThreadRunsInTheNextFrame) {
+    std::thread([this] { postToEngineThread(noting("posted")); }).join();
+    EXPECT_THAT(notes, IsEmpty());
+    frames(2);
+    EXPECT_THAT(notes, ElementsAre("posted"));
+}
+
+using Sounds = EngineTest;
+
+TEST_F(Sounds, PauseAllTouchesOnlyWhatIsPlayingAndStaleIdsAreHarmless) {
+    const SoundId music = audio().loop("background_music_01.mp3", 0.3);
+    const SoundId over = audio().play("touch_.mp3");
+    audio().stop(over);
+    audio().pauseAll();
+    const SoundId later = audio().play("cheer.mp3");
+    for (const SoundId stale : {kNoSound, over, -1, 999}) audio().stop(stale);
+
+    EXPECT_TRUE(audio().isLooping(music));
+    EXPECT_FALSE(audio().isLooping(later));
+    EXPECT_THAT(speaker.audibleLoops(), IsEmpty());
+    EXPECT_TRUE(speaker.isAudible("cheer.mp3"));
+    audio().resumeAll();
+    EXPECT_THAT(speaker.audibleLoops(), ElementsAre("background_music_01.mp3"));
+    audio().stopAll();
+    EXPECT_FALSE(audio().isLooping(music));
+    EXPECT_GT(audio().play("touch_.mp3"), later);
+}
+
+TEST(SavedKeys, LastAcrossRunsAndOutliveAFailedWriteInMemory) {
+    MemoryStorage storage;
+    UserDefaults keys(storage);
+    keys.setInt("plays", 3);
+    keys.setBool("rated", true);
+    storage.writable = false;
+    keys.setInt("plays", 4);
+    EXPECT_EQ(keys.getInt("plays"), 4);
+
+    const UserDefaults nextRun(storage);
+    EXPECT_EQ(nextRun.getInt("plays"), 3);
+    EXPECT_TRUE(nextRun.getBool("rated"));
+    EXPECT_EQ(nextRun.getInt("absent"), 0);
+}
+
+TEST(SavedKeys, ADamagedTextIsSetAside) {
+    for (const char* damaged : {"", R"({"a": 1)", "[1]", R"({"a": 1, "b": "x"})", R"({"a": 99999999999})"}) {
+        MemoryStorage storage;
+        storage.text = damaged;
+        EXPECT_EQ(UserDefaults(storage).getInt("a"), 0);
+        EXPECT_EQ(storage.setAsideText, damaged);
+    }
+}
+
+/// An engine on an assets folder that holds one 48 x 48 picture and whatever a test writes there.
+class OwnAssets : public EngineTest {
+protected:
+    OwnAssets() : EngineTest({.assets = folder()}) {
+        std::filesystem::create_directories(folder());
+        std::filesystem::copy(builtAssets() + "/CloseNormal.png", folder());
+    }
+    ~OwnAssets() override { std::filesystem::remove_all(folder()); }
+
+    static std::string folder() {
+        return testing::TempDir() + "sudsworth-assets-" + std::to_string(getpid());
+    }
+    static void write(const std::string& name, const std::string& text) {
+        std::ofstream(folder() + '/' + name) << text;
+    }
+    void writeArm() {
+        write("arm.atlas", R"({"page": "CloseNormal.png", "regions": {"hand": [0, 0, 20, 10]}})");
+        write("arm.json", R"({
+            "bones": [{"name": "root"}, {"name": "wrist", "parent": "root", "y": 100}],
+            "slots": [{"name": "hand", "bone": "wrist", "region": "hand"}],
+            "animations": {"wave": {"duration": 2, "bones": {"root": {"rotation": [[0, 0], [2, 90]]}}}}})");
+    }
+};
+
+TEST_F(OwnAssets, FaultyFilesAreReportedOnceAndStandInAsEmpty) {
+    writeArm();
+    for (const char* name : {"bad.png", "bad.plist", "bad.json"}) write(name, "<plist>{ nonsense");
+    write("orphan.json", R"({"bones": [{"name": "a", "parent": "b"}], "slots": [], "animations": {}})");
+    for (int twice = 0; twice < 2; ++twice) {
+        for (const char* name : {"gone.png", "bad.png"})
+            EXPECT_EQ(layer->addSprite(name, {})->size(), Size{});
+        for (const char* name : {"gone.plist", "bad.plist"}) layer->addParticles(name, {})->setDuration(1s);
+        for (const char* name : {"bad.json", "orphan.json"}) {
+            layer->add<Skeleton>(name, "arm.atlas")->play("wave", Skeleton::Playback::Loop);
+        }
+        EXPECT_TRUE(audio().isLooping(audio().loop("gone.mp3")));
+    }
+    wait(1s);
+    EXPECT_THAT(engine.paint().items, IsEmpty());
+    EXPECT_THAT(recording.missing(), ElementsAre("gone.png", "bad.png", "gone.plist", "bad.plist", "bad.json",
+                                                 "orphan.json", "gone.mp3"));
+}
+
+TEST_F(OwnAssets, ASkeletonsBonesCarryItsSlotsThroughAnAnimation) {
+    writeArm();
+    auto* arm = layer->add<Skeleton>("arm.json", "arm.atlas");
+    arm->setPosition({300, 300});
+    const auto distanceOfHandFrom = [this](Vec2 point) {
+        const DrawItem& hand = engine.paint().items.at(0);
+        return (hand.toScreen(std::get<PictureDraw>(hand.content).part.centre()) - point).length();
+    };
+    EXPECT_LT(distanceOfHandFrom({300, 400}), 0.01);
+
+    arm->setTimeScale(2);
+    arm->play("wave", Skeleton::Playback::Once);
+    wait(1.5s);
+    EXPECT_LT(distanceOfHandFrom({400, 300}), 0.01);
+    arm->play("wave", Skeleton::Playback::Loop);
+    wait(1.5s);
+    EXPECT_LT(distanceOfHandFrom({370.71, 370.71}), 0.01);
+
+    arm->setSlotAlpha("no such slot", 0);
+    arm->setSlotAlpha("hand", 0);
+    EXPECT_THAT(engine.paint().items, IsEmpty());
+}
+
+}  // namespace
+}  // namespace sudsworth::test
