@@ -13,7 +13,7 @@
 // Room
 // Pool
 // Pet house
-// Bike
+#include "levels/living_pet_bike/bike/bike_cleaning_view.h"
 
 namespace sudsworth {
 
@@ -31,7 +31,7 @@ bool openLevel(int number) {
         // 9: room
         // 10: pool
         // 11: pet house
-        // 12: bike
+        {12, BikeCleaningView::createScene},
     };
 
     const auto row = levels.find(number);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "app/numbered.h"
 #include "engine/nodes/particle_system.h"
 #include "engine/nodes/sprite.h"
 #include "engine/scene/actions.h"

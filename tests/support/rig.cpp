@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -32,6 +33,11 @@ Rig::Rig(const RigOptions& options)
 }
 
 void Rig::step() {
+    ++untracedFrames_;
+    runFrame();
+}
+
+void Rig::runFrame() {
     elapsed_ += kFrame;
     if (aroundStep) {
         aroundStep();
@@ -53,31 +59,63 @@ bool Rig::waitUntil(const std::function<bool()>& done, Seconds limit) {
 
 void Rig::down(Vec2 point, int finger) {
     fingers_[finger] = point;
+    trace("down ", point.x, ' ', point.y, ' ', finger);
     engine.touches().down(finger, point);
-    step();
+    runFrame();
 }
 
 void Rig::move(Vec2 point, int finger) {
     if (fingers_.contains(finger)) fingers_[finger] = point;
+    trace("move ", point.x, ' ', point.y, ' ', finger);
     engine.touches().move(finger, point);
-    step();
+    runFrame();
 }
 
 void Rig::up(int finger) {
     fingers_.erase(finger);
+    trace("up ", finger);
     engine.touches().up(finger);
-    step();
+    runFrame();
 }
 
 void Rig::cancel(int finger) {
     fingers_.erase(finger);
+    trace("cancel ", finger);
     engine.touches().cancel(finger);
-    step();
+    runFrame();
 }
 
 void Rig::tap(Vec2 point, int finger) {
     down(point, finger);
     up(finger);
+}
+
+void Rig::background() {
+    trace("background");
+    engine.enterBackground();
+}
+
+void Rig::foreground() {
+    trace("foreground");
+    engine.enterForeground();
+}
+
+void Rig::answer(const std::string& method, const std::string& text) {
+    trace("answer ", method, ' ', text);
+    host.answer(method, text);
+}
+
+void Rig::traceTo(std::ostream* script) {
+    if (script_ != nullptr) traceLine();
+    script_ = script;
+    untracedFrames_ = 0;
+    if (script_ != nullptr) script_->precision(std::numeric_limits<double>::max_digits10);
+}
+
+std::ostream& Rig::traceLine() {
+    if (untracedFrames_ > 0) *script_ << "wait " << untracedFrames_ * kFrameSeconds << '\n';
+    untracedFrames_ = 0;
+    return *script_;
 }
 
 void Rig::show(ScenePtr scene) {

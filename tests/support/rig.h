@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,14 @@ public:
     /// Where each finger that is down is.
     const std::map<int, Vec2>& fingers() const { return fingers_; }
 
+    void background();
+    void foreground();
+    /// What a host method returns from now on.
+    void answer(const std::string& method, const std::string& text);
+
+    /// Writes all that is done from now on as commands for sudsworth-drive; null ends the script.
+    void traceTo(std::ostream* script);
+
     /// Makes `scene` the only scene, at once.
     void show(ScenePtr scene);
     /// The running scene's layer if it is a `Screen`, else null.
@@ -79,7 +88,19 @@ public:
     /// The first of those. Throws if there is none.
     Sprite& sprite(const std::string& picture);
 
+protected:
+    template <class... Words>
+    void trace(const Words&... words) {
+        if (script_ != nullptr) (traceLine() << ... << words) << '\n';
+    }
+
 private:
+    /// The script, after the frames that have passed since its last line.
+    std::ostream& traceLine();
+    void runFrame();
+
+    std::ostream* script_ = nullptr;
+    int untracedFrames_ = 0;
     Ticks elapsed_{};
     std::map<int, Vec2> fingers_;
 };

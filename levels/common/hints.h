@@ -1,0 +1,46 @@
+#pragma once
+
+// The sprites that show a child what to do next. A hint repeats until it is put away; starting one does not
+// stop another that the sprite is still running.
+
+#include "app/prelude.h"
+
+namespace sudsworth {
+
+class Hint : public Sprite {
+public:
+    /// Stops the hint and parks it, transparent, at the far-away point.
+    void putAway();
+
+protected:
+    Hint(const std::string& picture, const Setup& setup);
+};
+
+/// The pointing hand. It starts out parked, transparent and at scale 0.
+class HintHand : public Hint {
+public:
+    HintHand(const std::string& picture, int z, Vec2 anchor = {0.5, 0.5});
+
+    /// Pulses over a point, growing from whatever scale it has.
+    void HandTapEffect(Vec2 at, Seconds wait, double scale = 1, double rotation = 0);
+    /// Glides from one point to the other and fades there.
+    void OneWayHandMove(Vec2 from, Vec2 to, Seconds wait, double scale = 1, double rotation = 0);
+};
+
+/// An arrow that points down and hops. It starts out parked and hidden.
+class GuideArrow : public Hint {
+public:
+    explicit GuideArrow(int z, Vec2 anchor = {0.5, 0.5});
+
+    void ArrowIndication(Vec2 at, Seconds wait, double scale = 1);
+};
+
+/// A ring that pulses around a target. It starts out parked, transparent and at scale 0.
+class GuideRing : public Hint {
+public:
+    GuideRing(const std::string& picture, int z);
+
+    void Round1Indi1(Vec2 at, Seconds wait, double scale = 1);
+};
+
+}  // namespace sudsworth

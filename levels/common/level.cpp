@@ -1,0 +1,50 @@
+#include "levels/common/level.h"
+
+#include "app/analytics.h"
+#include "app/application_frame.h"
+#include "app/quorvel.h"
+#include "menus/coin_panal.h"
+
+namespace sudsworth {
+
+Level::Level(const Identity& identity) : coinPanel_(add<coin_panal>()) {
+    coinPanel_->setZ(identity.coinPanelZ);
+    identity.coinPanel = coinPanel_;
+    viewScale(*this);
+    Quorvel::removeQuorvelRewardListener();
+    reportScreen(identity.screenName);
+    listenToTouches(identity.touches);
+}
+
+void Level::playThrottled(const RubSound& rubSound, Node& throttle) {
+    if (!throttle.isIdle()) return;
+    loopSound_ = audio().play(rubSound.file);
+    throttle.run(delay(rubSound.length));
+}
+
+void Level::offerNextLevel() {
+    coinPanel_->Enter_Next_Btn();
+}
+
+void Level::follow(const Touch& touch) {
+    touchPoint_ = fromScreen(touch.point);
+    previousTouchPoint_ = fromScreen(touch.previous);
+}
+
+bool Level::onTouchBegan(const Touch& touch) {
+    follow(touch);
+    if (!isBusy()) touchBegan();
+    return true;
+}
+
+void Level::onTouchMoved(const Touch& touch) {
+    follow(touch);
+    touchMoved();
+}
+
+void Level::onTouchEnded(const Touch& touch) {
+    follow(touch);
+    touchEnded();
+}
+
+}  // namespace sudsworth

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "app/prelude.h"
+
+namespace sudsworth {
+
+class coin_panal;
+
+/// A sound that rubbing keeps going: it starts again only once `length` has passed.
+struct RubSound {
+    const char* file;
+    Seconds length;
+};
+
+/// What all levels have in common: the top strip, the banner squeeze, and one touch point.
+///
+/// Every touch is claimed, even while the level is busy, and fingers are not told apart. That is what keeps
+/// a child from getting stuck: if the end of a touch is lost, the next touch moves and releases the held
+/// tool.
+class Level : public Layer {
+public:
+    /// While a tool is held or a script plays, no touch can pick anything up.
+    bool isBusy() const { return busy_ != 0; }
+
+protected:
+    struct Identity {
+        /// As reported to the analytics service.
+        const char* screenName;
+        /// The global that is to point at this level's coin panel.
+        coin_panal*& coinPanel;
+        int coinPanelZ;
+        Touches touches;
+    };
+
+    explicit Level(const Identity& identity);
+
+    // `touchPoint_` is up to date in all three.
+    /// Only while the level is not busy.
+    virtual void touchBegan() = 0;
+    virtual void touchMoved() = 0;
+    virtual void touchEnded() = 0;
+
+    /// One sprite a spot. A "%d" in the picture's name counts them from 1.
+    template <std::size_t Count>
+    std::array<Sprite*, Count> addNumbered(const std::string& picture, const std::array<Vec2, Count>& spots,
+                                           const Setup& setup = {}) {
+        std::array<Sprite*, Count> sprites{};
+        for (std::size_t i = 0; i < Count; ++i) {
+            sprites[i] = addSprite(numbered(picture, static_cast<int>(i) + 1), spots[i], setup);
+        }
+        return sprites;
+    }
+
+    bool isTouched(const Node& node) const { return node.contains(touchPoint_); }
+
+    /// Starts the sound as the loop sound, unless `throttle` is running any action; then holds `throttle`.
+    void playThrottled(const RubSound& rubSound, Node& throttle);
+    void stopLoopSound() const { audio().stop(loopSound_); }
+
+    /// The level is over: flies the Next button in.
+    void offerNextLevel();
+
+    /// In the level's own space, as is the point where that finger was before.
+    Vec2 touchPoint_;
+    Vec2 previousTouchPoint_;
+    /// 0 while the level waits for a touch. Some levels give other values a meaning.
+    int busy_ = 1;
+    /// Items finished in the current stage.
+    int stageCounter_ = 0;
+    /// Where the held thing was picked up, and goes back to.
+    Vec2 toolHome_;
+    SoundId loopSound_ = kNoSound;
+
+private:
+    bool onTouchBegan(const Touch& touch) final;
+    void onTouchMoved(const Touch& touch) final;
+    void onTouchEnded(const Touch& touch) final;
+    void follow(const Touch& touch);
+
+    coin_panal* coinPanel_;
+};
+
+/// Stages come in pairs: a tool waits in one, and is in use in the next.
+template <class Stage>
+constexpr Stage stageAfter(Stage stage) {
+    return static_cast<Stage>(static_cast<int>(stage) + 1);
+}
+
+template <class Stage>
+constexpr Stage stageBefore(Stage stage) {
+    return static_cast<Stage>(static_cast<int>(stage) - 1);
+}
+
+}  // namespace sudsworth

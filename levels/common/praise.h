@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/prelude.h"
+
+namespace sudsworth {
+
+/// The ten named praise lines, spoken in turn.
+class PraiseCycle {
+public:
+    /// While `throttle` runs any action a line is skipped, not delayed. A spoken line holds it for `pause`.
+    void speak(Node& throttle, Seconds pause);
+
+private:
+    std::size_t spoken_ = 0;
+};
+
+/// A carried thing has reached its place.
+void Intersects_Sound();
+
+}  // namespace sudsworth

@@ -1,0 +1,136 @@
+#include "levels/living_pet_bike/bike/bike_cleaning_view.h"
+
+namespace sudsworth {
+namespace {
+
+/// The opacity of a falling leaf.
+constexpr int kKnockedOff = 253;
+/// Where the stars burst when the whole bike has been gone over.
+constexpr Vec2 kBikeMiddle{456, 390};
+
+}  // namespace
+
+void BikeCleaningView::touchMoved() {
+    if (!isHoldingTool()) return;
+    tool(currentTool()).use->setPosition(touchPoint_);
+    switch (currentTool()) {
+        case Brush: brushLeaves(); break;
+        case Sponge: spreadFoam(); break;
+        case Shower: rinse(); break;
+        case Towel: dryDrops(); break;
+        case TyreBrush: scrubTyres(); break;
+        case Polisher: polish(); break;
+        case Nozzle: seekTank(); break;
+    }
+}
+
+void BikeCleaningView::finishWith(ToolNumber number) {
+    wrapUp(tool(number));
+    stage_ = stageAfter(stage_);
+    ToolOut(number);
+}
+
+void BikeCleaningView::brushLeaves() {
+    constexpr Stroke kStroke{{"brush 2.mp3", 0.65s}, 0.4};
+    const Tool& brush = tool(Brush);
+    for (Sprite* leaf : looseLeaves_) {
+        if (!meetsDirt(*brush.use, *leaf)) continue;
+        work(brush, kStroke.sound);
+        if (leaf->opacity() == kOpaque) knockOff(*leaf);
+    }
+    if (meetsDirt(*brush.use, *leafHeap_)) rub(brush, *leafHeap_, kStroke);
+
+    if (isDirty(*leafHeap_) || stageCounter_ < std::ssize(looseLeaves_)) return;
+    leafHeap_->setOpacity(0);
+    finishWith(Brush);
+    toolEndParticle({457, 314});
+}
+
+void BikeCleaningView::knockOff(Sprite& leaf) {
+    ++stageCounter_;
+    leaf.setOpacity(kKnockedOff);  // still brushed as it falls, but counted only once
+    leaf.run(sequence(together(moveBy(0.7s, {-10, -800}), rotateBy(0.6s, 360)), fadeOut(0s)));
+}
+
+void BikeCleaningView::spreadFoam() {
+    constexpr Stroke kStroke{{"sponge_work.mp3", 1.8s}, 0.4};
+    const Tool& sponge = tool(Sponge);
+    if (!sponge.use->intersects(*foam_) || !coat(sponge, *foam_, kStroke)) return;
+    finishWith(Sponge);
+    toolEndParticle(kBikeMiddle);
+}
+
+void BikeCleaningView::rinse() {
+    constexpr Stroke kStroke{{"BV_pipe_water.mp3", 2.11s}, 0.4};
+    toolTip_->setScale(2);
+    toolTip_->setPosition(touchPoint_ + Vec2{-130, 80});  // where the water comes down
+    if (!meetsDirt(*toolTip_, *foam_)) return;
+
+    const bool rinsed = rub(tool(Shower), *foam_, kStroke);
+    mud_->setOpacity(rinsed ? 0 : mud_->opacity() - 1);
+    for (Sprite* drop : drops_) drop->setOpacity(rinsed ? kOpaque : drop->opacity() + 1);
+    if (!rinsed) return;
+    foam_->setOpacity(0);
+    finishWith(Shower);
+    toolEndParticle(kBikeMiddle);
+}
+
+void BikeCleaningView::dryDrops() {
+    constexpr Stroke kStroke{{"towel_fernmoor.mp3", 0.65s}, 0.0645, 5};
+    toolTip_->setScale(5);
+    toolTip_->setPosition(touchPoint_);
+    for (Sprite* drop : drops_) {
+        if (meetsDirt(*toolTip_, *drop) && rub(tool(Towel), *drop, kStroke)) countClean(*drop);
+    }
+    if (stageCounter_ < std::ssize(drops_)) return;
+    finishWith(Towel);
+    toolEndParticle(kBikeMiddle);
+}
+
+void BikeCleaningView::scrubTyres() {
+    constexpr Stroke kStroke{{"tooth_brush4.mp3", 0.34s}, 0.2};
+    const Tool& scrubber = tool(TyreBrush);
+    for (Sprite* dust : tyreDust_) {
+        if (!meetsDirt(*scrubber.use, *dust) || !rub(scrubber, *dust, kStroke)) continue;
+        countClean(*dust);
+        scrubber.particles->setVisible(false);
+        toolEndParticle(dust->position());
+    }
+    if (stageCounter_ == std::ssize(tyreDust_)) finishWith(TyreBrush);
+}
+
+void BikeCleaningView::polish() {
+    constexpr Stroke kStroke{{"CarPolish.mp3", 1.85s}, 0.4};
+    const Tool& polisher = tool(Polisher);
+    if (!polisher.use->intersects(*shine_) || !coat(polisher, *shine_, kStroke)) return;
+    // No wrap-up: the polisher's whirr is left to run out.
+    stage_ = Stage::PickNozzle;
+    progress_->fill();
+    toolEndParticle(shine_->position());
+    ToolOut(Polisher);
+}
+
+void BikeCleaningView::seekTank() {
+    Sprite* nozzle = tool(Nozzle).use;
+    Sprite* thumb = tool(Nozzle).thumb;
+    if (!nozzle->intersects(*toolTip_)) return;
+
+    const Action squeeze = call([this, nozzle] {
+        nozzle->setPicture("QE_fuel_use_2.png");
+        loopSound_ = audio().play("petrol_filling.mp3");
+    });
+    const Action letGo = call([this, nozzle] {
+        nozzle->setPicture("QE_fuel_use_1.png");
+        toolEndParticle({407, 475});
+        stopLoopSound();
+    });
+    const Action hangUp = call([this, thumb] {
+        thumb->setVisible(true);
+        ToolOut(Nozzle);
+    });
+    stage_ = Stage::Fuelling;
+    nozzle->run(sequence(jumpTo(0.5s, {360.196, 440.801}, 110), squeeze, delay(1.5s), letGo,
+                         moveTo(0.5s, thumb->position(), Ease::BackInOut), hide(), hangUp));
+}
+
+}  // namespace sudsworth

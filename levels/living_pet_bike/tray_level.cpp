@@ -1,0 +1,138 @@
+#include "levels/living_pet_bike/tray_level.h"
+
+#include "app/application_frame.h"
+
+namespace sudsworth {
+
+TrayLevel::TrayLevel(const Room& room)
+    : Level({room.screenName, room.coinPanel, 10, Touches::Swallowed}),
+      background_(addSprite(room.background, kScreenCentre)),
+      room_(room) {
+    viewScale(*this);
+}
+
+void TrayLevel::buildOverlays(Vec2 toolTip) {
+    progress_ = add<ProgressPanel>("QE_progress_bar_01.png", "QE_progress_bar_02.png");
+    progress_->setUp(room_.panelStart, {.z = 10});
+    toolTip_ = addHitBox(toolTip);
+    hand_ = add<HintHand>("QE_Hand.png", 100);
+    hand_->setGlobalZ(2);
+}
+
+Sprite* TrayLevel::addHitBox(Vec2 position) {
+    return addSprite("CloseNormal.png", position, {.z = 100, .visible = false});
+}
+
+void TrayLevel::slideIn(Node& thing, Seconds wait) {
+    thing.run(sequence(delay(wait), moveTo(0.5s, thing.position() - kOffstage, Ease::BackOut)));
+}
+
+void TrayLevel::announceArrival(Seconds soundAfter, Seconds touchAfter) {
+    touchmanageAfter(touchAfter);
+    scheduleOnce("tool_Come_Sound", soundAfter, [] { audio().play("tool_comes in-1.mp3"); });
+}
+
+void TrayLevel::touchmanageAfter(Seconds wait) {
+    scheduleOnce("touchmanage", wait, [this] { busy_ = 0; });
+}
+
+void TrayLevel::pickUp(const Tool& tool) {
+    Hand_Stop();
+    busy_ = 1;
+    toolHome_ = tool.thumb->position();
+    tool.thumb->setVisible(false);
+    tool.use->setVisible(true);
+}
+
+void TrayLevel::tool_touch_end_method(const Tool& tool) {
+    stopWorking(tool);
+    // The hide comes before the show, so a tool of one sprite stays visible.
+    tool.use->run(sequence(moveTo(0.5s, toolHome_, Ease::BackInOut), hide(), call([this] { busy_ = 0; })));
+    tool.thumb->run(sequence(delay(0.5s), show()));
+    scheduleOnce("tool_back_place_sound", 0.5s, [] { audio().play("general_tools_back_to_place.mp3"); });
+}
+
+void TrayLevel::dismiss(const Tool& tool, std::function<void()> next) {
+    ProgreebarComeGo(Panel::Go, 0.5s);
+    tool.use->run(sequence(delay(0.2s), moveTo(0.5s, toolHome_, Ease::BackInOut), hide()));
+    tool.thumb->run(sequence(delay(0.7s), show(), leaveTray(), call(std::move(next))));
+}
+
+Action TrayLevel::leaveTray() const {
+    return sequence(delay(0.2s), moveTo(0.5s, toolHome_ + kOffstage, Ease::BackIn));
+}
+
+void TrayLevel::ProgreebarComeGo(Panel way, Seconds wait) {
+    if (way == Panel::Come) {
+        progress_->run(sequence(delay(wait), moveTo(0.4s, room_.panelIn)));
+    } else {
+        progress_->run(sequence(delay(wait), sound("tool_back_to_place.mp3"),
+                                call([this] { progress_->empty(); }), moveTo(0.4s, room_.panelOut)));
+    }
+}
+
+void TrayLevel::work(const Tool& tool, const RubSound& rubSound) {
+    if (tool.particles != nullptr) tool.particles->setVisible(true);
+    playThrottled(rubSound, *background_);
+}
+
+bool TrayLevel::rub(const Tool& tool, Sprite& dirt, const Stroke& stroke) {
+    work(tool, stroke.sound);
+    dirt.setOpacity(dirt.opacity() - stroke.opacityStep);
+    progress_->advance(stroke.barStep);
+    return !isDirty(dirt);
+}
+
+bool TrayLevel::coat(const Tool& tool, Sprite& coat, const Stroke& stroke) {
+    work(tool, stroke.sound);
+    coat.setOpacity(coat.opacity() + stroke.opacityStep);
+    progress_->advance(stroke.barStep);
+    if (coat.opacity() < kFull) return false;
+    coat.setOpacity(kOpaque);
+    return true;
+}
+
+void TrayLevel::countClean(Sprite& dirt) {
+    dirt.setOpacity(0);
+    ++stageCounter_;
+}
+
+void TrayLevel::stopWorking(const Tool& tool) {
+    if (tool.particles != nullptr) tool.particles->setVisible(false);
+    stopLoopSound();
+    background_->stopAllActions();
+}
+
+void TrayLevel::wrapUp(const Tool& tool) {
+    stopWorking(tool);
+    stageCounter_ = 0;
+    progress_->fill();
+}
+
+void TrayLevel::showDragHint(Vec2 from, Vec2 to, Seconds wait) {
+    hand_->OneWayHandMove(from, to, wait, room_.dragHintScale);
+}
+
+void TrayLevel::Hand_Stop() {
+    hand_->stopAllActions();
+    hand_->setOpacity(0);
+    audio().play("touch_.mp3");
+}
+
+void TrayLevel::toolEndParticle(Vec2 at) {
+    const int praise = randomInt(1, 11);
+    const int chime = randomInt(1, 10);
+    ParticleSystem* stars = addParticles("toolsParticle_3.plist", at, {.z = 10});
+    stars->setGlobalZ(20);
+    stars->removeWhenFinished();
+    audio().play(numbered("appreciation_sound_%d.mp3", praise));
+    audio().play(numbered("magical_sound_%d.mp3", chime));
+}
+
+void TrayLevel::viewComplete_Particle() {
+    addParticles("View_End.plist", {384, 512}, {.z = 101})->setDuration(2s);
+    audio().play("cheer.mp3");
+    offerNextLevel();
+}
+
+}  // namespace sudsworth

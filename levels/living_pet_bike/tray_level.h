@@ -1,0 +1,111 @@
+#pragma once
+
+#include <functional>
+
+#include "levels/common/hints.h"
+#include "levels/common/level.h"
+#include "levels/common/progress_panel.h"
+
+namespace sudsworth {
+
+/// The template of the living room, the pet house and the bike. Tools slide into a tray at the lower right
+/// one after another, and a dirt sprite's opacity is its dirt.
+class TrayLevel : public Level {
+public:
+    /// Dirt at or below this opacity counts as clean.
+    static constexpr int kClean = 10;
+    /// Foam or shine at or above this opacity counts as full.
+    static constexpr int kFull = 250;
+
+    static bool isDirty(const Sprite& dirt) { return dirt.opacity() > kClean; }
+
+protected:
+    /// From a thing's place in the tray to where it waits out of view.
+    static constexpr Vec2 kOffstage{500, 0};
+
+    /// What differs between the three levels.
+    struct Room {
+        const char* screenName;
+        coin_panal*& coinPanel;
+        const char* background;
+        /// The progress panel's place at set-up, while a tool works, and after each tool.
+        Vec2 panelStart, panelIn, panelOut;
+        double dragHintScale;
+    };
+
+    /// The thumb lies in the tray and the use sprite follows the finger; for most tools they are one sprite.
+    struct Tool {
+        Sprite* thumb = nullptr;
+        Sprite* use = thumb;
+        /// Dust, bubbles or water, shown while the tool works.
+        ParticleSystem* particles = nullptr;
+    };
+
+    /// What one counted move of a tool does.
+    struct Stroke {
+        RubSound sound;
+        double barStep;
+        int opacityStep = 1;
+    };
+
+    enum class Panel { Come, Go };
+
+    /// Builds the top strip and the background. The level adds its room, then calls `buildOverlays`.
+    explicit TrayLevel(const Room& room);
+    /// The progress panel, the tool tip and the hint hand.
+    void buildOverlays(Vec2 toolTip);
+    /// An invisible hit box.
+    Sprite* addHitBox(Vec2 position);
+
+    // --- Tools coming and going ---
+
+    static void slideIn(Node& thing, Seconds wait);
+    /// The sound of an arrival, and the moment from which touches count.
+    void announceArrival(Seconds soundAfter, Seconds touchAfter);
+    void touchmanageAfter(Seconds wait);
+    void pickUp(const Tool& tool);
+    /// Sends a tool that was let go back home. Touches count again once it is there.
+    void tool_touch_end_method(const Tool& tool);
+    /// Takes a finished tool home and out of view, and the panel with it; `next` runs 1.4 s later.
+    void dismiss(const Tool& tool, std::function<void()> next);
+    /// From the tool's home to out of view.
+    Action leaveTray() const;
+    void ProgreebarComeGo(Panel way, Seconds wait);
+
+    // --- Working ---
+
+    static bool meetsDirt(const Node& hitBox, const Sprite& dirt) {
+        return isDirty(dirt) && hitBox.intersects(dirt);
+    }
+    /// The tool has met something: shows its particles and keeps its sound going.
+    void work(const Tool& tool, const RubSound& rubSound);
+    /// Works `dirt` down a step. True if that has made it clean.
+    bool rub(const Tool& tool, Sprite& dirt, const Stroke& stroke);
+    /// Works `coat` up a step. True if that has made it full, and so opaque.
+    bool coat(const Tool& tool, Sprite& coat, const Stroke& stroke);
+    /// One of the stage's several dirt sprites is done.
+    void countClean(Sprite& dirt);
+    /// Hides the tool's particles and silences it, so that the next rub sounds at once.
+    void stopWorking(const Tool& tool);
+    /// Ends a rubbing stage: `stopWorking`, a fresh stage counter and a full bar.
+    void wrapUp(const Tool& tool);
+
+    // --- Hints and rewards ---
+
+    void showDragHint(Vec2 from, Vec2 to, Seconds wait);
+    void Hand_Stop();
+    /// Stars, a word of praise and a chime.
+    void toolEndParticle(Vec2 at);
+    void viewComplete_Particle();
+
+    /// Also the throttle of the rub sounds.
+    Sprite* background_;
+    ProgressPanel* progress_ = nullptr;
+    Sprite* toolTip_ = nullptr;
+    HintHand* hand_ = nullptr;
+
+private:
+    Room room_;
+};
+
+}  // namespace sudsworth

@@ -1,0 +1,47 @@
+#include "levels/living_pet_bike/bike/bike_cleaning_view.h"
+#include "tests/players/players.h"
+
+namespace sudsworth::test {
+namespace {
+
+/// A loose leaf that still lies on the bike, or else the heap.
+Sprite& nextLeaf(const Hand& hand) {
+    const auto liesStill = [](const Sprite& leaf) { return leaf.opacity() == kOpaque; };
+    Sprite& loose = firstOf(hand.sprites("QE_Leaf_0%d.png", 4), liesStill);
+    return liesStill(loose) ? loose : hand.sprite("QE_Leaf_05.png");
+}
+
+/// It flickers between two pictures.
+Sprite& polisher(const Hand& hand) {
+    const std::vector<Sprite*> first = hand.sprites("QE_singing_tool_01.png");
+    return first.empty() ? hand.sprite("QE_singing_tool_02.png") : *first.front();
+}
+
+}  // namespace
+
+void playBike(Hand& hand) {
+    using enum BikeCleaningView::Stage;
+    constexpr auto isDirty = BikeCleaningView::isDirty;
+    constexpr Vec2 kTank{400, 450};
+
+    switch (hand.game().screen<BikeCleaningView>()->stage()) {
+        case TapCover: return hand.press(hand.sprite("QE_bike_covoer.png"));
+        case PickBrush: return hand.press(hand.sprite("QE_brush.png"));
+        case Brushing: return hand.dragTo(nextLeaf(hand));
+        case PickSponge: return hand.press(hand.sprite("QE_Sponge.png"));
+        case PickShower: return hand.press(hand.sprite("QE_shower.png"));
+        case PickTowel: return hand.press(hand.sprite("QE_towel.png"));
+        case Drying: return hand.dragTo(firstOf(hand.sprites("QE_Water_drop_use.png"), isDirty));
+        case PickTyreBrush: return hand.press(hand.sprite("QE_tire_brush.png"));
+        case ScrubbingTyres: return hand.dragTo(firstOf(hand.sprites("QE_tire_dust_%d.png", 2), isDirty));
+        case PickPolisher: return hand.press(polisher(hand));
+        case Foaming:
+        case Rinsing:
+        case Polishing: return hand.dragTo(hand.sprite("QE_bike.png"));
+        case PickNozzle: return hand.press(hand.sprite("QE_fuel_thumb.png"));
+        case CarryingNozzle: return hand.dragTo(kTank);
+        case Fuelling: return hand.rest();
+    }
+}
+
+}  // namespace sudsworth::test

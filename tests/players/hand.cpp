@@ -1,0 +1,65 @@
+#include "tests/players/hand.h"
+
+#include <algorithm>
+
+namespace sudsworth::test {
+namespace {
+
+/// Design units a frame.
+constexpr double kPace = 20;
+constexpr double kWiggle = 4;
+/// The part of the screen that a finger can reach.
+constexpr Rect kReach{2, 2, 1022, 766};
+
+}  // namespace
+
+std::vector<Sprite*> Hand::sprites(const std::string& pattern, int count) const {
+    std::vector<Sprite*> found;
+    for (int number = 1; number <= count; ++number) found.push_back(&sprite(numbered(pattern, number)));
+    return found;
+}
+
+Vec2 Hand::middleOf(const Node& node) const {
+    const Rect seen = node.screenBox().overlap(kReach);
+    return level_.fromScreen((seen.isEmpty() ? node.screenBox() : seen).centre());
+}
+
+Vec2 Hand::onScreen(Vec2 point) const {
+    const Vec2 exact = level_.toScreen()(point);
+    return {std::clamp(exact.x, kReach.left, kReach.right), std::clamp(exact.y, kReach.bottom, kReach.top)};
+}
+
+void Hand::press(Vec2 point) {
+    if (isDown() || level_.isBusy()) {
+        rest();
+    } else {
+        game_.down(onScreen(point), kFinger);
+    }
+}
+
+void Hand::dragTo(Vec2 point) {
+    if (!isDown()) {
+        game_.down(onScreen(kScreenCentre), kFinger);
+        return;
+    }
+    const Vec2 from = game_.fingers().at(kFinger);
+    const Vec2 target = onScreen(point);
+    const double distance = (target - from).length();
+    if (distance > kPace) {
+        game_.move(from + (target - from) * (kPace / distance), kFinger);
+    } else if (distance > 0) {
+        game_.move(target, kFinger);
+    } else {
+        game_.move(target + Vec2{target.x < kScreenCentre.x ? kWiggle : -kWiggle, 0}, kFinger);
+    }
+}
+
+void Hand::rest() {
+    if (isDown()) {
+        game_.up(kFinger);
+    } else {
+        game_.step();
+    }
+}
+
+}  // namespace sudsworth::test

@@ -1,0 +1,11 @@
+#pragma once
+
+// One player a level screen. Each call looks at the level and makes one gesture of the hand.
+
+#include "tests/players/hand.h"
+
+namespace sudsworth::test {
+
+void playBike(Hand& hand);
+
+}  // namespace sudsworth::test
