@@ -1,0 +1,178 @@
+#include "platform/sdl/brush.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <vector>
+
+namespace platform {
+namespace {
+
+using engine::Affine;
+using engine::Rect;
+using engine::Vec2;
+
+constexpr double kRoundingError = 1e-6;
+/// A rectangle cut by the two sides of a wedge has no more corners than this.
+constexpr std::size_t kMostCorners = 8;
+
+double dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+double cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+/// Halves always go the same way, so that pictures which abut stay abutted.
+int nearestPixel(double coordinate) {
+    return static_cast<int>(std::floor(coordinate + 0.5 + kRoundingError));
+}
+
+bool isUpright(const Affine& map) {
+    return std::abs(map.xAxis.y) < kRoundingError && std::abs(map.yAxis.x) < kRoundingError;
+}
+
+/// Whether right angles are bent by more than the eye lets pass.
+bool isSheared(const Affine& map) {
+    return std::abs(dot(map.xAxis, map.yAxis)) > 0.02 * map.xAxis.length() * map.yAxis.length();
+}
+
+/// An image shown pixel for pixel is moved onto the pixel grid, where filtering does not blur it.
+Affine sharpened(Affine toTarget, const Layout& layout) {
+    const Affine map = toTarget * layout.fromPixels();
+    const auto isOne = [](double step) { return std::abs(std::abs(step) - 1) < kRoundingError; };
+    if (isUpright(map) && isOne(map.xAxis.x) && isOne(map.yAxis.y)) {
+        toTarget.origin += Vec2{nearestPixel(map.origin.x), nearestPixel(map.origin.y)} - map.origin;
+    }
+    return toTarget;
+}
+
+std::array<Vec2, 4> cornersOf(const Rect& box) {
+    return {{{box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}, {box.left, box.top}}};
+}
+
+/// What lies of a convex polygon to the right of the line through `point` along `direction`.
+std::vector<Vec2> rightOf(std::span<const Vec2> polygon, Vec2 point, Vec2 direction) {
+    std::vector<Vec2> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i];
+        const Vec2 to = polygon[(i + 1) % polygon.size()];
+        const double fromSide = cross(from - point, direction);
+        const double toSide = cross(to - point, direction);
+        if (fromSide >= 0) kept.push_back(from);
+        if (fromSide * toSide < 0) kept.push_back(from + (to - from) * (fromSide / (fromSide - toSide)));
+    }
+    return kept;
+}
+
+Vec2 clockHand(double turns) {
+    const double angle = engine::toRadians(360 * turns);
+    return {std::sin(angle), std::cos(angle)};
+}
+
+SDL_FPoint toPoint(Vec2 point) {
+    return {static_cast<float>(point.x), static_cast<float>(point.y)};
+}
+
+void setBlending(const Image& image, const Placement& placement) {
+    const bool hides = image.opaque && placement.opacity == engine::kOpaque && isUpright(placement.toTarget);
+    SDL_SetTextureBlendMode(image.texture.get(), hides ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void copyUpright(SDL_Renderer& renderer, const Image& image, const SDL_Rect& source, const Affine& map) {
+    const Rect box = map.hull(Rect::of({static_cast<double>(source.w), static_cast<double>(source.h)}));
+    const int left = nearestPixel(box.left);
+    const int top = nearestPixel(box.bottom);
+    const SDL_Rect target{left, top, nearestPixel(box.right) - left, nearestPixel(box.top) - top};
+    if (SDL_RectEmpty(&target) == SDL_TRUE) return;
+    const int flip = (map.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (map.yAxis.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyEx(&renderer, image.texture.get(), &source, &target, 0, nullptr,
+                     static_cast<SDL_RendererFlip>(flip));
+}
+
+void copyTurned(SDL_Renderer& renderer, const Image& image, const SDL_Rect& source, const Affine& map) {
+    const int width = nearestPixel(source.w * map.xAxis.length());
+    const int height = nearestPixel(source.h * map.yAxis.length());
+    if (width == 0 || height == 0) return;
+    const Vec2 centre = map({source.w / 2.0, source.h / 2.0});
+    const SDL_Rect target{nearestPixel(centre.x - width / 2.0), nearestPixel(centre.y - height / 2.0), width,
+                          height};
+    const double degrees = std::atan2(map.xAxis.y, map.xAxis.x) / engine::toRadians(1);
+    SDL_RenderCopyEx(&renderer, image.texture.get(), &source, &target, degrees, nullptr,
+                     cross(map.xAxis, map.yAxis) < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+bool drawsInSoftware(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+}  // namespace
+
+Brush::Brush(SDL_Renderer& renderer) : renderer_(renderer), software_(drawsInSoftware(renderer)) {}
+
+void Brush::draw(const Image& image, const Rect& part, const Placement& placement) const {
+    const Rect area = part.overlap(image.layout.extent);
+    if (!image.texture || area.isEmpty() || placement.toTarget.isFlat()) return;
+    if (software_ && !isSheared(placement.toTarget)) {
+        copy(image, area, placement);
+    } else {
+        fill(image, cornersOf(area), placement);
+    }
+}
+
+void Brush::drawSweep(const Image& image, const Rect& part, Vec2 centre, double sweep,
+                      const Placement& placement) const {
+    const Rect area = part.overlap(image.layout.extent);
+    if (!image.texture || area.isEmpty()) return;
+    // Two wedges, since each must be convex.
+    for (const double start : {0.0, sweep / 2}) {
+        const auto pastStart = rightOf(cornersOf(area), centre, clockHand(start));
+        fill(image, rightOf(pastStart, centre, -clockHand(start + sweep / 2)), placement);
+    }
+}
+
+void Brush::fill(const Image& image, std::span<const Vec2> polygon, const Placement& placement) const {
+    constexpr std::array kFan{0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
+    assert(polygon.size() <= kMostCorners);
+    const int corners = static_cast<int>(polygon.size());
+    if (corners < 3) return;
+
+    const Affine toTarget = sharpened(placement.toTarget, image.layout);
+    const Rect& extent = image.layout.extent;
+    const SDL_Color colour{placement.tint.red, placement.tint.green, placement.tint.blue, placement.opacity};
+    std::array<SDL_Vertex, kMostCorners> vertices{};
+    for (int i = 0; i < corners; ++i) {
+        const Vec2 share{std::clamp((polygon[i].x - extent.left) / extent.width(), 0.0, 1.0),
+                         std::clamp((extent.top - polygon[i].y) / extent.height(), 0.0, 1.0)};
+        vertices[i] = {toPoint(toTarget(polygon[i])), colour, toPoint(share)};
+    }
+    setBlending(image, placement);
+    SDL_RenderGeometry(&renderer_, image.texture.get(), vertices.data(), corners, kFan.data(),
+                       3 * (corners - 2));
+}
+
+void Brush::copy(const Image& image, const Rect& area, const Placement& placement) const {
+    // SDL scales all that it is given before it clips, so it is given only what can be seen.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(&renderer_, &viewport);
+    const Rect seen = placement.toTarget.inverse()->hull({-1, -1, viewport.w + 1.0, viewport.h + 1.0});
+    const Rect needed = area.overlap(seen);
+    if (needed.isEmpty()) return;
+    const SDL_Rect source = pixelsUnder(image.layout.toPixels().hull(needed), image.width, image.height);
+
+    Affine map = placement.toTarget * image.layout.fromPixels();
+    map.origin = map({source.x, source.y});
+    setBlending(image, placement);
+    SDL_SetTextureColorMod(image.texture.get(), placement.tint.red, placement.tint.green, placement.tint.blue);
+    SDL_SetTextureAlphaMod(image.texture.get(), placement.opacity);
+    if (isUpright(map)) {
+        copyUpright(renderer_, image, source, map);
+    } else {
+        copyTurned(renderer_, image, source, map);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/color.h"
+#include "platform/sdl/image.h"
+
+namespace platform {
+
+/// How an image is put on the render target.
+struct Placement {
+    /// From the image's design units to the target's pixels, whose y points down.
+    engine::Affine toTarget{};
+    engine::Color tint = engine::kWhite;
+    std::uint8_t opacity = engine::kOpaque;
+};
+
+/// Draws images by the calls that suit the renderer. A GPU takes triangles. The software renderer leaves
+/// triangles unfiltered and is slow at them, so it gets rectangle copies wherever those can do the job.
+class Brush {
+public:
+    explicit Brush(SDL_Renderer& renderer);
+
+    bool isSoftware() const { return software_; }
+
+    /// Draws what lies within `part`, which is in the image's design units.
+    void draw(const Image& image, const engine::Rect& part, const Placement& placement) const;
+    /// The same, but only `sweep` of a turn about `centre`, clockwise from twelve o'clock.
+    void drawSweep(const Image& image, const engine::Rect& part, engine::Vec2 centre, double sweep,
+                   const Placement& placement) const;
+
+private:
+    void fill(const Image& image, std::span<const engine::Vec2> polygon, const Placement& placement) const;
+    void copy(const Image& image, const engine::Rect& area, const Placement& placement) const;
+
+    SDL_Renderer& renderer_;
+    bool software_;
+};
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#include "platform/sdl/image.h"
+
+#include "engine/services/log.h"
+
+namespace platform {
+
+Image Image::upload(SDL_Renderer& renderer, const Bitmap& bitmap) {
+    if (!bitmap.surface) return {};
+    const SDL_Surface& pixels = *bitmap.surface;
+    // Without an alpha channel, the software renderer copies whole rows at a time.
+    const Uint32 format = bitmap.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    TexturePtr texture(SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h));
+    if (!texture) {
+        engine::logWarning("cannot make a texture: %s", SDL_GetError());
+        return {};
+    }
+    SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return {std::move(texture), bitmap.layout, pixels.w, pixels.h, bitmap.opaque};
+}
+
+}  // namespace platform

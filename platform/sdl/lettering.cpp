@@ -1,0 +1,64 @@
+#include "platform/sdl/lettering.h"
+
+#include <SDL_ttf.h>
+
+namespace platform {
+namespace {
+
+using engine::Vec2;
+
+/// Keeps SDL_ttf running.
+struct FontLibrary {
+    FontLibrary() { TTF_Init(); }
+    ~FontLibrary() { TTF_Quit(); }
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+};
+
+Image imageOf(SDL_Renderer& renderer, TTF_Font& font, const std::string& line, int density) {
+    SurfacePtr whole(TTF_RenderUTF8_Blended(&font, line.c_str(), {255, 255, 255, 255}));
+    if (!whole) return {};
+    return Image::upload(renderer, Bitmap::cutFrom(std::move(whole), density).value_or(Bitmap{}));
+}
+
+}  // namespace
+
+std::optional<Lettering> Lettering::set(SDL_Renderer& renderer, const engine::Text& text,
+                                        const std::string& fontPath, int density) {
+    static const FontLibrary library;
+    const engine::TextStyle& style = text.style;
+    const Handle<TTF_Font, TTF_CloseFont> font(TTF_OpenFont(fontPath.c_str(), style.size * density));
+    if (!font) return std::nullopt;
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    TTF_SetFontStyle(font.get(), (style.bold ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0));
+
+    int width = 0;
+    int height = 0;
+    TTF_SizeUTF8(font.get(), text.line.c_str(), &width, &height);
+    Lettering lettering;
+    lettering.size_ = {static_cast<double>(width) / density, static_cast<double>(height) / density};
+    lettering.letters_ = imageOf(renderer, *font, text.line, density);
+    if (style.outlineWidth > 0) {
+        TTF_SetFontOutline(font.get(), style.outlineWidth * density);
+        lettering.outline_ = imageOf(renderer, *font, text.line, density);
+    }
+    return lettering;
+}
+
+void Lettering::draw(const Brush& brush, const engine::TextDraw& text, const Placement& placement) const {
+    const engine::TextStyle& style = text.text->style;
+    const Vec2 corner{-text.anchor.x * size_.width, -text.anchor.y * size_.height};
+    const Vec2 outlineCorner = corner - Vec2{style.outlineWidth, style.outlineWidth};
+    const auto stamp = [&](const Image& image, Vec2 at, engine::Color colour) {
+        brush.draw(image, image.layout.extent,
+                   {placement.toTarget * engine::Affine::placing(at), colour, placement.opacity});
+    };
+    if (style.shadow) {
+        stamp(outline_, outlineCorner + *style.shadow, engine::kBlack);
+        stamp(letters_, corner + *style.shadow, engine::kBlack);
+    }
+    stamp(outline_, outlineCorner, style.outlineColor);
+    stamp(letters_, corner, placement.tint);
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/services/platform.h"
+#include "platform/sdl/sdl_renderer.h"
+
+namespace platform {
+
+/// A resizable window, drawn by the GPU if there is one. It must outlive the engine.
+class Window final : public engine::View {
+public:
+    /// `size` is in the desktop's points. Throws if there is no display.
+    Window(engine::Size size, bool fullscreen);
+
+    /// Throws if no window can be made.
+    void open(std::string_view title, const engine::ContextAttributes& attributes) override;
+    bool isOpen() const override { return window_ != nullptr; }
+    engine::Size frameSize() const override;
+
+    // These need the window to be open.
+
+    /// In the points that mouse events count; on a dense display there are fewer than pixels.
+    engine::Size size() const;
+    SdlRenderer& renderer() { return *renderer_; }
+    SDL_Renderer& sdlRenderer() { return *sdl_; }
+    /// Draws a frame and puts it on the display.
+    void show(const engine::DrawList& frame);
+
+private:
+    Subsystem video_;
+    engine::Size firstSize_;
+    bool fullscreen_;
+    WindowPtr window_;
+    RendererPtr sdl_;
+    std::optional<SdlRenderer> renderer_;
+};
+
+}  // namespace platform
