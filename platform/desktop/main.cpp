@@ -29,7 +29,9 @@ int play(int argc, char** argv) {
     CLI::App options("Sudsworth, a house-cleaning game for small children", "sudsworth");
     options.set_version_flag("--version", "Sudsworth " SUDSWORTH_VERSION);
     options.add_flag("--fullscreen", fullscreen, "Fill the screen");
-    options.add_option("--window", window, "The window's first size")->type_name("WxH")->capture_default_str();
+    options.add_option("--window", window, "The window's first size")
+        ->type_name("WxH")
+        ->capture_default_str();
     options.add_option("--data", data, "Where progress is saved")->type_name("DIR")->capture_default_str();
     try {
         options.parse(argc, argv);

@@ -166,7 +166,8 @@ void Brush::copy(const Image& image, const Rect& area, const Placement& placemen
     Affine map = placement.toTarget * image.layout.fromPixels();
     map.origin = map({source.x, source.y});
     setBlending(image, placement);
-    SDL_SetTextureColorMod(image.texture.get(), placement.tint.red, placement.tint.green, placement.tint.blue);
+    SDL_SetTextureColorMod(image.texture.get(), placement.tint.red, placement.tint.green,
+                           placement.tint.blue);
     SDL_SetTextureAlphaMod(image.texture.get(), placement.opacity);
     if (isUpright(map)) {
         copyUpright(renderer_, image, source, map);

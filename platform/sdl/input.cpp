@@ -8,7 +8,8 @@ void Input::handle(const SDL_Event& event, engine::Size window) {
     const auto shareOf = [window](int x, int y) { return engine::Vec2{x / window.width, y / window.height}; };
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) press(kMouse, shareOf(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                press(kMouse, shareOf(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION: drag(kMouse, shareOf(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEBUTTONUP:
@@ -78,7 +79,8 @@ void Input::cancelAll() {
 // A dragging mouse can leave the window, as no finger can leave a screen: it stops at the edge.
 engine::Vec2 Input::toScreen(engine::Vec2 share) const {
     const engine::Size screen = engine_.director().windowSize();
-    return {std::clamp(share.x, 0.0, 1.0) * screen.width, (1 - std::clamp(share.y, 0.0, 1.0)) * screen.height};
+    return {std::clamp(share.x, 0.0, 1.0) * screen.width,
+            (1 - std::clamp(share.y, 0.0, 1.0)) * screen.height};
 }
 
 }  // namespace platform

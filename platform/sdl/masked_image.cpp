@@ -52,7 +52,9 @@ const Image& MaskedImage::refresh(const Mask& mask, const Affine& toMask, bool i
 
 // While picture and mask move together, the map between them changes by rounding errors only.
 bool MaskedImage::liesAsBefore(const Affine& toMask, bool inverted) const {
-    const auto staysPut = [&](Vec2 corner) { return (toMask(corner) - state_->toMask(corner)).length() < 0.1; };
+    const auto staysPut = [&](Vec2 corner) {
+        return (toMask(corner) - state_->toMask(corner)).length() < 0.1;
+    };
     const Rect& box = picture_.layout.extent;
     return state_ && state_->inverted == inverted && staysPut({box.left, box.bottom}) &&
            staysPut({box.right, box.bottom}) && staysPut({box.left, box.top});

@@ -43,13 +43,18 @@ const Kind* as(const Node& node) {
 }
 
 Json describeKind(const Node& node) {
-    if (const auto* button = as<Button>(node)) return {{"kind", "button"}, {"picture", button->pictureName()}};
+    if (const auto* button = as<Button>(node))
+        return {{"kind", "button"}, {"picture", button->pictureName()}};
     if (const auto* timer = as<ProgressTimer>(node)) {
-        return {{"kind", "progress"}, {"picture", timer->pictureName()}, {"percentage", tidy(timer->percentage())}};
+        return {{"kind", "progress"},
+                {"picture", timer->pictureName()},
+                {"percentage", tidy(timer->percentage())}};
     }
-    if (const auto* sprite = as<Sprite>(node)) return {{"kind", "sprite"}, {"picture", sprite->pictureName()}};
+    if (const auto* sprite = as<Sprite>(node))
+        return {{"kind", "sprite"}, {"picture", sprite->pictureName()}};
     if (const auto* label = as<Label>(node)) return {{"kind", "label"}, {"text", label->text()}};
-    if (const auto* system = as<ParticleSystem>(node)) return {{"kind", "particles"}, {"file", system->file()}};
+    if (const auto* system = as<ParticleSystem>(node))
+        return {{"kind", "particles"}, {"file", system->file()}};
     if (const auto* skeleton = as<Skeleton>(node)) return {{"kind", "skeleton"}, {"file", skeleton->file()}};
     if (as<ScrollView>(node) != nullptr) return {{"kind", "scroll"}};
     if (as<ClippingNode>(node) != nullptr) return {{"kind", "clip"}};

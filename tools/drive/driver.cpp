@@ -4,12 +4,12 @@
 #include <map>
 
 #include "app/reward_events.h"
+#include "app/shared_state.h"
 #include "tests/players/solve.h"
 
 namespace sudsworth::drive {
 namespace {
 
-constexpr int kLevels = 12;
 constexpr int kFarthestPoint = 100'000;
 constexpr int kLongestWait = 86'400;
 constexpr Seconds kDefaultSolveLimit = 900s;
@@ -96,7 +96,7 @@ void Driver::launch(Arguments& arguments) {
 }
 
 void Driver::level(Arguments& arguments) {
-    const int number = arguments.integer("N", 1, kLevels);
+    const int number = arguments.integer("N", 1, MaxLevel);
     arguments.expectEnd();
     if (!game_.openLevel(number)) throw std::runtime_error(std::to_string(number) + " did not open");
 }

@@ -12,7 +12,8 @@ namespace {
 using namespace sudsworth;
 
 void serve(const test::RigOptions& rig) {
-    if (!std::filesystem::is_directory(rig.assets)) throw std::runtime_error("no assets folder at " + rig.assets);
+    if (!std::filesystem::is_directory(rig.assets))
+        throw std::runtime_error("no assets folder at " + rig.assets);
     engine::setLogSink([](LogLevel /*level*/, std::string_view line) { std::cerr << line << '\n'; });
     drive::Driver driver(rig);
     for (std::string line; std::getline(std::cin, line);) std::cout << driver.execute(line) << std::endl;
@@ -25,7 +26,9 @@ int run(int argc, char** argv) {
 
     CLI::App options("Runs Sudsworth without a display: one command a line in, one line of JSON out",
                      "sudsworth-drive");
-    options.add_option("--seed", seed, "Seeds the game's random draws")->type_name("N")->capture_default_str();
+    options.add_option("--seed", seed, "Seeds the game's random draws")
+        ->type_name("N")
+        ->capture_default_str();
     options.add_option("--data", data, "Where progress is saved; else a temporary folder")->type_name("DIR");
     options.add_option("--window", window, "The frame's size")->type_name("WxH")->capture_default_str();
     try {
