@@ -1,0 +1,119 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "levels/common/hints.h"
+#include "levels/common/level.h"
+#include "levels/common/progress_panel.h"
+
+namespace sudsworth {
+
+/// What the laundry and the toy room are both made with: the hint hand, the progress panel, the white flash,
+/// the rewards, and the ways their things move. The levels derive from `KitLevel`, below.
+class CleaningKit : public Level {
+public:
+    /// The opacity that marks a sprite as dealt with.
+    static constexpr int kDone = 254;
+
+    static bool isDone(const Node& node) { return node.opacity() != kOpaque; }
+    /// Only then do moves and the release count.
+    bool isHolding() const { return busy_ == kHolding; }
+
+protected:
+    /// The values of `busy_`.
+    static constexpr int kWaiting = 0;
+    static constexpr int kHolding = 1;
+    static constexpr int kScripted = 1000;
+
+    /// From a thing's working place to where it waits out of view.
+    static constexpr Vec2 kOffstage{1000, 0};
+
+    /// Builds the top strip and the background. The level adds its room, then calls `buildKit` and
+    /// `buildWhiteFlash`; the later of the two is drawn on top.
+    CleaningKit(const char* screenName, coin_panal*& coinPanel, const std::string& background);
+    /// The missed-drop burst, the hint hand and the progress panel.
+    void buildKit();
+    void buildWhiteFlash();
+
+    /// A timed step. It runs on the background, so no rub sound starts while it is pending.
+    void later(Seconds wait, std::function<void()> step) { background_->run(after(wait, std::move(step))); }
+
+    // --- Movements ---
+
+    /// A second's move into or out of view.
+    static Action slideBy(Vec2 offset);
+    /// The same with its sound: for one of the things that slide together.
+    static Action slideAudiblyBy(Vec2 offset);
+    /// A container swallows something, in 0.8 s.
+    static Action wobble();
+    /// A thing that was let go quivers, for 0.6 s.
+    static Action squash();
+    /// A guide ring shows and turns.
+    static Action showSpinning();
+    /// Takes 1.3 s, and hides the whole screen from 0.5 s to 0.8 s.
+    void flashWhite();
+
+    // --- Feedback ---
+
+    /// Something was picked or tapped: puts the hint away.
+    void Tap_Sound();
+    /// A carried thing was let go too early: a puff at its home.
+    void EndPartMethode();
+    /// After `wait`: a burst, a chime and a word of praise.
+    void ToolCompleteParticle(Vec2 at, double scale, Seconds wait, const std::string& file);
+    /// Fills the bar; after `wait` the panel hides, empty again.
+    void finishProgress(Seconds wait);
+    /// The last chore is done: `ViewCompleteParticle` follows in 1.1 s.
+    void scheduleLevelEnd();
+
+    /// Also the throttle of the rub sounds.
+    Sprite* background_;
+    HintHand* hint_hand = nullptr;
+    ProgressPanel* progress_back = nullptr;
+
+private:
+    void ViewCompleteParticle();
+
+    ParticleSystem* missed_drop_burst = nullptr;
+    Sprite* white_flash = nullptr;
+    /// The latest one drawn: rewards that overlap speak with one voice.
+    int praise_number = 0;
+};
+
+/// A level whose stage and busy flag change together. `StageEnum` has a `Scripted` among its values.
+template <class StageEnum>
+class KitLevel : public CleaningKit {
+public:
+    using Stage = StageEnum;
+
+    Stage stage() const { return stage_; }
+
+protected:
+    using CleaningKit::CleaningKit;
+
+    /// A touch may begin.
+    void waitIn(Stage stage) { enter(stage, kWaiting); }
+    /// Something follows the finger.
+    void holdIn(Stage stage) { enter(stage, kHolding); }
+    /// No touch counts until the script waits again.
+    void beginScript() { enter(Stage::Scripted, kScripted); }
+
+    /// `waitIn` as the last step of a script.
+    Action thenWaitIn(Stage stage) {
+        return call([this, stage] { waitIn(stage); });
+    }
+    void waitInAfter(Seconds wait, Stage stage) {
+        later(wait, [this, stage] { waitIn(stage); });
+    }
+
+    Stage stage_{};
+
+private:
+    void enter(Stage stage, int busy) {
+        stage_ = stage;
+        busy_ = busy;
+    }
+};
+
+}  // namespace sudsworth
