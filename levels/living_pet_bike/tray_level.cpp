@@ -11,6 +11,10 @@ TrayLevel::TrayLevel(const Room& room)
     viewScale(*this);
 }
 
+void TrayLevel::buildWhiteFlash() {
+    whiteFlash_ = addSprite("QE_Landscape_White_Screen.png", kScreenCentre, {.z = 100, .opacity = 0});
+}
+
 void TrayLevel::buildOverlays(Vec2 toolTip) {
     progress_ = add<ProgressPanel>("QE_progress_bar_01.png", "QE_progress_bar_02.png");
     progress_->setUp(room_.panelStart, {.z = 10});
@@ -54,6 +58,10 @@ void TrayLevel::tool_touch_end_method(const Tool& tool) {
 
 void TrayLevel::dismiss(const Tool& tool, std::function<void()> next) {
     ProgreebarComeGo(Panel::Go, 0.5s);
+    withdraw(tool, std::move(next));
+}
+
+void TrayLevel::withdraw(const Tool& tool, std::function<void()> next) {
     tool.use->run(sequence(delay(0.2s), moveTo(0.5s, toolHome_, Ease::BackInOut), hide()));
     tool.thumb->run(sequence(delay(0.7s), show(), leaveTray(), call(std::move(next))));
 }
@@ -69,6 +77,64 @@ void TrayLevel::ProgreebarComeGo(Panel way, Seconds wait) {
         progress_->run(sequence(delay(wait), sound("tool_back_to_place.mp3"),
                                 call([this] { progress_->empty(); }), moveTo(0.4s, room_.panelOut)));
     }
+}
+
+void TrayLevel::whiteFlashEffect(std::function<void()> swapView, std::function<void()> next) {
+    whiteFlash_->run(sequence(delay(0.2s), fadeIn(0.5s), delay(0.3s), fadeOut(0.5s)));
+    background_->run(sequence(after(0.7s, std::move(swapView)), after(0.8s, std::move(next))));
+}
+
+std::optional<std::size_t> TrayLevel::touchedPiece(Pieces pieces) const {
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (isUnhandled(*pieces[i]) && isTouched(*pieces[i])) return i;
+    }
+    return std::nullopt;
+}
+
+void TrayLevel::pickUpForBin(Sprite& piece, Vec2 hint, double hintScale) {
+    pickUp({&piece});
+    piece.setGlobalZ(3);
+    hand_->HandTapEffect(hint, 0s, hintScale, 140);
+}
+
+void TrayLevel::putBack(Sprite& piece) {
+    hideHand();
+    piece.setGlobalZ(0);
+    tool_touch_end_method({&piece});
+}
+
+void TrayLevel::dropInto(const Bin& bin, Sprite& piece, std::size_t index) {
+    ++stageCounter_;
+    hideHand();
+    piece.setOpacity(kHandled);
+    piece.setGlobalZ(0);
+    bin.front->setGlobalZ(2);
+
+    const auto tilt = [](double scale, double angle) {
+        return together(scaleTo(0.2s, scale), rotateTo(0.2s, angle));
+    };
+    for (Sprite* half : {bin.back, bin.front}) {
+        half->run(sequence(delay(bin.wobbleAfter), tilt(1.05, -5), tilt(1.1, 5), tilt(1, 0)));
+    }
+    const Vec2 sinking{0, 5 * static_cast<double>(index + 1) - bin.depth};
+    piece.run(
+        sequence(jumpTo(0.5s, bin.mouth, 60), together(rotateBy(0.5s, 360), jumpBy(0.5s, sinking, 40))));
+}
+
+void TrayLevel::celebrate(const Bin& bin, std::function<void()> next) {
+    background_->run(sequence(after(1.2s, [this, back = bin.back] { toolEndParticle(back->position()); }),
+                              after(0.2s, std::move(next))));
+}
+
+void TrayLevel::carryOff(const Bin& bin, Pieces pieces, Ease ease, std::function<void()> next) {
+    const Action leave = sequence(delay(0.2s), moveBy(0.5s, kOffstage, ease));
+    for (Sprite* piece : pieces) piece->run(leave);
+    bin.back->run(sequence(leave, call(std::move(next))));
+    bin.front->run(leave);
+}
+
+void TrayLevel::PopupSound() {
+    scheduleOnce("PopupSound", 0.3s, [] { audio().play("open_the_popup.mp3"); });
 }
 
 void TrayLevel::work(const Tool& tool, const RubSound& rubSound) {
@@ -113,9 +179,13 @@ void TrayLevel::showDragHint(Vec2 from, Vec2 to, Seconds wait) {
     hand_->OneWayHandMove(from, to, wait, room_.dragHintScale);
 }
 
-void TrayLevel::Hand_Stop() {
+void TrayLevel::hideHand() {
     hand_->stopAllActions();
     hand_->setOpacity(0);
+}
+
+void TrayLevel::Hand_Stop() {
+    hideHand();
     audio().play("touch_.mp3");
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <span>
 
 #include "levels/common/hints.h"
 #include "levels/common/level.h"
@@ -16,8 +18,11 @@ public:
     static constexpr int kClean = 10;
     /// Foam or shine at or above this opacity counts as full.
     static constexpr int kFull = 250;
+    /// The opacity of a piece that has been put where it belongs.
+    static constexpr int kHandled = 254;
 
     static bool isDirty(const Sprite& dirt) { return dirt.opacity() > kClean; }
+    static bool isUnhandled(const Sprite& piece) { return piece.opacity() == kOpaque; }
 
 protected:
     /// From a thing's place in the tray to where it waits out of view.
@@ -48,14 +53,34 @@ protected:
         int opacityStep = 1;
     };
 
+    /// A dustbin or a toy box. Pieces fall in between its two pictures.
+    struct Bin {
+        Sprite* back = nullptr;
+        Sprite* front = nullptr;
+        /// A piece jumps to here and then sinks by `depth`, less a little for each number, so that they pile
+        /// up.
+        Vec2 mouth;
+        double depth = 0;
+        Seconds wobbleAfter = 0.6s;
+    };
+    using Pieces = std::span<Sprite* const>;
+
     enum class Panel { Come, Go };
 
     /// Builds the top strip and the background. The level adds its room, then calls `buildOverlays`.
     explicit TrayLevel(const Room& room);
+    /// For a level with close-ups; before `buildOverlays`.
+    void buildWhiteFlash();
     /// The progress panel, the tool tip and the hint hand.
     void buildOverlays(Vec2 toolTip);
     /// An invisible hit box.
     Sprite* addHitBox(Vec2 position);
+    template <std::size_t Count>
+    std::array<GuideArrow*, Count> addGuideArrows(int z) {
+        std::array<GuideArrow*, Count> arrows{};
+        for (GuideArrow*& arrow : arrows) arrow = add<GuideArrow>(z);
+        return arrows;
+    }
 
     // --- Tools coming and going ---
 
@@ -68,9 +93,31 @@ protected:
     void tool_touch_end_method(const Tool& tool);
     /// Takes a finished tool home and out of view, and the panel with it; `next` runs 1.4 s later.
     void dismiss(const Tool& tool, std::function<void()> next);
+    /// The same for a tool that works without the panel.
+    void withdraw(const Tool& tool, std::function<void()> next);
     /// From the tool's home to out of view.
     Action leaveTray() const;
     void ProgreebarComeGo(Panel way, Seconds wait);
+
+    /// `swapView` runs while the screen is white, and `next` once it is clear again, after 1.5 s.
+    void whiteFlashEffect(std::function<void()> swapView, std::function<void()> next);
+
+    // --- Pieces and bins ---
+
+    /// The index of the first unhandled piece under the finger.
+    std::optional<std::size_t> touchedPiece(Pieces pieces) const;
+    /// Picks a piece up, and has the hand tap from `hint` at the bin below it.
+    void pickUpForBin(Sprite& piece, Vec2 hint, double hintScale);
+    /// Sends a piece that was let go back to where it lay.
+    void putBack(Sprite& piece);
+    /// Counts the piece, and lets it jump into the bin, which wobbles.
+    void dropInto(const Bin& bin, Sprite& piece, std::size_t index);
+    /// Stars over the full bin; `next` runs after 1.4 s.
+    void celebrate(const Bin& bin, std::function<void()> next);
+    /// The bin leaves with all that is in it; `next` runs after 0.7 s.
+    static void carryOff(const Bin& bin, Pieces pieces, Ease ease, std::function<void()> next);
+    /// Goes with the jump of a piece that has been accepted.
+    void PopupSound();
 
     // --- Working ---
 
@@ -105,7 +152,10 @@ protected:
     HintHand* hand_ = nullptr;
 
 private:
+    void hideHand();
+
     Room room_;
+    Sprite* whiteFlash_ = nullptr;
 };
 
 }  // namespace sudsworth
