@@ -1,0 +1,191 @@
+#include "levels/bath_dishes_pool/scrub_level.h"
+
+namespace sudsworth {
+namespace {
+
+constexpr Vec2 kPanelOut{-470, 404};
+constexpr Vec2 kPanelSlide{500, 0};
+
+void slide(const std::vector<Node*>& things, Vec2 offset) {
+    audio().play("VorurIdev_Come.mp3");
+    for (Node* thing : things) thing->run(moveBy(1s, offset, Ease::BackInOut));
+}
+
+void place(const std::vector<Sprite*>& hitBoxes, const std::vector<Vec2>& spots, double scale) {
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        hitBoxes.at(i)->setPosition(spots[i]);
+        hitBoxes.at(i)->setScale(scale);
+    }
+}
+
+Action callIfAny(std::function<void()> function) {
+    return function ? call(std::move(function)) : delay(0s);
+}
+
+}  // namespace
+
+ScrubLevel::ScrubLevel(const Room& room)
+    : Level({room.screenName, room.coinPanel, 20, Touches::Shared}),
+      background_(addSprite(room.background, kScreenCentre)),
+      room_(room),
+      progress_(add<ProgressPanel>("progress_bar_back.png", "progress_bar_up.png", Vec2{16.118, 160.769})),
+      hand_(add<HintHand>("hand_indicator_1_pvvum.png", 100, Vec2{0.5, 0.9})),
+      toolTip_(addHitBox()),
+      soundThrottle_(add<Node>()) {
+    progress_->setUp(kPanelOut, {.z = 10});
+    if (room.hasFlash) whiteFlash_ = addSprite("white_bg 2vum.png", kScreenCentre, {.z = 500, .opacity = 0});
+    for (int i = 0; i < room.dirtMarkers; ++i) dirtMarkers_.push_back(addHitBox());
+    for (int i = 0; i < room.dropTargets; ++i) dropTargets_.push_back(addHitBox());
+}
+
+Sprite* ScrubLevel::addHitBox() {
+    return addSprite("CloseNormal.png", kFarAway, {.visible = false});
+}
+
+Sprite* ScrubLevel::addOffstage(const std::string& picture, Vec2 traySpot, const Setup& setup) {
+    return addSprite(picture, traySpot + room_.offstage, setup);
+}
+
+Sprite* ScrubLevel::addBubble(const std::string& picture, Vec2 spot, Setup setup) {
+    setup.opacity = 0;
+    Sprite* bubble = addSprite(picture, spot, setup);
+    bubble->run(forever(scaleTo(0.5s, setup.scale.x + 0.1), scaleTo(0.5s, setup.scale)));
+    return bubble;
+}
+
+void ScrubLevel::bringIn(const std::vector<Node*>& things, Callback hint) {
+    hand_->putAway();
+    slide(things, -room_.offstage);
+    background_->run(sequence(delay(1s), callIfAny(std::move(hint)), after(0.2s, [this] { busy_ = 0; })));
+}
+
+void ScrubLevel::sendOut(const std::vector<Node*>& things) {
+    slide(things, room_.offstage);
+}
+
+void ScrubLevel::placeDropTargets(const std::vector<Vec2>& spots, double scale) {
+    place(dropTargets_, spots, scale);
+}
+
+void ScrubLevel::placeDirtMarkers(const std::vector<Vec2>& spots, double scale) {
+    place(dirtMarkers_, spots, scale);
+}
+
+void ScrubLevel::acceptTouch(const std::string& click) {
+    hand_->putAway();
+    audio().play(click);
+    busy_ = 1;
+}
+
+void ScrubLevel::pickUp(const Tool& tool) {
+    acceptTouch();
+    toolHome_ = tool.sprite->position();
+    if (tool.usePicture != nullptr) tool.sprite->setPicture(tool.usePicture);
+}
+
+void ScrubLevel::release(const Tool& tool, Callback atHome) {
+    audio().play("general_tools_back_to_place.mp3");
+    stopLoopSound();
+    tool.sprite->run(sequence(easeHome(), call([tool] { showThumb(tool); }), callIfAny(std::move(atHome))));
+    touch_manage(0.6s);
+}
+
+void ScrubLevel::showThumb(const Tool& tool) {
+    if (tool.thumbPicture != nullptr) tool.sprite->setPicture(tool.thumbPicture);
+}
+
+void ScrubLevel::touch_manage(Seconds wait) {
+    scheduleOnce("touch_manage", wait, [this] { busy_ = 0; });
+}
+
+void ScrubLevel::carry(Node& thing, Vec2 tipOffset) {
+    moveWithTip(thing, tipOffset, 2);
+}
+
+void ScrubLevel::moveScrubber(Node& tool, Vec2 tipOffset) {
+    moveWithTip(tool, tipOffset, 3);
+}
+
+void ScrubLevel::moveWithTip(Node& thing, Vec2 tipOffset, double tipScale) {
+    thing.setPosition(touchPoint_);
+    toolTip_->setPosition(touchPoint_ + tipOffset);
+    toolTip_->setScale(tipScale);
+}
+
+void ScrubLevel::ProgressPanel_Come() {
+    if (panelIsIn_) return;
+    panelIsIn_ = true;
+    for (Sprite* marker : dirtMarkers_) marker->setOpacity(kOpaque);
+    progress_->run(moveBy(0.3s, kPanelSlide, Ease::BackOut));
+}
+
+void ScrubLevel::ProgressPanel_Go() {
+    panelIsIn_ = false;
+    progress_->run(sequence(delay(0.5s), moveBy(0.3s, -kPanelSlide, Ease::BackOut),
+                            call([this] { progress_->empty(); })));
+}
+
+bool ScrubLevel::scrub(Node& tool, const Scrub& effect) {
+    moveScrubber(tool, effect.tipOffset);
+    for (Sprite* marker : dirtMarkers_) {
+        if (marker->opacity() <= kClean || !tipMeets(*marker)) continue;
+        if (!effect.silent) playScrubSound();
+        if (!countHit()) continue;
+
+        const bool done = isBarFull();
+        marker->setOpacity(marker->opacity() - 1);
+        for (Sprite* dirt : effect.dirt) dirt->setOpacity(done ? 0 : dirt->opacity() - 1);
+        for (Sprite* foam : effect.foam) foam->setOpacity(done ? kOpaque : foam->opacity() + 1);
+        if (done) return true;  // a step at a further marker would wrap the opacities round
+    }
+    return false;
+}
+
+bool ScrubLevel::countHit() {
+    if (++moveCounter_ % 2 != 0) return false;
+    progress_->advance(0.4);
+    return true;
+}
+
+void ScrubLevel::finishScrub(const Tool& tool, const Burst& burst, Callback toolOut, Callback next) {
+    progress_->fill();
+    stopLoopSound();
+    ProgressPanel_Go();
+    tool.sprite->run(sequence(moveTo(0.5s, toolHome_), call([tool] { showThumb(tool); })));
+    ToolCompleteParticle(burst, 0.5s);
+    run(sequence(after(0.5s, std::move(toolOut)), after(1s, std::move(next))));
+}
+
+void ScrubLevel::showDragHint(const Node& from, Vec2 handGoal) {
+    hand_->putAway();
+    hand_->OneWayHandMove(pointingAt(from), handGoal, 0s);
+}
+
+void ScrubLevel::showTapHint(Vec2 handSpot) {
+    hand_->putAway();
+    hand_->HandTapEffect(handSpot, 0s);
+}
+
+void ScrubLevel::ToolCompleteParticle(const Burst& burst, Seconds wait) {
+    latestBurst_ = addParticles("Gen_Par.plist", burst.at, {.z = 10, .scale = burst.scale});
+    latestBurst_->stop();
+    latestBurst_->run(after(wait, [this] {
+        latestBurst_->reset();
+        audio().play("tool_complete.mp3");
+        Appriciation_Sound();
+    }));
+}
+
+void ScrubLevel::flash(Callback switchView, Callback next) {
+    audio().play("dresup_change.mp3");
+    whiteFlash_->run(sequence(fadeIn(0.5s), delay(0.5s), fadeOut(0.5s)));
+    run(sequence(after(0.8s, std::move(switchView)), after(0.7s, std::move(next))));
+}
+
+void ScrubLevel::ViewEndParticle() {
+    addParticles("paperparticle2.plist", {512, 768}, {.z = 100});
+    audio().play("cheer.mp3");
+    offerNextLevel();
+}
+
+}  // namespace sudsworth

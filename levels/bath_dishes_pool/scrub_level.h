@@ -1,0 +1,162 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "levels/common/hints.h"
+#include "levels/common/level.h"
+#include "levels/common/praise.h"
+#include "levels/common/progress_panel.h"
+
+namespace sudsworth {
+
+/// The template of the bathroom, the dishes and the pool. Tools slide in from the side one after another.
+/// Each is either carried onto a drop target, or scrubbed over invisible dirt markers until the bar is full.
+///
+/// The stage is the level's own, and so are `ToolCome`, `ToolOut` and `OneWayHand`, which it writes with
+/// `bringIn`, `sendOut` and the two kinds of hint.
+class ScrubLevel : public Level {
+protected:
+    using Callback = std::function<void()>;
+
+    /// From a tool's place in the tray to where it waits out of view.
+    static constexpr Vec2 kOffstageRight{1000, 0};
+    static constexpr Vec2 kOffstageLeft{-1000, 0};
+    /// Dirt or a dirt marker at or below this opacity no longer counts.
+    static constexpr int kClean = 10;
+
+    /// What differs between the three levels.
+    struct Room {
+        const char* screenName;
+        coin_panal*& coinPanel;
+        const char* background;
+        Vec2 offstage;
+        RubSound scrubSound;
+        int dirtMarkers;
+        int dropTargets;
+        bool hasFlash;
+    };
+
+    /// Whatever can be picked up. A sprite alone will do for one that keeps its picture.
+    struct Tool {
+        Sprite* sprite = nullptr;
+        /// Its pictures in the tray and in the hand: both, or neither.
+        const char* thumbPicture = nullptr;
+        const char* usePicture = nullptr;
+    };
+
+    /// What scrubbing changes: each step makes the dirt fainter and the foam stronger.
+    struct Scrub {
+        /// From the finger to the tool's working end.
+        Vec2 tipOffset{};
+        std::vector<Sprite*> dirt{};
+        std::vector<Sprite*> foam{};
+        /// For a tool that brings its own loop sound.
+        bool silent = false;
+    };
+
+    struct Burst {
+        Vec2 at;
+        double scale = 1;
+    };
+
+    /// Builds the top strip, the background, and everything that lies over the room: progress panel (z 10),
+    /// hint hand (z 100) and white flash (z 500). The level is busy until the first `bringIn` frees it.
+    explicit ScrubLevel(const Room& room);
+
+    /// A tool waiting out of view, which `bringIn` will take to `traySpot`.
+    Sprite* addOffstage(const std::string& picture, Vec2 traySpot, const Setup& setup = {});
+    /// A transparent bubble of foam that swells and shrinks about the scale of `setup`.
+    Sprite* addBubble(const std::string& picture, Vec2 spot, Setup setup = {});
+
+    // --- Tools coming and going ---
+
+    /// Slides `things` into the tray. `hint`, if any, runs 1 s later, and touches count after 1.2 s.
+    void bringIn(const std::vector<Node*>& things, Callback hint = {});
+    void sendOut(const std::vector<Node*>& things);
+    /// Puts the first drop targets or dirt markers on `spots`, one each.
+    void placeDropTargets(const std::vector<Vec2>& spots, double scale = 2);
+    void placeDirtMarkers(const std::vector<Vec2>& spots, double scale = 2);
+    Sprite& dropTarget(std::size_t index = 0) const { return *dropTargets_[index]; }
+    Sprite& dirtMarker(std::size_t index = 0) const { return *dirtMarkers_[index]; }
+
+    // --- Picking up and letting go ---
+
+    /// A touch has hit what the level was waiting for: the hint goes and the level is busy.
+    void acceptTouch(const std::string& click = "button_touch.mp3");
+    /// `acceptTouch`, and the tool takes its use picture and remembers its home.
+    void pickUp(const Tool& tool);
+    /// Sends a tool that was let go too early back home, where it takes its thumb picture and `atHome`, if
+    /// any, runs. Stops the loop sound; touches count again after 0.6 s.
+    void release(const Tool& tool, Callback atHome = {});
+    /// The way home of a released thing.
+    Action easeHome() const { return moveTo(0.5s, toolHome_, Ease::BackInOut); }
+    static void showThumb(const Tool& tool);
+    /// Lets touches count again after `wait`.
+    void touch_manage(Seconds wait);
+
+    // --- Carrying ---
+
+    /// Puts `thing` under the finger, and the tool tip `tipOffset` from it.
+    void carry(Node& thing, Vec2 tipOffset = {});
+    bool tipMeets(const Node& target) const { return toolTip_->intersects(target); }
+
+    // --- Scrubbing ---
+
+    /// Slides the panel in and refills the dirt markers, unless it is in already.
+    void ProgressPanel_Come();
+    /// One move of a scrubbing tool over the dirt markers. True when that has filled the bar, cleared the
+    /// dirt and completed the foam: the level then leaves the stage and calls `finishScrub`.
+    bool scrub(Node& tool, const Scrub& effect);
+    /// Takes the panel away and the tool home. After 0.5 s come the burst and `toolOut`, 1 s later `next`.
+    void finishScrub(const Tool& tool, const Burst& burst, Callback toolOut, Callback next);
+
+    // The pieces of `scrub`, for a chore that has no markers.
+    /// As `carry`, with the wider tip of a scrubbing tool.
+    void moveScrubber(Node& tool, Vec2 tipOffset = {});
+    void playScrubSound() { playThrottled(room_.scrubSound, *soundThrottle_); }
+    /// The tip has met dirt. Every second time that is a step, which advances the bar and returns true.
+    bool countHit();
+    bool isBarFull() const { return progress_->percentage() > 97; }
+
+    // --- Hints and rewards ---
+
+    /// Where the hint hand stands to have its fingertip on `thing`.
+    static Vec2 pointingAt(const Node& thing) { return thing.position() - Vec2{30, 25}; }
+    /// Each replaces the hint that was showing.
+    void showDragHint(const Node& from, Vec2 handGoal);
+    void showDragHint(const Node& from, const Node& to) { showDragHint(from, pointingAt(to)); }
+    void showTapHint(Vec2 handSpot);
+
+    /// Stars, a chime and a word of praise, after `wait`. The stars are those of the latest call by then.
+    void ToolCompleteParticle(const Burst& burst, Seconds wait);
+    /// The screen goes white: `switchView` runs unseen after 0.8 s, and `next` as it has cleared, after 1.5
+    /// s.
+    void flash(Callback switchView, Callback next);
+    void ViewEndParticle();
+
+    Sprite* background_;
+
+private:
+    Sprite* addHitBox();
+    void moveWithTip(Node& thing, Vec2 tipOffset, double tipScale);
+    void ProgressPanel_Go();
+    void Appriciation_Sound() { praise_.speak(*soundThrottle_, 1.6s); }
+
+    Room room_;
+    ProgressPanel* progress_;
+    bool panelIsIn_ = false;
+    HintHand* hand_;
+    Sprite* whiteFlash_ = nullptr;
+    Sprite* toolTip_;
+    std::vector<Sprite*> dirtMarkers_;
+    std::vector<Sprite*> dropTargets_;
+    /// Shared by the scrub sound and the praise, so that either mutes the other.
+    Node* soundThrottle_;
+    PraiseCycle praise_;
+    ParticleSystem* latestBurst_ = nullptr;
+    /// Never reset: its parity carries over from one chore to the next.
+    int moveCounter_ = 0;
+};
+
+}  // namespace sudsworth
