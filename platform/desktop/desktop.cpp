@@ -13,7 +13,8 @@ Desktop::Desktop(const DesktopOptions& options)
     : window_(options.window, options.fullscreen),
       audio_(options.assets),
       storage_(options.data),
-      engine_({window_, audio_, storage_, host_, analytics_}, options.assets, std::random_device()()) {}
+      engine_({window_, audio_, storage_, options.host != nullptr ? *options.host : host_, analytics_},
+              options.assets, std::random_device()()) {}
 
 void Desktop::run(engine::Application& application) {
     if (!engine_.launch(application) || !window_.isOpen()) throw std::runtime_error("the game did not start");

@@ -16,6 +16,8 @@ struct DesktopOptions {
     bool fullscreen = false;
     std::filesystem::path assets{};
     std::filesystem::path data{};
+    /// If set, takes the game's calls in place of the desktop's stand-in. It must outlive the desktop.
+    engine::Host* host = nullptr;
 };
 
 /// An engine in a window, running in real time.
