@@ -1,0 +1,321 @@
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/nodes/clipping_node.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/progress_timer.h"
+#include "engine/nodes/scroll_view.h"
+#include "platform/sdl/offscreen.h"
+#include "platform/sdl/window.h"
+#include "tests/support/rig.h"
+#include "tests/support/temporary_folder.h"
+
+namespace sudsworth::test {
+namespace {
+
+using platform::SurfacePtr;
+
+constexpr Size kScreen{320, 240};
+constexpr Vec2 kMiddle = kScreen.centre();
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+
+enum class Backend { Software, OpenGl };
+
+/// A block of colour in a picture, y down.
+struct Patch {
+    SDL_Rect box;
+    Color color;
+};
+
+struct Probe {
+    Vec2 point;
+    Color expected;
+};
+
+int difference(Color a, Color b) {
+    return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+}
+
+/// An empty scene, a few plain pictures, and the real renderer on one of its two backends.
+class Pixels : public testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override {
+        if (GetParam() == Backend::OpenGl) {
+            if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display; scripts/test provides one";
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+            window.emplace(kScreen, false).open("test", {});
+            ASSERT_FALSE(platform::Brush(window->sdlRenderer()).isSoftware());
+        }
+        resize(kScreen);
+        rig.engine.director().setDesignSize(kScreen);
+        rig.show(Scene::holding<Layer>());
+        layer = rig.screen();
+
+        addPicture("white", 80, 80, {{{0, 0, 80, 80}, kWhite}});
+        addPicture("backdrop", 320, 240, {{{0, 0, 320, 240}, kWhite}});
+        // Off centre in a clear picture, so that cropping has something to get wrong.
+        addPicture("flag", 160, 120,
+                   {{{40, 20, 40, 40}, kRed},
+                    {{80, 20, 70, 40}, kGreen},
+                    {{40, 60, 40, 40}, kBlue},
+                    {{80, 60, 70, 40}, kWhite}});
+    }
+
+    void writePng(const std::string& file, int width, int height, const std::vector<Patch>& patches,
+                  int density = 1) {
+        const SurfacePtr surface(
+            SDL_CreateRGBSurfaceWithFormat(0, width * density, height * density, 32, SDL_PIXELFORMAT_RGBA32));
+        for (const auto& [box, color] : patches) {
+            const SDL_Rect dense{box.x * density, box.y * density, box.w * density, box.h * density};
+            SDL_FillRect(surface.get(), &dense,
+                         SDL_MapRGB(surface->format, color.red, color.green, color.blue));
+        }
+        ASSERT_EQ(IMG_SavePNG(surface.get(), (folder.path() / file).c_str()), 0);
+    }
+
+    void addPicture(const std::string& name, int width, int height, const std::vector<Patch>& patches) {
+        writePng(name + ".png", width, height, patches);
+        writePng(name + "@2x.png", width, height, patches, 2);
+    }
+
+    Sprite* addSquare(Node& parent, Vec2 position, Color color, const engine::Setup& setup = {}) {
+        Sprite* square = parent.addSprite("white.png", position, setup);
+        square->setColor(color);
+        return square;
+    }
+
+    void resize(Size size) {
+        if (!window) return offscreen.resize(size);
+        // A window's own buffer follows its size only when the display gets round to it.
+        target.reset(SDL_CreateTexture(&window->sdlRenderer(), SDL_PIXELFORMAT_RGB888,
+                                       SDL_TEXTUREACCESS_TARGET, static_cast<int>(size.width),
+                                       static_cast<int>(size.height)));
+        SDL_SetRenderTarget(&window->sdlRenderer(), target.get());
+    }
+
+    void draw() {
+        (window ? static_cast<Renderer&>(window->renderer()) : offscreen).draw(rig.engine.paint());
+        frame = window ? platform::readPixels(window->sdlRenderer()) : offscreen.pixels();
+    }
+
+    Color pixel(int x, int y) const {
+        Color color;
+        SDL_GetRGB(platform::rowOf(*frame, y)[x], frame->format, &color.red, &color.green, &color.blue);
+        return color;
+    }
+
+    /// Draws a frame and looks at some screen points.
+    void expect(const char* when, const std::vector<Probe>& probes) {
+        draw();
+        for (const auto& [point, expected] : probes) {
+            const Color seen = pixel(static_cast<int>(point.x * frame->w / kScreen.width),
+                                     static_cast<int>(frame->h - point.y * frame->h / kScreen.height));
+            EXPECT_LE(difference(seen, expected), 6) << when << ": (" << point.x << ", " << point.y << ") is "
+                                                     << +seen.red << ' ' << +seen.green << ' ' << +seen.blue;
+        }
+    }
+
+    /// The colours about the screen's middle, clockwise from the top right.
+    void expectQuarters(const char* when, Color first, Color second, Color third, Color fourth) {
+        expect(when, {{kMiddle + Vec2{15, 15}, first},
+                      {kMiddle + Vec2{15, -15}, second},
+                      {kMiddle + Vec2{-15, -15}, third},
+                      {kMiddle + Vec2{-15, 15}, fourth}});
+    }
+
+    /// The box on the frame, y down, around the pixels of about this colour.
+    SDL_Rect boxAround(Color color) const {
+        SDL_Rect box{};
+        for (int y = 0; y < frame->h; ++y) {
+            for (int x = 0; x < frame->w; ++x) {
+                const SDL_Rect dot{x, y, 1, 1};
+                if (difference(pixel(x, y), color) < 32) SDL_UnionRect(&box, &dot, &box);
+            }
+        }
+        return box;
+    }
+
+    TemporaryFolder folder;
+    platform::Offscreen offscreen{kScreen};
+    std::optional<platform::Window> window;
+    platform::TexturePtr target;
+    Rig rig{{.assets = folder.path()}};
+    Node* layer = nullptr;
+    SurfacePtr frame;
+};
+
+TEST_P(Pixels, FollowDrawOrderAndOpacity) {
+    Sprite* backdrop = layer->addSprite("backdrop.png", kMiddle, {.visible = false});
+    addSquare(*layer, {100, 120}, kRed, {.z = 2});
+    addSquare(*layer, {140, 120}, kGreen, {.z = 1});
+    addSquare(*layer, {200, 120}, kBlue, {.z = 3, .opacity = 128});
+    expect("on nothing", {{{120, 120}, kRed},
+                          {{150, 120}, kGreen},
+                          {{170, 120}, {0, 127, 128}},
+                          {{220, 120}, {0, 0, 128}},
+                          {{10, 10}, kBlack}});
+
+    backdrop->setUp(kMiddle, {.z = 2});
+    expect("an opaque backdrop", {{{120, 120}, kWhite}, {{220, 120}, {127, 127, 255}}});
+    backdrop->setOpacity(128);
+    expect("a translucent one", {{{120, 120}, {255, 128, 128}}, {{10, 10}, {128, 128, 128}}});
+    backdrop->setUp(kMiddle + Vec2{130, 0}, {.z = 2});
+    expect("one that slides away", {{{120, 120}, kRed}, {{150, 120}, kWhite}, {{10, 10}, kBlack}});
+}
+
+TEST_P(Pixels, TurnClockwiseMirrorAndStretch) {
+    Sprite* flag = layer->addSprite("flag.png", kMiddle);
+    for (const Size size : {kScreen, Size{750, 337}}) {
+        SCOPED_TRACE(size.width);
+        resize(size);
+        flag->setUp(kMiddle);
+        expectQuarters("plain", kGreen, kWhite, kBlue, kRed);
+        expect("edges",
+               {{{118, 130}, kBlack}, {{122, 130}, kRed}, {{228, 130}, kGreen}, {{232, 130}, kBlack}});
+        flag->setUp(kMiddle, {.rotation = 90});
+        expectQuarters("a quarter turn", kRed, kGreen, kWhite, kBlue);
+        flag->setUp(kMiddle, {.rotation = 45});
+        expect("an eighth", {{{160, 150}, kRed}, {{190, 120}, kGreen}, {{160, 180}, kBlack}});
+        flag->setUp(kMiddle, {.scale = {-1, 1}});
+        expectQuarters("mirrored", kRed, kBlue, kWhite, kGreen);
+        flag->setUp(kMiddle, {.scale = {-1, 1}, .rotation = 90});
+        expectQuarters("mirrored and turned", kGreen, kRed, kBlue, kWhite);
+        flag->setUp(kMiddle, {.scale = 9});
+        expectQuarters("far beyond the screen", kGreen, kWhite, kBlue, kRed);
+
+        flag->setUp(kMiddle, {.rotation = 45});
+        layer->setScale({1, 0.5});
+        expect("sheared",
+               {{{160, 135}, kRed}, {{190, 120}, kGreen}, {{160, 105}, kWhite}, {{160, 152}, kBlack}});
+        layer->setScale(1);
+    }
+}
+
+TEST_P(Pixels, ShowNoFringeOrSeam) {
+    layer->addSprite("backdrop.png", kMiddle);
+    addPicture("speck", 30, 30, {{{8, 8, 14, 14}, kWhite}});
+    layer->addSprite("speck.png", {80.3, 120}, {.scale = 3.3});
+    layer->addSprite("speck.png", {240, 120}, {.scale = 2.1, .rotation = 30});
+    draw();
+    for (int x = 0; x < frame->w; ++x) ASSERT_LE(difference(pixel(x, 120), kWhite), 6) << "fringe at " << x;
+
+    for (int tile = 0; tile < 5; ++tile) addSquare(*layer, {tile * 80 - 0.5, 120}, kRed);
+    resize({451, 240});
+    draw();
+    for (int x = 0; x < frame->w; ++x) ASSERT_LE(difference(pixel(x, 120), kRed), 6) << "seam at " << x;
+}
+
+TEST_P(Pixels, ProgressTimersUncoverTheirPicture) {
+    using Fill = ProgressTimer::Fill;
+    const struct {
+        Fill fill;
+        double percentage;
+        Color quarters[4];
+    } cases[] = {
+        {Fill::Rightward, 50, {kBlack, kBlack, kBlue, kRed}},
+        {Fill::Upward, 50, {kBlack, kWhite, kBlue, kBlack}},
+        {Fill::Radial, 10, {kBlack, kBlack, kBlack, kBlack}},
+        {Fill::Radial, 15, {kGreen, kBlack, kBlack, kBlack}},
+        {Fill::Radial, 50, {kGreen, kWhite, kBlack, kBlack}},
+        {Fill::Radial, 85, {kGreen, kWhite, kBlue, kBlack}},
+        {Fill::Radial, 90, {kGreen, kWhite, kBlue, kRed}},
+    };
+    for (const auto& [fill, percentage, quarters] : cases) {
+        auto* timer = layer->add<ProgressTimer>("flag.png", fill);
+        timer->setPosition(kMiddle);
+        timer->setPercentage(percentage);
+        expectQuarters(std::to_string(percentage).c_str(), quarters[0], quarters[1], quarters[2],
+                       quarters[3]);
+        timer->setVisible(false);
+    }
+}
+
+TEST_P(Pixels, RubOffWhereTheStencilIsDrawn) {
+    layer->addSprite("backdrop.png", kMiddle);
+    auto* clip = layer->add<ClippingNode>();
+    clip->setInverted(true);
+    addSquare(*clip, kMiddle, kRed, {.scale = 1.5});
+    expectQuarters("untouched", kRed, kRed, kRed, kRed);
+
+    clip->stencil().drawDot(kMiddle + Vec2{15, 15}, 10);
+    expectQuarters("one dot", kWhite, kRed, kRed, kRed);
+    resize({800, 500});
+    expectQuarters("resized", kWhite, kRed, kRed, kRed);
+    clip->stencil().drawDot(kMiddle + Vec2{-15, -15}, 10);
+    expectQuarters("a second dot", kWhite, kRed, kWhite, kRed);
+    clip->setPosition({-30, 0});
+    expectQuarters("moved", kRed, kRed, kRed, kWhite);
+    clip->setInverted(false);
+    expectQuarters("not inverted", kWhite, kWhite, kWhite, kRed);
+    clip->stencil().clear();
+    expectQuarters("cleared", kWhite, kWhite, kWhite, kWhite);
+}
+
+TEST_P(Pixels, AScrollViewCutsOnlyItsOwnContent) {
+    auto* view = layer->add<ScrollView>(ScrollView::Direction::Vertical, Size{160, 120}, Size{160, 120});
+    addSquare(view->container(), kMiddle, kRed);
+    addSquare(*layer, kMiddle + Vec2{40, 40}, kBlue);
+    resize({500, 300});
+    expectQuarters("cut", kBlue, kBlack, kRed, kBlack);
+}
+
+TEST_P(Pixels, DensitySuitsTheFrame) {
+    writePng("twin.png", 80, 80, {{{0, 0, 80, 80}, kRed}});
+    writePng("twin@2x.png", 80, 80, {{{0, 0, 80, 80}, kGreen}}, 2);
+    layer->addSprite("twin.png", kMiddle);
+    expect("small", {{kMiddle, kRed}});
+    resize({640, 480});
+    expect("large", {{kMiddle + Vec2{38, 38}, kGreen}, {kMiddle + Vec2{42, 42}, kBlack}});
+    resize(kScreen);
+    expect("small again", {{kMiddle, kRed}});
+}
+
+TEST_P(Pixels, TextIsCentredInsideItsOutlineAndOverItsShadow) {
+    std::filesystem::copy_file(builtAssets() + "/arial.ttf", folder.path() / "font.ttf");
+    layer->addSprite("backdrop.png", kMiddle);
+    auto* label = layer->add<Label>(
+        "HH",
+        TextStyle{
+            .font = "font.ttf", .size = 60, .outlineWidth = 4, .outlineColor = kBlue, .shadow = {{9, -9}}});
+    label->setPosition(kMiddle);
+    label->setColor(kRed);
+    draw();
+    const SDL_Rect letters = boxAround(kRed);
+    const SDL_Rect outline = boxAround(kBlue);
+    const SDL_Rect shadow = boxAround(kBlack);
+    EXPECT_NEAR(letters.x + letters.w / 2.0, kMiddle.x, 3);
+    EXPECT_NEAR(letters.y + letters.h / 2.0, kMiddle.y, 5);
+    EXPECT_NEAR(outline.x, letters.x - 4, 1);
+    EXPECT_NEAR(outline.y, letters.y - 4, 1);
+    EXPECT_NEAR(outline.w, letters.w + 8, 2);
+    EXPECT_NEAR(shadow.x + shadow.w, outline.x + outline.w + 9, 1);
+    EXPECT_NEAR(shadow.y + shadow.h, outline.y + outline.h + 9, 1);
+
+    label->setText("HHHH");
+    draw();
+    EXPECT_GT(boxAround(kRed).w, 2 * letters.w);
+}
+
+TEST_P(Pixels, DamagedFilesAreReportedBeforeTheyShowAndTheRestIsDrawn) {
+    std::filesystem::resize_file(folder.path() / "flag.png", 60);  // its header still gives a size
+    std::ofstream(folder.path() / "font.ttf") << "not a font";
+    Sprite* flag = layer->addSprite("flag.png", kMiddle, {.z = 1, .visible = false});
+    layer->add<Label>("text", TextStyle{.font = "font.ttf", .size = 20});
+    addSquare(*layer, kMiddle, kRed);
+    draw();
+    EXPECT_THAT(rig.recording.missing(), testing::ElementsAre("flag.png", "font.ttf"));
+    flag->setVisible(true);
+    expectQuarters("shown", kRed, kRed, kRed, kRed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderer, Pixels, testing::Values(Backend::Software, Backend::OpenGl),
+                         [](const auto& test) {
+                             return test.param == Backend::Software ? "Software" : "OpenGl";
+                         });
+
+}  // namespace
+}  // namespace sudsworth::test

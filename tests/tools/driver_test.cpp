@@ -1,0 +1,121 @@
+#include "tools/drive/driver.h"
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+#include "app/shared_state.h"
+#include "tests/platform/shell.h"
+#include "tests/support/temporary_folder.h"
+
+namespace sudsworth::test {
+namespace {
+
+using drive::Json;
+using testing::Contains;
+
+class Drive : public testing::Test {
+protected:
+    Json ask(const std::string& line) { return Json::parse(driver.execute(line)); }
+
+    /// The first node of a dump with this value under this key.
+    Json node(const char* key, const char* value) {
+        const Json dump = ask("dump");
+        for (const Json& each : dump.at("nodes")) {
+            if (each.value(key, "") == value) return each;
+        }
+        throw std::out_of_range(value);
+    }
+
+    drive::Driver driver;
+};
+
+TEST_F(Drive, ReportsTimeScreenAndEachEventOnce) {
+    const Json opened = ask("level 12");
+    EXPECT_EQ(opened["screen"], "BikeCleaningView");
+    EXPECT_EQ(opened["stack"], 1);
+    EXPECT_THAT(opened["events"], Contains(Json{{"analytics", "BikeCleaningView"}}));
+    EXPECT_THAT(opened["events"],
+                Contains(Json{{"sound", "background_music_01.mp3"}, {"loop", true}, {"volume", 0.1}}));
+    EXPECT_EQ(ask("wait 0")["events"], Json::array());
+    EXPECT_EQ(ask("  wait\t0.5\r")["time"], 0.5);
+}
+
+TEST_F(Drive, ABadCommandSaysWhyAndChangesNothing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "no command"},
+        {"dance", "dance: unknown command"},
+        {"\xff", "\uFFFD: unknown command"},
+        {"level 13", "level: 13 is not between 1 and 12"},
+        {"level 1.5", "level: 1.5 is not a whole number"},
+        {"level 12 now", "level: unexpected now"},
+        {"down 5", "down: Y is missing"},
+        {"down nan 5", "down: nan is not between -100000 and 100000"},
+        {"up left", "up: left is not a whole number"},
+        {"wait -1", "wait: -1 is not between 0 and 86400"},
+        {"wait 1e999", "wait: 1e999 is not between 0 and 86400"},
+        {"reward big", "reward: big is not loaded, failed or earned"},
+        {"answer isOpenFromList YES", "answer: YES is not a whole number"},
+    };
+    const Json before = ask("dump");
+    for (const auto& [line, error] : cases) EXPECT_EQ(ask(line), (Json{{"ok", false}, {"error", error}}));
+    EXPECT_EQ(ask("shot /no/such/folder.png")["ok"], false);
+    EXPECT_EQ(ask("dump"), before);
+}
+
+TEST_F(Drive, HostAnswersAndRewardsReachTheGame) {
+    ask("answer isOpenFromList 3");
+    ask("answer bannerHeight 192");
+    ask("level 12");
+    EXPECT_EQ(UnistallSelect, 3);
+    const Json squeezed = node("kind", "sprite");
+    EXPECT_EQ(squeezed["depth"], 1);
+    EXPECT_EQ(squeezed["y"], 384);
+    EXPECT_EQ(squeezed["box"], (Json{0, 0, 1024, 576}));
+
+    ask("answer bannerHeight");
+    ask("level 12");
+    EXPECT_EQ(node("kind", "sprite")["box"], (Json{0, 0, 1024, 768}));
+
+    ask("background");
+    ask("reward loaded");
+    ask("wait 1");
+    EXPECT_FALSE(LockManage);
+    ask("foreground");
+    ask("wait 0.1");
+    EXPECT_TRUE(LockManage);
+}
+
+TEST_F(Drive, TouchesOpenAPopupAndSolveFinishesFromThere) {
+    ask("level 12");
+    ask("wait 3");
+    const Json box = node("kind", "button")["box"];
+    const std::string press = "down " + std::to_string(box[0].get<double>() + 20) + ' ' +
+                              std::to_string(box[1].get<double>() + 20) + " 4";
+    for (const std::string& line : {press, std::string("cancel 4"), press, std::string("up")}) ask(line);
+    EXPECT_EQ(ask("wait 1")["stack"], 1);
+    ask("up 4");
+    EXPECT_EQ(ask("wait 1")["stack"], 2);
+
+    EXPECT_EQ(ask("solve 5")["finished"], false);
+    EXPECT_EQ(ask("solve")["finished"], true);
+    EXPECT_FALSE(ask("wait 0").contains("finished"));
+}
+
+TEST(DriveProgram, AnswersEveryLineAndShootsAtTheWindowsSize) {
+    const TemporaryFolder folder;
+    const std::string shot = folder.path() / "a shot.png";
+    const Outcome outcome = runInBuildFolder("printf 'oops\\nlevel 12\\nshot " + shot +
+                                             "' | env -u DISPLAY ./sudsworth-drive --window 600x300");
+    EXPECT_EQ(outcome.status, 0);
+    ASSERT_EQ(outcome.lines.size(), 3);
+    EXPECT_EQ(Json::parse(outcome.lines[2])["ok"], true);
+
+    const platform::SurfacePtr picture(IMG_Load(shot.c_str()));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->w, 600);
+    EXPECT_EQ(picture->h, 300);
+    EXPECT_GT(std::filesystem::file_size(shot), 20'000) << "the frame is blank";
+}
+
+}  // namespace
+}  // namespace sudsworth::test
