@@ -27,10 +27,6 @@ void Input::handle(const SDL_Event& event, engine::Size window) {
 }
 
 void Input::onFinger(const SDL_TouchFingerEvent& event) {
-    // A touchpad reports its fingers too, but it is the mouse that they move.
-    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
-    if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
-
     const Pointer pointer{event.touchId, event.fingerId};
     if (event.type == SDL_FINGERDOWN) press(pointer, {event.x, event.y});
     if (event.type == SDL_FINGERMOTION) drag(pointer, {event.x, event.y});
