@@ -85,17 +85,24 @@ TEST_F(Drive, HostAnswersAndRewardsReachTheGame) {
     EXPECT_TRUE(LockManage);
 }
 
-TEST_F(Drive, TouchesOpenAPopupAndSolveFinishesFromThere) {
-    ask("level 12");
-    ask("wait 3");
-    const Json box = node("kind", "button")["box"];
-    const std::string press = "down " + std::to_string(box[0].get<double>() + 20) + ' ' +
-                              std::to_string(box[1].get<double>() + 20) + " 4";
-    for (const std::string& line : {press, std::string("cancel 4"), press, std::string("up")}) ask(line);
-    EXPECT_EQ(ask("wait 1")["stack"], 1);
-    ask("up 4");
-    EXPECT_EQ(ask("wait 1")["stack"], 2);
+TEST_F(Drive, EachFingerDragsOnlyUntilItIsLiftedOrCancelled) {
+    for (const char* line : {"launch", "wait 15", "down 674 255", "up", "wait 3"}) ask(line);
+    const auto listTop = [this] { return node("kind", "button")["box"][3].get<double>(); };
+    for (const char* end : {"up 4", "cancel 4"}) {
+        SCOPED_TRACE(end);
+        const double before = listTop();
+        for (const char* line : {"down 700 300 4", "up", "move 700 330 4", "move 700 360 4", "wait 1"})
+            ask(line);
+        const double dragged = listTop();
+        EXPECT_GT(dragged, before);
+        for (const char* line : {end, "move 700 500 4"}) ask(line);
+        EXPECT_NEAR(listTop(), dragged, 1);
+    }
+}
 
+TEST_F(Drive, SolveClosesAPopupAndSaysWhetherItFinished) {
+    for (const char* line : {"level 12", "wait 3", "down 45 720", "up"}) ask(line);
+    EXPECT_EQ(ask("wait 1")["stack"], 2);
     EXPECT_EQ(ask("solve 5")["finished"], false);
     EXPECT_EQ(ask("solve")["finished"], true);
     EXPECT_FALSE(ask("wait 0").contains("finished"));
