@@ -4,7 +4,7 @@
 
 // Living room
 // Study room
-// Bathroom
+#include "levels/bath_dishes_pool/bathroom/bathroom_cleaning.h"
 // Laundry
 // Toy room
 // Dishes
@@ -22,7 +22,7 @@ bool openLevel(int number) {
     static const std::map<int, ScenePtr (*)()> levels{
         // 1: living room
         // 2: study room
-        // 3: bathroom
+        {3, Bathroom_Cleaning::createScene},
         // 4: laundry
         // 5: toy room
         // 6: dishes

@@ -6,6 +6,7 @@
 
 namespace sudsworth::test {
 
+void playBathroom(Hand& hand);
 void playBike(Hand& hand);
 
 }  // namespace sudsworth::test

@@ -12,6 +12,7 @@ using Player = void (*)(Hand&);
 
 /// By the class name of the screen.
 const std::map<std::string, Player> kPlayers{
+    {"Bathroom_Cleaning", playBathroom},
     {"BikeCleaningView", playBike},
 };
 

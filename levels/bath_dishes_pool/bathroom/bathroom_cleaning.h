@@ -1,0 +1,140 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "levels/bath_dishes_pool/scrub_level.h"
+
+namespace sudsworth {
+
+/// Level 3. The toilet, the bathtub and the basin are cleaned in close-ups; then the floor is swept, the
+/// walls are wiped and the flies are sprayed.
+///
+/// room.cpp builds the scene, tools.cpp brings the tools and switches the views, chores.cpp is what they do.
+class Bathroom_Cleaning final : public ScrubLevel {
+public:
+    /// A tool waits in a `Pick` stage and is held in the next.
+    enum class Stage {
+        PickBottle = 1,
+        BottleToToilet,
+        PickBottleAgain,
+        BottleToBowl,
+        PickBigBrush,
+        ScrubbingToilet,
+        TapFlush,
+        PickSponge,
+        SpongeToBathtub,
+        PickSpongeAgain,
+        ScrubbingBathtub,
+        PickPlunger,
+        PlungerToBasin,
+        PickPlungerAgain,
+        PlungerToDrain,
+        PickBrush,
+        ScrubbingBasin,
+        PickBroom,
+        Sweeping,
+        PickTowel,
+        WipingWalls,
+        PickSpray,
+        ChasingFlies,
+        Spraying,
+        Finished,
+    };
+
+    static ScenePtr createScene() { return Scene::holding<Bathroom_Cleaning>(); }
+    Bathroom_Cleaning();
+
+    Stage stage() const { return stage_; }
+
+private:
+    /// One arrival of a tool in the tray.
+    struct Step {
+        Stage waitsIn;
+        Tool tool;
+        /// Where the hint leads and, for a tool that is carried, where it is accepted.
+        Vec2 target;
+        /// For a tool that scrubs.
+        std::vector<Vec2> dirtMarkers{};
+    };
+
+    struct CloseUp {
+        std::vector<Sprite*> sprites;
+        /// The same dirt as it is seen from the room.
+        Sprite* dirtInRoom = nullptr;
+    };
+    enum class Zoom { In, Out };
+
+    struct Fly {
+        Sprite* body;
+        Sprite* ring;
+    };
+
+    // room.cpp
+    void buildFlies();
+    void Bees_Animation();
+    void buildRoomDirt();
+    void buildToilet();
+    void buildBathtubAndBasin();
+    void buildTools();
+    void planSteps();
+    Sprite* addToCloseUp(CloseUp& closeUp, const std::string& picture, Vec2 position);
+
+    // tools.cpp
+    void touchBegan() override;
+    void touchEnded() override;
+    /// Null if no tool waits in that stage.
+    const Step* stepWaitingIn(Stage stage) const;
+    const Step* heldStep() const { return stepWaitingIn(stageBefore(stage_)); }
+    void take(const Step& step);
+    // These two are for the tool that the stage is waiting for.
+    void ToolCome();
+    void OneWayHand();
+    void ToolOut(const Tool& tool) { sendOut({tool.sprite}); }
+    /// From wherever it has worked: home, out of view, and the next tool in.
+    Action makeWay(const Tool& tool);
+    void flash_effect_method(const CloseUp& closeUp, Zoom zoom);
+
+    // chores.cpp
+    void touchMoved() override;
+    /// One move of a carried tool. True if it has arrived, which begins the next stage.
+    bool deliver(const Tool& tool);
+    void carryInto(const CloseUp& closeUp, const Tool& tool);
+    /// The bar is full: the tool leaves, and `next` runs once it has gone.
+    void finishWith(const Tool& tool, const Burst& burst, Callback next);
+    void pour();
+    void scrubToilet();
+    void flush();
+    void scrubInCloseUp(const Tool& tool, const CloseUp& closeUp, Sprite* dirt, Vec2 burstAt);
+    void plunge();
+    void sweep();
+    void wipeWalls();
+    void wipe(Sprite& dust, GuideArrow& arrow);
+    void finishWalls();
+    void chaseFlies();
+    void sprayAt(const Fly& fly);
+
+    Stage stage_ = Stage::PickBottle;
+    std::vector<Step> steps_;
+
+    Tool bottle_, bigBrush_, sponge_, plunger_, brush_, broom_, towel_, spray_;
+    ParticleSystem* sprayMist_ = nullptr;
+
+    /// Those not yet sprayed.
+    std::vector<Fly> flies_;
+    std::array<Sprite*, 6> wallDust_{};
+    std::array<GuideArrow*, 6> wallArrows_{};
+    Sprite* floorDust_ = nullptr;
+
+    CloseUp toilet_, bathtub_, basin_;
+    Sprite* flushLever_ = nullptr;
+    Sprite* flushWater_ = nullptr;
+    ProgressTimer* toiletLiquid_ = nullptr;
+    /// The bowl's dirt and its foam.
+    Scrub bowl_;
+    Sprite* bathtubDirt_ = nullptr;
+    Sprite* basinDirt_ = nullptr;
+    Sprite* clog_ = nullptr;
+};
+
+}  // namespace sudsworth

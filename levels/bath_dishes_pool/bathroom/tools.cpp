@@ -1,0 +1,73 @@
+#include <algorithm>
+
+#include "levels/bath_dishes_pool/bathroom/bathroom_cleaning.h"
+
+namespace sudsworth {
+
+const Bathroom_Cleaning::Step* Bathroom_Cleaning::stepWaitingIn(Stage stage) const {
+    const auto step = std::ranges::find(steps_, stage, &Step::waitsIn);
+    return step == steps_.end() ? nullptr : &*step;
+}
+
+void Bathroom_Cleaning::touchBegan() {
+    if (const Step* step = stepWaitingIn(stage_)) {
+        if (isTouched(*step->tool.sprite)) take(*step);
+    } else if (stage_ == Stage::TapFlush && isTouched(*flushLever_)) {
+        flush();
+    }
+}
+
+void Bathroom_Cleaning::take(const Step& step) {
+    pickUp(step.tool);
+    if (!step.dirtMarkers.empty() || stage_ == Stage::PickTowel) ProgressPanel_Come();
+    stage_ = stageAfter(stage_);
+}
+
+void Bathroom_Cleaning::touchEnded() {
+    const Step* step = heldStep();
+    if (step == nullptr) return;
+    stage_ = step->waitsIn;
+    if (stage_ == Stage::PickTowel || stage_ == Stage::PickSpray) {
+        release(step->tool);  // the arrows or the rings are still showing what is left to do
+    } else {
+        release(step->tool, [this] { OneWayHand(); });
+    }
+}
+
+void Bathroom_Cleaning::ToolCome() {
+    const Step& step = *stepWaitingIn(stage_);
+    placeDropTargets({step.target});
+    placeDirtMarkers(step.dirtMarkers);
+    bringIn({step.tool.sprite}, [this] { OneWayHand(); });
+}
+
+void Bathroom_Cleaning::OneWayHand() {
+    showDragHint(*stepWaitingIn(stage_)->tool.sprite, dropTarget());
+    if (stage_ == Stage::PickTowel) {
+        for (std::size_t i = 0; i < wallDust_.size(); ++i) {
+            wallArrows_[i]->ArrowIndication(wallDust_[i]->position() + Vec2{0, 60}, 0s);
+        }
+    } else if (stage_ == Stage::PickSpray) {
+        for (const Fly& fly : flies_) fly.ring->setVisible(true);
+    }
+}
+
+Action Bathroom_Cleaning::makeWay(const Tool& tool) {
+    return sequence(moveTo(0.5s, toolHome_), call([this, tool] { ToolOut(tool); }),
+                    after(1s, [this] { ToolCome(); }));
+}
+
+void Bathroom_Cleaning::flash_effect_method(const CloseUp& closeUp, Zoom zoom) {
+    const auto switchView = [this, &closeUp, zoom] {
+        for (Sprite* sprite : closeUp.sprites) sprite->setVisible(zoom == Zoom::In);
+        if (zoom == Zoom::In) {  // the tool that was carried here arrives anew
+            stepWaitingIn(stage_)->tool.sprite->setPosition(toolHome_ + kOffstageRight);
+        } else {
+            closeUp.dirtInRoom->setVisible(false);
+        }
+    };
+    flash(switchView, [this] { ToolCome(); });
+    if (zoom == Zoom::Out) ToolCompleteParticle({closeUp.dirtInRoom->position(), 0.5}, 1.5s);
+}
+
+}  // namespace sudsworth
