@@ -9,7 +9,7 @@
 // Toy room
 // Dishes
 // Kitchen
-// Bedroom
+#include "levels/kitchen_bedroom_room/bedroom/bedroom_cleaning.h"
 // Room
 // Pool
 // Pet house
@@ -27,7 +27,7 @@ bool openLevel(int number) {
         // 5: toy room
         // 6: dishes
         // 7: kitchen
-        // 8: bedroom
+        {8, BedroomCleaning::createScene},
         // 9: room
         // 10: pool
         // 11: pet house

@@ -7,6 +7,7 @@
 namespace sudsworth::test {
 
 void playBathroom(Hand& hand);
+void playBedroom(Hand& hand);
 void playBike(Hand& hand);
 
 }  // namespace sudsworth::test

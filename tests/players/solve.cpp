@@ -13,6 +13,7 @@ using Player = void (*)(Hand&);
 /// By the class name of the screen.
 const std::map<std::string, Player> kPlayers{
     {"Bathroom_Cleaning", playBathroom},
+    {"BedroomCleaning", playBedroom},
     {"BikeCleaningView", playBike},
 };
 

@@ -1,0 +1,184 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "levels/kitchen_bedroom_room/tool_stage_level.h"
+
+namespace sudsworth {
+
+/// Level 8. A child's bedroom is dusted, tidied, mended and mopped, with close-ups of the lamp and the
+/// window.
+///
+/// room.cpp builds the scene, steps.cpp begins each step and hands out the touches, and the chores are in
+/// cleaning.cpp, tidying.cpp and mending.cpp.
+class BedroomCleaning final : public ToolStageLevel {
+public:
+    enum Stage : int {
+        PickBroom = 1,
+        SweepingWebs,
+        TapLamp,
+        TapBrokenBulb,
+        TapNewBulb,
+        PickDustHanky,
+        DustingWalls,
+        PickWindowSpray,
+        CarryingSpray,
+        PickCloseUpSpray,
+        SprayingWindow,
+        PickWiper,
+        WipingWindow,
+        PickToy,
+        CarryingToy,
+        PickBook,
+        CarryingBook,
+        PickHammer,
+        CarryingHammer,
+        PickCushion,
+        CarryingCushion,
+        TapFrames,
+        TapSticker,
+        PickStickerSpray,
+        SprayingStickerDust,
+        PickDropHanky,
+        WipingDrops,
+        PickMop,
+        Mopping,
+        Locked = kLocked,
+    };
+
+    static ScenePtr createScene() { return Scene::holding<BedroomCleaning>(); }
+    BedroomCleaning();
+
+    Stage stage() const { return static_cast<Stage>(stage_); }
+
+private:
+    /// The steps in the order of play.
+    enum class Chore {
+        Webs = 1,
+        Lamp,
+        NewBulb,
+        WallDust,
+        Window,
+        WindowDrops,
+        Toys,
+        Books,
+        Bed,
+        Cushion,
+        Frames,
+        Sticker,
+        StickerDust,
+        StickerDrops,
+        Floor,
+    };
+
+    /// A drop of water. It is invisible until it has been sprayed, and then drips from its spot over and
+    /// over.
+    struct Drop {
+        Sprite* sprite = nullptr;
+        Vec2 spot{};
+    };
+    using Drops = std::vector<Drop>;
+
+    static constexpr Vec2 kSocket{515, 421};
+    static constexpr Vec2 kStickerSpot{66, 453};
+
+    // room.cpp
+    void buildFurniture();
+    void buildClutter();
+    void buildLampCloseUp();
+    void buildWindowCloseUp();
+    void buildWindowTools();
+    void buildHammer();
+    void buildCleaningTools();
+    Tool addTool(Stage waitingStage, Vec2 home, const std::string& thumb, const std::string& use);
+    Drops addDrops(std::span<const Vec2> spots);
+
+    // steps.cpp
+    void ToolCome(Chore chore);
+    /// What to run when a chore is over.
+    Step onTo(Chore chore);
+    void touchBegan() override;
+    void touchMoved() override;
+    void touchEnded() override;
+    void pickUpForRubbing(const Tool& tool);
+    void askForTap(Stage stage, Vec2 at, double handScale);
+    void showSprayPath(Seconds wait);
+    void showWiperPath();
+    void showCushionPath(Seconds wait);
+
+    // cleaning.cpp
+    void Tool1_Action();  // the broom on the webs
+    void Tool2_Action();  // the hanky on the wall dust
+    void Tool3_Action();  // the spray to the window
+    void openWindowCloseUp();
+    void Tool4_Action();  // the spray in the close-up
+    void Tool5_Action();  // the wiper
+    void peelSticker();
+    void Tool10_Action();  // the spray on what the sticker left
+    void Tool11_Action();  // the hanky on the drops
+    void Tool12_Action();  // the mop
+    /// Puts the tool at the touch and the hit sprite at `offset` from it.
+    const Sprite& aim(const Tool& tool, Vec2 offset);
+    /// Each drop that the hit sprite meets for the first time runs `drip` for ever.
+    void startDrips(const Drops& drops, Action (*drip)(Vec2 spot));
+    /// Wipes the first drop under the tool. True if that has filled the bar; then all the drops are gone.
+    bool wipe(const Tool& tool, const Drops& drops);
+
+    // tidying.cpp
+    void Tool6_Action();  // a toy to the box
+    void liftBook();
+    void Tool7_Action();  // a book to the shelf
+    void dropBook();
+    void Tool9_Action();  // the cushion to the sofa
+    void straightenFrame();
+
+    // mending.cpp
+    void openLampCloseUp();
+    void BulbAniEffect();
+    void NewBulbAniEffect();
+    /// A first tap holds the bulb above the socket. True on the second.
+    bool tapBulb(Sprite& bulb);
+    void Tool8_Action();  // the hammer to a nail
+    void driveIn(std::size_t index);
+    void mendBed();
+
+    Tool broom_, dustHanky_, windowSpray_, closeUpSpray_, wiper_, hammer_, cushion_, stickerSpray_,
+        dropHanky_, mop_;
+    ParticleSystem* hammerShot_ = nullptr;
+    std::array<GuideRing*, 2> rings_{};
+
+    std::array<Sprite*, 3> webs_{};
+    std::array<Sprite*, 4> wallDust_{};
+    std::array<Sprite*, 5> floorDust_{};
+    Sprite* windowDust_ = nullptr;
+    Sprite* sticker_ = nullptr;
+    Sprite* stickerDust_ = nullptr;
+    Drops stickerDrops_;
+
+    Container toyBox_;
+    std::array<Sprite*, 7> toys_{};
+    std::array<Sprite*, 6> floorBooks_{};
+    std::array<Sprite*, 6> shelfBooks_{};
+    Sprite* placedCushion_ = nullptr;
+    std::array<Sprite*, 2> frames_{};
+
+    Sprite* nightLamp_ = nullptr;
+    Sprite* repairedBed_ = nullptr;
+    Sprite* damagedBed_ = nullptr;
+    Sprite* crack_ = nullptr;
+    std::array<Sprite*, 2> nails_{};
+
+    /// Frames both close-ups.
+    Sprite* closeUpFrame_ = nullptr;
+    Sprite* standBack_ = nullptr;
+    Sprite* standFront_ = nullptr;
+    Sprite* brokenBulb_ = nullptr;
+    Sprite* newBulb_ = nullptr;
+    Sprite* lampLight_ = nullptr;
+    Sprite* closeUpWindow_ = nullptr;
+    std::array<Sprite*, 3> closeUpDust_{};
+    Drops windowDrops_;
+};
+
+}  // namespace sudsworth

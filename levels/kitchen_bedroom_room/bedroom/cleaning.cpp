@@ -1,0 +1,158 @@
+#include <algorithm>
+
+#include "levels/kitchen_bedroom_room/bedroom/bedroom_cleaning.h"
+
+namespace sudsworth {
+namespace {
+
+constexpr RubSound kBrushing{"brush_spider.mp3", 0.76s};
+constexpr RubSound kRubbing{"DT_cotton_rub.mp3", 0.63s};
+constexpr RubSound kSpraying{"shower_water.mp3", 0.47s};
+constexpr RubSound kWiping{"wipe.mp3", 0.6s};
+
+/// The tag of a drop whose drip has been started.
+constexpr int kDripping = 10;
+/// Wiping is over once the bar has passed this.
+constexpr double kDryPercentage = 98;
+
+/// Runs down in two legs of random length, and fades.
+Action trickle(Seconds legTime, int longestLeg) {
+    const int first = randomInt(5, longestLeg);
+    const int second = randomInt(5, longestLeg);
+    return sequence(moveBy(legTime, {0, -first}), moveBy(legTime, {0, -second}), fadeOut(1s));
+}
+
+Action windowDrip(Vec2 spot) {
+    const Action fall = trickle(0.5s, 50);
+    const Seconds pause = randomInt(1, 2) * 1s;
+    return forever(fall, moveTo(0s, spot - Vec2{0, 30}), delay(pause + randomReal(0.5, 0.7) * 1s),
+                   fadeIn(0s));
+}
+
+Action stickerDrip(Vec2 spot) {
+    return forever(trickle(0.5s, 80), moveTo(0s, spot), delay(0.6s), fadeIn(0s));
+}
+
+}  // namespace
+
+// --- Dry work ---
+
+void BedroomCleaning::Tool1_Action() {
+    broom_.use->setPosition(touchPoint_);
+    scrub(broom_, *broom_.use, webs_, {kBrushing, 0.5441333333333334}, onTo(Chore::Lamp));
+}
+
+void BedroomCleaning::Tool2_Action() {
+    dustHanky_.use->setPosition(touchPoint_);
+    scrub(dustHanky_, *dustHanky_.use, wallDust_, {kRubbing, 0.4081}, onTo(Chore::Window));
+}
+
+void BedroomCleaning::Tool12_Action() {
+    scrub(mop_, aim(mop_, {-10, -60}), floorDust_, {kRubbing, 0.32648}, [this] { ViewComplete(); });
+}
+
+// --- The window ---
+
+void BedroomCleaning::Tool3_Action() {
+    Sprite& bottle = *windowSpray_.thumb;
+    bottle.setPosition(touchPoint_);
+    if (!bottle.intersects(*windowDust_)) return;
+    lock();
+    Intersects_Sound();
+    bottle.run(sequence(moveTo(0.3s, toolHome_), whooshBy(kOffLeft), moveTo(0s, Vec2{931, 142} + kOffRight)));
+    openWindowCloseUp();
+}
+
+void BedroomCleaning::openWindowCloseUp() {
+    const Action wait = delay(0.6s);
+    dimOverlay_->run(sequence(wait, sound("pop_up_open.mp3"), fadeIn(0.2s)));
+    closeUpFrame_->run(sequence(wait, popOpen(), after(0.5s, [this] {
+                                    bringIn(closeUpSpray_);
+                                    pointAt(closeUpDust_);
+                                })));
+    closeUpWindow_->run(sequence(wait, popOpen()));
+    for (Sprite* dust : closeUpDust_) dust->run(sequence(wait, fadeIn(0.3s)));
+}
+
+void BedroomCleaning::Tool4_Action() {
+    scrub(closeUpSpray_, aim(closeUpSpray_, {-40, 80}), closeUpDust_, {kSpraying, 0.5441333333333334},
+          onTo(Chore::WindowDrops));
+    startDrips(windowDrops_, windowDrip);
+}
+
+void BedroomCleaning::Tool5_Action() {
+    if (!wipe(wiper_, windowDrops_)) return;
+    dismiss(wiper_, {.linger = 1s}, [this] { windowDust_->setVisible(false); });
+    background_->run(after(2s, [this] {
+        closeCloseUp({closeUpFrame_, closeUpWindow_});
+        ToolCome(Chore::Toys);
+    }));
+}
+
+// --- The sticker ---
+
+void BedroomCleaning::peelSticker() {
+    if (!isTouched(*sticker_)) return;
+    lock();
+    acceptTouch();
+    sticker_->run(sequence(moveBy(0.5s, {0, -1000}), call([this] {
+                               stickerDust_->setVisible(true);
+                               ToolCome(Chore::StickerDust);
+                           })));
+}
+
+void BedroomCleaning::Tool10_Action() {
+    if (aim(stickerSpray_, {40, 20}).intersects(*stickerDust_)) {
+        arrows_[0]->putAway();
+        if (rub(stickerSpray_, *stickerDust_, {kSpraying, 0.39, 1})) {
+            randompart(stickerDust_->position());
+            dismiss(stickerSpray_, {.linger = 0.5s}, onTo(Chore::StickerDrops));
+        }
+    }
+    startDrips(stickerDrops_, stickerDrip);
+}
+
+void BedroomCleaning::Tool11_Action() {
+    if (!wipe(dropHanky_, stickerDrops_)) return;
+    arrows_[0]->putAway();
+    randompart(kStickerSpot);
+    dismiss(dropHanky_, {.linger = 1s}, onTo(Chore::Floor));
+}
+
+// --- Spraying and wiping ---
+
+const Sprite& BedroomCleaning::aim(const Tool& tool, Vec2 offset) {
+    tool.use->setPosition(touchPoint_);
+    hitSprite_->setPosition(touchPoint_ + offset);
+    return *hitSprite_;
+}
+
+void BedroomCleaning::startDrips(const Drops& drops, Action (*drip)(Vec2 spot)) {
+    for (const auto& [sprite, spot] : drops) {
+        if (sprite->tag() == kDripping || !hitSprite_->intersects(*sprite)) continue;
+        sprite->setTag(kDripping);
+        sprite->run(drip(spot));
+    }
+}
+
+bool BedroomCleaning::wipe(const Tool& tool, const Drops& drops) {
+    tool.use->setPosition(touchPoint_);
+    // Unseen drops count too: there may be too few others to fill the bar.
+    const auto met =
+        std::ranges::find_if(drops, [&](const Drop& drop) { return tool.use->intersects(*drop.sprite); });
+    if (met == drops.end()) return false;
+
+    work(tool, kWiping);
+    met->sprite->run(trickle(1s, 10));
+    met->sprite->setOpacity(met->sprite->opacity() - 1);  // an unseen drop wraps round, and so appears
+    progress_->advance(0.39);
+    if (progress_->percentage() <= kDryPercentage) return false;
+
+    for (const Drop& drop : drops) {
+        drop.sprite->stopAllActions();
+        drop.sprite->setOpacity(0);
+    }
+    return true;
+}
+
+}  // namespace sudsworth

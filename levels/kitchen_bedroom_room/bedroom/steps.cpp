@@ -1,0 +1,131 @@
+#include "levels/kitchen_bedroom_room/bedroom/bedroom_cleaning.h"
+
+namespace sudsworth {
+namespace {
+
+constexpr double kSmallHand = 0.5;
+/// A drag hint starts again this soon after its tool was let go.
+constexpr Seconds kReminderWait = 0.7s;
+
+constexpr Vec2 kToyBoxMouth{106, 129};
+constexpr Vec2 kSofaSeat{581, 286};
+
+}  // namespace
+
+void BedroomCleaning::ToolCome(Chore chore) {
+    switch (chore) {
+        case Chore::Webs: bringIn(broom_); return pointAt(webs_);
+        case Chore::Lamp: return askForTap(TapLamp, {938, 368}, kSmallHand);
+        case Chore::NewBulb:
+            newBulb_->run(whooshBy({0, -1000}));
+            return askForTap(TapNewBulb, {506, 547}, kSmallHand);
+        case Chore::WallDust: bringIn(dustHanky_); return pointAt(wallDust_);
+        case Chore::Window: bringIn(windowSpray_); return showSprayPath(kHintWait);
+        case Chore::WindowDrops: bringIn(wiper_); return showWiperPath();
+        case Chore::Toys: bringIn(toyBox_, PickToy); return pointAt(toys_);
+        case Chore::Books:
+            beginStep(PickBook);
+            rings_[0]->Round1Indi1({194, 719}, kHintWait);
+            return pointAt(floorBooks_);
+        case Chore::Bed:
+            bringIn(hammer_);
+            for (std::size_t i = 0; i < nails_.size(); ++i)
+                rings_[i]->Round1Indi1(nails_[i]->position(), kHintWait, 0.8);
+            return;
+        case Chore::Cushion:
+            beginStep(PickCushion);
+            hitSprite_->setPosition(kSofaSeat);
+            return showCushionPath(kHintWait);
+        case Chore::Frames: beginStep(TapFrames); return pointAt(frames_);
+        case Chore::Sticker: return askForTap(TapSticker, {86, 399}, 1);
+        case Chore::StickerDust: bringIn(stickerSpray_); return pointAt({&stickerDust_, 1});
+        case Chore::StickerDrops: bringIn(dropHanky_); return pointAt({&stickerDust_, 1});
+        case Chore::Floor: bringIn(mop_); return pointAt(floorDust_);
+    }
+}
+
+BedroomCleaning::Step BedroomCleaning::onTo(Chore chore) {
+    return [this, chore] { ToolCome(chore); };
+}
+
+void BedroomCleaning::touchBegan() {
+    switch (stage()) {
+        case PickBroom: pickUpForRubbing(broom_); break;
+        case TapLamp: openLampCloseUp(); break;
+        case TapBrokenBulb: BulbAniEffect(); break;
+        case TapNewBulb: NewBulbAniEffect(); break;
+        case PickDustHanky: pickUpForRubbing(dustHanky_); break;
+        case PickWindowSpray: tryPickUp(windowSpray_); break;
+        case PickCloseUpSpray: pickUpForRubbing(closeUpSpray_); break;
+        case PickWiper: pickUpForRubbing(wiper_); break;
+        case PickToy: tryLift(toys_, kToyBoxMouth); break;
+        case PickBook: liftBook(); break;
+        case PickHammer: tryPickUp(hammer_); break;
+        case PickCushion: tryPickUp(cushion_); break;
+        case TapFrames: straightenFrame(); break;
+        case TapSticker: peelSticker(); break;
+        case PickStickerSpray: pickUpForRubbing(stickerSpray_); break;
+        case PickDropHanky: pickUpForRubbing(dropHanky_); break;
+        case PickMop: pickUpForRubbing(mop_); break;
+        default: break;
+    }
+}
+
+void BedroomCleaning::touchMoved() {
+    switch (stage()) {
+        case SweepingWebs: return Tool1_Action();
+        case DustingWalls: return Tool2_Action();
+        case CarryingSpray: return Tool3_Action();
+        case SprayingWindow: return Tool4_Action();
+        case WipingWindow: return Tool5_Action();
+        case CarryingToy: return Tool6_Action();
+        case CarryingBook: return Tool7_Action();
+        case CarryingHammer: return Tool8_Action();
+        case CarryingCushion: return Tool9_Action();
+        case SprayingStickerDust: return Tool10_Action();
+        case WipingDrops: return Tool11_Action();
+        case Mopping: return Tool12_Action();
+        default: return;
+    }
+}
+
+void BedroomCleaning::touchEnded() {
+    switch (stage()) {
+        case SweepingWebs: return putBack(broom_);
+        case DustingWalls: return putBack(dustHanky_);
+        case CarryingSpray: putBack(windowSpray_); return showSprayPath(kReminderWait);
+        case SprayingWindow: toolHome_ = {931, 127}; return putBack(closeUpSpray_);
+        case WipingWindow: putBack(wiper_); return showWiperPath();
+        case CarryingToy: return dropBack(PickToy);
+        case CarryingBook: return dropBook();
+        case CarryingHammer: return putBack(hammer_, kSnapBack);
+        case CarryingCushion: return putBack(cushion_, kSnapBack, [this] { showCushionPath(kReminderWait); });
+        case SprayingStickerDust: return putBack(stickerSpray_, kSnapBack);
+        case WipingDrops: return putBack(dropHanky_);
+        case Mopping: return putBack(mop_);
+        default: return;
+    }
+}
+
+void BedroomCleaning::pickUpForRubbing(const Tool& tool) {
+    if (tryPickUp(tool)) ProgressPanel_Come();
+}
+
+void BedroomCleaning::askForTap(Stage stage, Vec2 at, double handScale) {
+    beginStep(stage);
+    hand_->HandTapEffect(at, kHintWait, handScale);
+}
+
+void BedroomCleaning::showSprayPath(Seconds wait) {
+    hand_->OneWayHandMove({86, 132}, {885, 601}, wait, kSmallHand);
+}
+
+void BedroomCleaning::showWiperPath() {
+    hand_->OneWayHandMove({967, 62}, {480, 353}, kHintWait, kSmallHand);
+}
+
+void BedroomCleaning::showCushionPath(Seconds wait) {
+    hand_->OneWayHandMove({908, 121}, {595, 326}, wait, kSmallHand);
+}
+
+}  // namespace sudsworth

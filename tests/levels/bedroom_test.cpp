@@ -1,0 +1,191 @@
+#include "app/shared_state.h"
+#include "levels/kitchen_bedroom_room/bedroom/bedroom_cleaning.h"
+#include "menus/coin_panal.h"
+#include "tests/levels/level_fixture.h"
+
+namespace sudsworth::test {
+namespace {
+
+constexpr Vec2 kBroom{39, 143};
+constexpr Vec2 kShelf{191, 664};
+
+class Bedroom : public LevelTest<BedroomCleaning, 8> {
+protected:
+    float bar() { return dynamic_cast<ProgressPanel&>(sprite("progress_bar_back.png")).percentage(); }
+    double secondsUntilStage(Stage stage) {
+        return secondsUntil([&] { return level().stage() == stage; });
+    }
+    double distance(const Node& node, Vec2 point) { return (node.position() - point).length(); }
+
+    /// Plays to a stage, lifts the finger and lets whatever slides in arrive.
+    void settleAt(Stage stage) {
+        playTo(stage);
+        up();
+        wait(1.2s);
+    }
+
+    void drag(Vec2 from, Vec2 to) {
+        down(from);
+        move(to);
+        up();
+    }
+
+    /// Picks the toys or books up to `count` and drops them on `target`.
+    void deliver(const std::string& pattern, int count, Vec2 target) {
+        for (const Sprite* thing : hand().sprites(pattern, count)) {
+            drag(thing->position(), target);
+            wait(0.6s);
+        }
+    }
+};
+
+TEST_F(Bedroom, AWebTakesSixtyTwoMovesAcrossPicksAndSendsTheBroomHome) {
+    const Sprite& web = sprite("spider_1_merin.png");
+    wait(1.2s);
+    down(kBroom);
+    rubAt(web.position(), 50);
+    EXPECT_EQ(recording.timesPlayed("brush_spider.mp3"), 2);
+    letGo();
+    EXPECT_EQ(web.opacity(), 55);
+
+    down(kBroom);
+    rubAt(web.position(), 11);
+    EXPECT_EQ(level().stage(), Stage::SweepingWebs);
+    rubAt(web.position(), 1);
+    EXPECT_EQ(web.opacity(), 0);
+    EXPECT_NEAR(bar(), 33.7, 0.1);
+    EXPECT_NEAR(secondsUntilStage(Stage::PickBroom), 0.6, kAFrame);
+    EXPECT_TRUE(sprite("broom_pamnel_shadow_merin.png").isVisible());
+    EXPECT_FALSE(sprite("broom_use_merin.png").isVisible());
+    EXPECT_EQ(sprite("progress_bar_back.png").position().x, 1001) << "it came in once, and stays";
+    EXPECT_EQ(recording.timesPlayed("amazing.mp3"), 1);
+}
+
+TEST_F(Bedroom, AToolTappedAsItSlidesInStillComesToRestAtHome) {
+    const std::tuple<Stage, const char*, Vec2> tools[]{
+        {Stage::PickBroom, "broom_pamnel_shadow_merin.png", kBroom},
+        {Stage::PickWindowSpray, "SprayThumb_merin.png", {70, 95}},
+        {Stage::PickWiper, "wiper_merin.png", {928, 103}}};
+    for (const auto& [stage, picture, home] : tools) {
+        playTo(stage);
+        up();
+        wait(0.75s);
+        tap(sprite(picture).position());
+        EXPECT_TRUE(level().isBusy()) << picture;
+        wait(1s);
+        EXPECT_LT(distance(sprite(picture), home), 0.001) << picture;
+    }
+}
+
+TEST_F(Bedroom, EachBulbTakesTwoTapsASecondApartAndOnlyTheOldOnesRemovalIsPraised) {
+    settleAt(Stage::TapBrokenBulb);
+    recording.clear();
+    tap({100, 400});
+    tap({511, 449});
+    wait(0.6s);
+    tap({511, 449});
+    wait(0.5s);
+    EXPECT_EQ(level().stage(), Stage::TapBrokenBulb);
+    tap({511, 449});
+    EXPECT_EQ(level().stage(), Stage::TapNewBulb);
+    EXPECT_EQ(sprite("hand_indicator_merin.png").runningActions(), 1) << "two pulses would fight";
+
+    playTo(Stage::PickDustHanky);
+    EXPECT_EQ(recording.timesPlayed("tool_complete.mp3"), 4);
+    EXPECT_EQ(recording.timesPlayed("fantastic.mp3"), 1);
+    EXPECT_EQ(recording.timesPlayed("great.mp3"), 0);
+    EXPECT_EQ(sprites("NewNightLamp_merin.png").size(), 1);
+}
+
+TEST_F(Bedroom, TheNewBulbTappedAsItSlidesInHoversAboveTheSocket) {
+    playTo(Stage::TapNewBulb);
+    up();
+    const Sprite& bulb = sprite("NewBulb_merin.png");
+    waitUntil([&] { return bulb.contains({512, 760}); });
+    tap({512, 760});
+    wait(1s);
+    EXPECT_LT(distance(bulb, {512, 571}), 0.001);
+}
+
+TEST_F(Bedroom, WipingShowsAnUnseenDropAndTheLastWipeClosesTheCloseUpOnACleanWindow) {
+    settleAt(Stage::PickWiper);
+    const Sprite& unsprayed = *sprites("Sv_WaterDrop.png")[1];
+    ASSERT_EQ(unsprayed.opacity(), 0);
+    down({928, 103});
+    move(unsprayed.position());
+    EXPECT_EQ(unsprayed.opacity(), kOpaque);
+    EXPECT_NEAR(bar(), 0.39, 0.001);
+
+    playTo(Stage::Locked);
+    EXPECT_NEAR(secondsUntilStage(Stage::PickToy), 2, kAFrame);
+    wait(4s);
+    for (const Sprite* drop : sprites("Sv_WaterDrop.png")) EXPECT_EQ(drop->opacity(), 0);
+    EXPECT_EQ(sprite("Zoom_Window_merin.png").scale(), Scale{0});
+    EXPECT_FALSE(sprite("windowdust_merin.png").isVisible());
+}
+
+TEST_F(Bedroom, AToyInTheBoxStaysThereAndLeavesWithIt) {
+    settleAt(Stage::PickToy);
+    deliver("toys_%d_merin.png", 6, {106, 129});
+    down({107, 81});
+    EXPECT_EQ(level().stage(), Stage::PickToy);
+    up();
+
+    drag(sprite("toys_7_merin.png").position(), {106, 129});
+    EXPECT_NEAR(secondsUntilStage(Stage::PickBook), 3, 2 * kAFrame);
+    for (const Sprite* toy : hand().sprites("toys_%d_merin.png", 7)) EXPECT_LT(toy->boundingBox().right, 0);
+}
+
+TEST_F(Bedroom, TheButtonsMakeWayOnlyWhileABookFromTheFloorIsCarried) {
+    settleAt(Stage::PickBook);
+    const Sprite& button = *coin_BRV->PlayMore_Btn;
+    down(sprite("book_floor_1_merin.png").position());
+    EXPECT_EQ(button.position(), kFarAway);
+    letGo();
+    EXPECT_EQ(button.position(), coin_panal::kPlayMoreSlot);
+
+    deliver("book_floor_%d_merin.png", 4, kShelf);
+    EXPECT_TRUE(sprite("BookShelf_4_merin.png").isVisible());
+    down(sprite("BookShelf_4_merin.png").position());
+    EXPECT_EQ(level().stage(), Stage::PickBook) << "a shelved book cannot be lifted";
+    EXPECT_EQ(button.position(), coin_panal::kPlayMoreSlot);
+}
+
+TEST_F(Bedroom, EachNailIsHammeredOnceAndTheSecondMendsTheBed) {
+    constexpr Vec2 kHammer{104, 61};
+    constexpr Vec2 kAtFirstNail{250, 330};
+    settleAt(Stage::PickHammer);
+    drag(kHammer, kAtFirstNail);
+    EXPECT_NEAR(secondsUntilStage(Stage::PickHammer), 4, 2 * kAFrame);
+    down(kHammer);
+    move(kAtFirstNail);
+    EXPECT_EQ(level().stage(), Stage::CarryingHammer);
+    EXPECT_FALSE(sprite("repairt_bed_merin.png").isVisible());
+
+    move({400, 330});
+    EXPECT_NEAR(secondsUntilStage(Stage::PickCushion), 5, 2 * kAFrame);
+    EXPECT_EQ(recording.timesPlayed("HS_Hammer.mp3"), 10);
+    EXPECT_TRUE(sprite("repairt_bed_merin.png").isVisible());
+    EXPECT_FALSE(sprite("crack_merin.png").isVisible());
+}
+
+TEST_F(Bedroom, AStraightFrameCannotBeTappedAgain) {
+    settleAt(Stage::TapFrames);
+    for (int taps = 0; taps < 2; ++taps) {
+        tap(sprite("frame_2_merin.png").position());
+        wait(1.2s);
+    }
+    EXPECT_EQ(sprite("frame_2_merin.png").rotation(), 0);
+    EXPECT_EQ(level().stage(), Stage::TapFrames);
+}
+
+TEST_F(Bedroom, TheArrowOverTheDropsGoesWithThem) {
+    playTo(Stage::WipingDrops);
+    const Sprite& arrow = sprite("aerrow.png");
+    EXPECT_EQ(arrow.runningActions(), 1);
+    playTo(Stage::PickMop);
+    EXPECT_EQ(arrow.runningActions(), 1) << "a second hop would double its height";
+}
+
+}  // namespace
+}  // namespace sudsworth::test
