@@ -5,7 +5,7 @@
 // Living room
 // Study room
 #include "levels/bath_dishes_pool/bathroom/bathroom_cleaning.h"
-// Laundry
+#include "levels/study_laundry_toys/laundry/laundry_view.h"
 // Toy room
 // Dishes
 // Kitchen
@@ -23,7 +23,7 @@ bool openLevel(int number) {
         // 1: living room
         // 2: study room
         {3, Bathroom_Cleaning::createScene},
-        // 4: laundry
+        {4, LaundryView::createScene},
         // 5: toy room
         // 6: dishes
         // 7: kitchen

@@ -9,5 +9,6 @@ namespace sudsworth::test {
 void playBathroom(Hand& hand);
 void playBedroom(Hand& hand);
 void playBike(Hand& hand);
+void playLaundry(Hand& hand);
 
 }  // namespace sudsworth::test

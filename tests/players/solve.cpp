@@ -15,6 +15,7 @@ const std::map<std::string, Player> kPlayers{
     {"Bathroom_Cleaning", playBathroom},
     {"BedroomCleaning", playBedroom},
     {"BikeCleaningView", playBike},
+    {"LaundryView", playLaundry},
 };
 
 /// The buttons that lead back to the level.

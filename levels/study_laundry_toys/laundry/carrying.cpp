@@ -1,0 +1,135 @@
+// The bottles and the clothes on the floor, and what all carried things and the basket have in common.
+
+#include <algorithm>
+
+#include "levels/common/praise.h"
+#include "levels/study_laundry_toys/laundry/laundry_view.h"
+
+namespace sudsworth {
+
+void LaundryView::offerBottles() {
+    for (std::size_t i = 0; i < bottles_.size(); ++i) {
+        bottles_[i].source->run(forever(delay((i + 1) * 0.6s), scaleTo(0.5s, 1.1), scaleTo(0.3s, 1)));
+    }
+    waitInAfter(1.6s, Stage::PickBottle);
+    hint_hand->OneWayHandMove({551, 61}, {294, 550}, 1.6s);
+}
+
+void LaundryView::pickBottle() {
+    if (!pickFromFloor(bottles_, Stage::CarryingBottle)) return;
+    held_.source->stopAllActions();
+    held_.placed->run(forever(fadeTo(0.5s, 150), fadeTo(0.5s, 100)));
+}
+
+void LaundryView::carryBottle() {
+    Sprite& slot = *held_.placed;
+    if (!carryTo(slot)) return;
+    held_.source->setOpacity(kDone);
+    slot.stopAllActions();
+    slot.run(sequence(delay(0.5s), fadeIn(0s)));
+    jumpIntoPlace(200);
+    ToolCompleteParticle(slot.position(), 1, 1s, "tool_end_qv_7.plist");
+    if (isAllPutAway(bottles_)) {
+        later(1s, [this] { bringBasketForFloorClothes(); });
+    } else {
+        waitInAfter(1s, Stage::PickBottle);
+    }
+}
+
+void LaundryView::putBottleBack() {
+    letGo();
+    EndPartMethode();
+    held_.placed->stopAllActions();
+    held_.placed->setOpacity(0);
+    held_.copy->run(sequence(moveTo(0.25s, toolHome_ - Vec2{20, 0}), jumpTo(0.25s, toolHome_, 50), hide()));
+    held_.source->run(sequence(delay(0.5s), show(), thenWaitIn(Stage::PickBottle)));
+}
+
+void LaundryView::bringBasketForFloorClothes() {
+    slideBasket(kOffstage, gatheredClothes_);
+    hint_hand->OneWayHandMove({777, 142}, {237, 78}, 1.1s);
+    waitInAfter(1.1s, Stage::PickFloorCloth);
+}
+
+void LaundryView::pickFloorCloth() {
+    // Raised, so that if it is let go it comes down on top of the others.
+    if (pickFromFloor(floorClothes_, Stage::CarryingFloorCloth)) held_.source->setZ(1);
+}
+
+void LaundryView::carryFloorCloth() {
+    if (!carryTo(*basketBack_)) return;
+    held_.source->setOpacity(kDone);
+    jumpIntoPlace(150);
+    ToolCompleteParticle(held_.placed->position(), 1, 1s, "tool_end_qv_9.plist");
+    wobbleBasket();
+    if (!isAllPutAway(floorClothes_)) return waitInAfter(1s, Stage::PickFloorCloth);
+    later(1s, [this] {
+        slideBasket(-kOffstage, gatheredClothes_);
+        later(1.1s, [this] { ToolCome(); });
+    });
+}
+
+// A thing that has been put away still lies, hidden, on the floor: its done mark keeps it from being picked.
+bool LaundryView::pickFromFloor(std::span<const Item> items, Stage carrying) {
+    const auto touched = std::ranges::find_if(
+        items, [this](const Item& item) { return isTouched(*item.source) && !isDone(*item.source); });
+    if (touched == items.end()) return false;
+    Tap_Sound();
+    pickUp(*touched, carrying);
+    return true;
+}
+
+bool LaundryView::isAllPutAway(std::span<const Item> items) {
+    return std::ranges::all_of(items, [](const Item& item) { return isDone(*item.source); });
+}
+
+void LaundryView::pickUp(const Item& item, Stage carrying, int z) {
+    holdIn(carrying);
+    held_ = item;
+    toolHome_ = item.source->position();
+    item.source->setVisible(false);
+    item.copy->setPosition(toolHome_);
+    item.copy->setZ(z);
+    item.copy->setVisible(true);
+}
+
+bool LaundryView::carryTo(const Node& target, Vec2 fromFinger) {
+    held_.copy->setPosition(touchPoint_ + fromFinger);
+    if (!held_.copy->intersects(target)) return false;
+    beginScript();
+    Intersects_Sound();
+    return true;
+}
+
+void LaundryView::jumpIntoPlace(double height) {
+    held_.copy->run(sequence(jumpTo(0.5s, held_.placed->position(), height), hide()));
+    held_.placed->run(sequence(delay(0.5s), landing()));
+}
+
+Action LaundryView::landing() {
+    return sequence(show(), together(scaleTo(0.5s, 1, Ease::BackOut), jumpBy(0.5s, {0, 0}, 10),
+                                     sequence(rotateTo(0.3s, 5), rotateTo(0.4s, -3), rotateTo(0.2s, 0)),
+                                     sound("Panel_Entry.mp3")));
+}
+
+void LaundryView::flyHome(Stage waiting) {
+    letGo();
+    const Action lower = call([this] {
+        held_.source->setZ(0);
+        held_.copy->setZ(0);
+    });
+    held_.copy->run(sequence(together(moveTo(0.6s, toolHome_, Ease::BackInOut), squash()), hide()));
+    held_.source->run(sequence(delay(0.6s), show(), lower, thenWaitIn(waiting)));
+}
+
+void LaundryView::slideBasket(Vec2 offset, std::span<Sprite* const> contents) {
+    basketBack_->run(slideAudiblyBy(offset));
+    basketFront_->run(slideBy(offset));
+    for (Sprite* cloth : contents) cloth->run(slideBy(offset));
+}
+
+void LaundryView::wobbleBasket() {
+    for (Sprite* half : {basketBack_, basketFront_}) half->run(sequence(delay(0.5s), wobble()));
+}
+
+}  // namespace sudsworth

@@ -1,0 +1,128 @@
+// The five tools that rub. Each counts moves of the finger, not time or distance.
+
+#include <algorithm>
+
+#include "levels/study_laundry_toys/laundry/laundry_view.h"
+
+namespace sudsworth {
+namespace {
+
+constexpr int kSpraysToDrip = 12;
+constexpr int kSpraysToWet = 51;
+constexpr int kWipesToDry = 22;
+
+/// The first and the last drip that each wall spot sets running.
+constexpr std::array<std::pair<std::size_t, std::size_t>, 5> kDripsOfSpot{
+    {{0, 4}, {5, 9}, {10, 14}, {14, 19}, {19, 24}}};
+
+/// The brush turns round to reach this web, at the left edge of the room.
+constexpr std::size_t kLeftmostWeb = 3;
+
+/// From the finger to the head of the mop or the broom.
+constexpr Vec2 kDownTheHandle{0, -80};
+
+bool meetsDirt(const Node& tool, const Sprite& dirt) {
+    return LaundryView::isDirty(dirt) && tool.intersects(dirt);
+}
+
+bool isAllClean(std::span<Sprite* const> dirt) {
+    return std::ranges::none_of(dirt, [](const Sprite* one) { return LaundryView::isDirty(*one); });
+}
+
+}  // namespace
+
+bool LaundryView::isWet(std::size_t spot) const {
+    return strokes_[spot] >= kSpraysToWet;
+}
+
+void LaundryView::spray() {
+    tool().use->setPosition(touchPoint_);
+    toolTip_->setPosition(touchPoint_ + Vec2{-60, 50});
+    for (std::size_t i = 0; i < kWallSpots; ++i) {
+        if (isWet(i) || !toolTip_->intersects(*wallSpots_[i])) continue;
+        playThrottled({"spray.mp3", 0.65s}, *background_);
+        animateTool("Ld_usetool_12.png");
+        progress_back->advance(0.4048);
+        if (++strokes_[i] == kSpraysToDrip) setDripsOpacity(i, kOpaque);
+        if (!isWet(i)) continue;
+        stopLoopSound();
+        hideRing(i);
+        ToolCompleteParticle(wallSpots_[i]->position(), 1, 0s, "tool_end_qv_3.plist");
+    }
+    if (std::ranges::min(strokes_) < kSpraysToWet) return;
+    tool().particles->setVisible(false);
+    Progress_Go();
+}
+
+void LaundryView::wipe() {
+    constexpr Stroke kWipe{{"towel.mp3", 0.63s}, 4, 5, 0.3175, "tool_end_qv_6.plist"};
+    tool().use->setPosition(touchPoint_ + Vec2{0, 80});
+    for (std::size_t i = 0; i < kWallSpots; ++i) {
+        if (!meetsDirt(*tool().use, *wallSpots_[i])) continue;
+        if (++strokes_[i] == kWipesToDry) setDripsOpacity(i, 0);
+        if (rub(*wallSpots_[i], i, kWipe)) stopLoopSound();
+    }
+    if (isAllClean(wallSpots_)) Progress_Go();
+}
+
+void LaundryView::brushWebs() {
+    constexpr Stroke kBrush{{"brush_spider.mp3", 0.76s}, 4, 5, 0.3175, "tool_end_qv_6.plist"};
+    Sprite& brush = *tool().use;
+    brush.setPosition(touchPoint_ + Vec2{60, 70});
+    for (std::size_t i = 0; i < webs_.size(); ++i) {
+        if (!meetsDirt(brush, *webs_[i])) continue;
+        brush.setFlippedX(i == kLeftmostWeb);
+        if (rub(*webs_[i], i, kBrush)) stopLoopSound();
+    }
+    if (isAllClean(webs_)) Progress_Go();
+}
+
+void LaundryView::mop() {
+    constexpr Stroke kMop{{"mop.mp3", 0.79s}, 1, 10, 0.2024, "tool_end_qv_6.plist"};
+    tool().use->setPosition(touchPoint_);
+    toolTip_->setPosition(touchPoint_ + kDownTheHandle);
+    for (std::size_t i = 0; i < stains_.size(); ++i) {
+        if (!meetsDirt(*toolTip_, *stains_[i])) continue;
+        animateTool("Ld_usetool_41.png");
+        rub(*stains_[i], i, kMop);
+    }
+    if (!isAllClean(stains_)) return;
+    stopLoopSound();
+    Progress_Go();
+}
+
+void LaundryView::sweep() {
+    constexpr Stroke kSweep{{"Torbe_broom.mp3", 0.84s}, 1, 10, 0.4048, "tool_end_qv_3.plist"};
+    tool().use->setPosition(touchPoint_);
+    toolTip_->setPosition(touchPoint_ + kDownTheHandle);
+    if (!toolTip_->intersects(*floorDust_)) return;
+    animateTool("Ld_usetool_51.png");
+    if (!rub(*floorDust_, 0, kSweep)) return;
+    tool().particles->setVisible(false);
+    stopLoopSound();
+    Progress_Go();
+}
+
+void LaundryView::setDripsOpacity(std::size_t spot, int opacity) {
+    const auto [first, last] = kDripsOfSpot[spot];
+    for (std::size_t i = first; i <= last; ++i) drips_[i]->setOpacity(opacity);
+}
+
+void LaundryView::animateTool(const char* otherFrame) {
+    tool().particles->setVisible(true);
+    if (!tool().use->isIdle()) return;
+    tool().use->run(forever(animate({otherFrame, numbered("Ld_usetool_%d.png", toolNumber_)}, 0.5s)));
+}
+
+bool LaundryView::rub(Sprite& dirt, std::size_t ring, const Stroke& stroke) {
+    playThrottled(stroke.sound, *background_);
+    progress_back->advance(stroke.barStep);
+    dirt.setOpacity(dirt.opacity() - stroke.opacityStep);
+    if (dirt.opacity() > stroke.clean) return false;
+    dirt.setOpacity(0);
+    hideRing(ring);
+    ToolCompleteParticle(dirt.position(), 1, 0s, stroke.burst);
+    return true;
+}
+
+}  // namespace sudsworth

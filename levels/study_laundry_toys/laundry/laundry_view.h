@@ -1,0 +1,294 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <span>
+
+#include "engine/nodes/label.h"
+#include "levels/study_laundry_toys/cleaning_kit.h"
+
+namespace sudsworth {
+
+enum class LaundryStage {
+    StopFirstRun = 0,
+    /// Before the first tool, it is the left machine's door that waits for a tap.
+    PickTool,
+    Spraying,
+    Wiping,
+    BrushingWebs,
+    PickBottle,
+    CarryingBottle,
+    PickFloorCloth,
+    CarryingFloorCloth,
+    Mopping,
+    Sweeping,
+    CarryingHammer,
+    CarryingWelder,
+    PickTorch,
+    Welding,
+    OpenDrawer,
+    CarryingDetergent,
+    ShutDrawer,
+    StartMachine,
+    StopMachine,
+    OpenDoor,
+    PickClothToLoad,
+    Loading,
+    ShutDoor,
+    OpenDrawerAgain,
+    CarryingSecondDetergent,
+    ShutDrawerAgain,
+    StartWash,
+    StopWash,
+    PickClothToUnload,
+    Unloading,
+    PickClothToHang,
+    Hanging,
+    Scripted = 1000,
+};
+
+/// Level 4. A laundry is cleaned and tidied, and its clothes stand mended; both machines get a trial run;
+/// then six clothes are washed in the right one and hung up.
+class LaundryView final : public KitLevel<LaundryStage> {
+public:
+    static ScenePtr createScene() { return Scene::holding<LaundryView>(); }
+    LaundryView();
+
+    static bool isDirty(const Sprite& dirt) { return dirt.opacity() > 0; }
+
+private:
+    enum ToolNumber {
+        NoTool,
+        Spray,
+        Towel,
+        SpiderBrush,
+        Mop,
+        Broom,
+        Hammer,
+        Welder,
+        Detergent,
+        SecondDetergent
+    };
+
+    static constexpr std::size_t kWallSpots = 5;
+    /// The web on the left machine's door, which shows once that is shut.
+    static constexpr std::size_t kWebOnDoor = 2;
+    static constexpr std::size_t kClothes = 6;
+    static constexpr std::size_t kUpperHangers = 3;
+    /// The basket's places for the floor clothes and for the washing.
+    static constexpr Vec2 kBasketLeft{233, 82};
+    static constexpr Vec2 kBasketRight{889, 90};
+
+    /// The thumb lies in the tray, and the use sprite follows the finger.
+    struct Tool {
+        Sprite* thumb = nullptr;
+        Sprite* use = nullptr;
+        /// Mist, water or dust, shown once the tool has met dirt.
+        ParticleSystem* particles = nullptr;
+    };
+
+    /// What one move of a tool does to the dirt under it.
+    struct Stroke {
+        RubSound sound;
+        int opacityStep;
+        /// Dirt at or below this opacity is gone.
+        int clean;
+        double barStep;
+        const char* burst;
+    };
+
+    struct Machine {
+        const char* timer;
+        /// Where the detergent bottle tips over, and where its stream starts.
+        Vec2 pourPoint, streamPoint;
+        Sprite* body = nullptr;
+        /// Shown while it is pulled out; the shut drawer is part of the body's picture.
+        Sprite* drawer = nullptr;
+        /// The body's picture has the button too, in its other colour.
+        Sprite* button = nullptr;
+        Sprite* shutDoor = nullptr;
+        Sprite* openDoor = nullptr;
+        Label* label = nullptr;
+        /// Lies over the drawer until both machines are filled, then over the button.
+        Sprite* hitBox = nullptr;
+        int runCount = 0;
+
+        std::array<Sprite*, 5> casing() const { return {body, drawer, button, shutDoor, openDoor}; }
+        void setDoorOpen(bool open) const;
+        void stopShaking() const;
+    };
+
+    /// A thing that is carried somewhere: it hides where it lay, its copy follows the finger, and a third
+    /// sprite shows it in its new place.
+    struct Item {
+        Sprite* source = nullptr;
+        Sprite* copy = nullptr;
+        Sprite* placed = nullptr;
+    };
+
+    // room.cpp
+    void buildMachines();
+    void buildMachine(Machine& machine, Vec2 body, Vec2 drawer);
+    Label* addRunLabel(Vec2 position);
+    void buildMess();
+    void buildDrips();
+    void buildBottleBox();
+    void buildBasketAndWashing();
+    void buildTools();
+    void buildHitBoxes();
+
+    // touches.cpp
+    void touchBegan() override;
+    void touchMoved() override;
+    void touchEnded() override;
+    /// Does `step`, with the tap's sound, if the touch is on `target`.
+    void onTap(const Node& target, void (LaundryView::*step)());
+
+    // tools.cpp
+    Tool& tool() { return tools_[toolNumber_ - 1]; }
+    /// The next tool slides into the tray.
+    void ToolCome();
+    void takeTool();
+    void showRings();
+    void showRing(std::size_t index, Vec2 at);
+    void hideRing(std::size_t index);
+    void putToolBack();
+    void sendToolHome();
+    void Progress_Go();
+    /// How every early release begins.
+    void letGo();
+
+    // cleaning.cpp
+    bool isWet(std::size_t spot) const;
+    void spray();
+    void wipe();
+    void brushWebs();
+    void mop();
+    void sweep();
+    void setDripsOpacity(std::size_t spot, int opacity);
+    /// Shows the tool's particles and sets it moving between its own picture and `otherFrame`.
+    void animateTool(const char* otherFrame);
+    /// True if the stroke has taken the last of the dirt, and with it the ring.
+    bool rub(Sprite& dirt, std::size_t ring, const Stroke& stroke);
+
+    // mending.cpp
+    void carryHammer();
+    void hammerStand();
+    void carryWelder();
+    void pickTorch();
+    void weld();
+    void putTorchBack();
+
+    // carrying.cpp
+    void offerBottles();
+    void pickBottle();
+    void carryBottle();
+    void putBottleBack();
+    void bringBasketForFloorClothes();
+    void pickFloorCloth();
+    void carryFloorCloth();
+    /// True if one of the items was under the finger, and is now held.
+    bool pickFromFloor(std::span<const Item> items, Stage carrying);
+    static bool isAllPutAway(std::span<const Item> items);
+    void pickUp(const Item& item, Stage carrying, int z = 1);
+    /// Moves the held copy; if it meets `target`, that is a drop and a script begins.
+    bool carryTo(const Node& target, Vec2 fromFinger = {});
+    /// The held copy jumps to the item's place, where the item lands half a second later.
+    void jumpIntoPlace(double height);
+    static Action landing();
+    void flyHome(Stage waiting);
+    void slideBasket(Vec2 offset, std::span<Sprite* const> contents);
+    void wobbleBasket();
+
+    // machines.cpp
+    void startRun(Machine& machine, void (LaundryView::*timer)());
+    void startRightMachine();
+    void stopRun(Machine& machine);
+    /// True at the tick that ends the run.
+    bool tick(Machine& machine);
+    void lebel1_timer();
+    void lebel2_timer();
+    void stopFirstRun();
+    void shutLeftDoor();
+    void openDrawer();
+    void carryDetergent();
+    /// True once the held detergent has met the current machine and begun to pour.
+    bool pourOnArrival();
+    void shutDrawer();
+    void startMachine();
+    void stopMachine();
+
+    // washing.cpp
+    Sprite& basketCloth() const { return *basketClothes_[clothesLeft_ - 1]; }
+    Sprite& drumCloth() const { return *drumClothes_[clothesLeft_ - 1]; }
+    void bringWashing();
+    void openDoor();
+    void pickClothToLoad();
+    void load();
+    void shutDoor();
+    void openDrawerAgain();
+    void hintAtSecondDetergent(Seconds wait);
+    void carrySecondDetergent();
+    void shutDrawerAgain();
+    void startWash();
+    void endWash();
+    void stopWash();
+    void hintAtUnloading(Seconds wait);
+    void pickClothToUnload();
+    void unload();
+    void returnClothToDrum();
+    void showHangers();
+    void pickClothToHang();
+    void hang();
+    void returnClothToBasket();
+    /// After `wait` the next cloth may be picked; after the last, the basket leaves and `next` runs.
+    void nextCloth(Seconds wait, Stage pick, std::function<void()> next);
+    /// The basket leaves to the right, with whatever is in it.
+    void ToolOut();
+    void askToShutDoor(Vec2 hint, Seconds wait);
+    /// For taps that leave the level open to more taps: the step that a second tap sets off comes too late.
+    void advanceOnce(Seconds wait, Stage next);
+
+    ToolNumber toolNumber_ = NoTool;
+    /// Moves of the current tool on each wall spot.
+    std::array<int, kWallSpots> strokes_{};
+    Item held_;
+    /// Counts down through each of loading, unloading and hanging.
+    std::size_t clothesLeft_ = kClothes;
+    /// From the moment their wash starts.
+    bool clothesAreWashed_ = false;
+    /// Only the first run that counts to its end does.
+    bool hasBeeped_ = false;
+    SoundId machineSound_ = kNoSound;
+
+    Machine right_{.timer = "lebel1_timer", .pourPoint = {311, 457}, .streamPoint = {373, 466}};
+    Machine left_{.timer = "lebel2_timer", .pourPoint = {79, 460}, .streamPoint = {140, 473}};
+    /// The one that is being filled, started or stopped.
+    Machine* machine_ = &right_;
+
+    std::array<Sprite*, kWallSpots> wallSpots_{};
+    std::array<Sprite*, 25> drips_{};
+    std::array<Sprite*, 5> webs_{};
+    std::array<Sprite*, 2> stains_{};
+    Sprite* floorDust_ = nullptr;
+    std::array<Sprite*, 5> rings_{};
+    Sprite* brokenRail_ = nullptr;
+
+    std::array<Item, 5> bottles_;
+    std::array<Item, 3> floorClothes_;
+    Sprite* basketBack_ = nullptr;
+    Sprite* basketFront_ = nullptr;
+    std::array<Sprite*, 3> gatheredClothes_{};
+    std::array<Sprite*, kClothes> hangers_{}, hungClothes_{}, basketClothes_{}, carriedClothes_{};
+    /// In the order of loading, which is the reverse of the others'.
+    std::array<Sprite*, kClothes> drumClothes_{};
+
+    std::array<Tool, SecondDetergent> tools_;
+    Sprite* torch_ = nullptr;
+    ParticleSystem* sparks_ = nullptr;
+    ParticleSystem* stream_ = nullptr;
+    Sprite* toolTip_ = nullptr;
+    Sprite* weldTarget_ = nullptr;
+};
+
+}  // namespace sudsworth

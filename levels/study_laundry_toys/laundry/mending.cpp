@@ -1,0 +1,97 @@
+// The clothes stand's lower rail is hammered straight and welded.
+
+#include "levels/common/praise.h"
+#include "levels/study_laundry_toys/laundry/laundry_view.h"
+
+namespace sudsworth {
+namespace {
+
+constexpr Rect kBreak{888, 318, 938, 368};
+constexpr Rect kWelderPlace{724, 122, 774, 172};
+constexpr float kWeldedPercentage = 98;
+
+/// From the finger to the torch, which is placed in the welder's space.
+constexpr Vec2 kFingerToTorch{-680, -140};
+
+/// The hose lets the torch go no further than around the break. Pulled too high, it springs back a little.
+Vec2 withinHoseReach(Vec2 finger) {
+    if (finger.y <= 293) finger.y = 294;
+    if (finger.y >= 370) finger.y = 342;
+    if (finger.x >= 876) finger.x = 875;
+    if (finger.x <= 830) finger.x = 831;
+    return finger;
+}
+
+}  // namespace
+
+void LaundryView::carryHammer() {
+    tool().use->setPosition(touchPoint_);
+    if (tool().use->boundingBox().intersects(kBreak)) hammerStand();
+}
+
+void LaundryView::hammerStand() {
+    beginScript();
+    Intersects_Sound();
+    hideRing(0);
+
+    Sprite& hammer = *tool().use;
+    hammer.setPosition({973, 238});
+    hammer.run(repeat(3, sequence(rotateTo(0.2s, 30), rotateTo(0.5s, 0))));
+    hammer.run(sequence(delay(1.6s), moveTo(0.5s, toolHome_), hide()));
+    const auto blow = [this](const char* picture) {
+        return sequence(sound("hammer.mp3"), call([this, picture] { brokenRail_->setPicture(picture); }));
+    };
+    background_->run(sequence(delay(0.2s), blow("Ld_Cloth_Stand_2.png"), delay(0.7s),
+                              blow("Ld_Cloth_Stand_3.png"), delay(0.7s), blow("Ld_Cloth_Stand_4.png")));
+    tool().thumb->run(sequence(delay(2.1s), show(), slideAudiblyBy(kOffstage), call([this] { ToolCome(); })));
+    ToolCompleteParticle({901, 352}, 1, 1.8s, "tool_end_qv_10.plist");
+}
+
+void LaundryView::carryWelder() {
+    Sprite& welder = *tool().use;
+    welder.setPosition(touchPoint_);
+    if (!welder.boundingBox().intersects(kWelderPlace)) return;
+    beginScript();
+    Intersects_Sound();
+    welder.run(moveTo(0.5s, {724, 72}));
+    ToolCompleteParticle({724, 122}, 1, 0.5s, "tool_end_qv_8.plist");
+    waitInAfter(1s, Stage::PickTorch);
+}
+
+void LaundryView::pickTorch() {
+    if (!torch_->screenBox().contains(toScreen()(touchPoint_))) return;
+    Tap_Sound();
+    holdIn(Stage::Welding);
+    showRing(0, {892, 357});
+    progress_back->setVisible(true);
+    toolHome_ = torch_->position();
+    torch_->setPosition(touchPoint_ + kFingerToTorch);
+}
+
+void LaundryView::weld() {
+    const Vec2 finger = withinHoseReach(touchPoint_);
+    torch_->setPosition(finger + kFingerToTorch);
+    toolTip_->setPosition(finger + Vec2{70, 20});
+    if (!toolTip_->intersects(*weldTarget_)) return;
+
+    sparks_->setVisible(true);
+    progress_back->advance(0.6);
+    playThrottled({"welding.mp3", 1s}, *background_);
+    if (progress_back->percentage() < kWeldedPercentage) return;
+
+    hideRing(0);
+    stopLoopSound();
+    sparks_->setVisible(false);
+    Progress_Go();
+    brokenRail_->setPicture("Ld_Cloth_Stand_5.png");
+    ToolCompleteParticle(brokenRail_->position(), 1, 0s, "tool_end_qv_4.plist");
+}
+
+void LaundryView::putTorchBack() {
+    letGo();
+    hideRing(0);
+    sparks_->setVisible(false);
+    torch_->run(sequence(moveTo(0.5s, toolHome_), thenWaitIn(Stage::PickTorch)));
+}
+
+}  // namespace sudsworth

@@ -1,0 +1,128 @@
+// The nine tools: coming, being taken and let go, and leaving.
+
+#include "levels/study_laundry_toys/laundry/laundry_view.h"
+
+namespace sudsworth {
+namespace {
+
+using enum LaundryStage;
+
+struct ToolPlan {
+    /// The stage that its arrival opens, and the one in which it is held.
+    LaundryStage first, held;
+    /// The hand drags to this point from the tray; for a detergent it taps here, on the drawer.
+    Vec2 hint;
+};
+
+constexpr std::array<ToolPlan, 9> kPlans{{
+    {PickTool, Spraying, {287, 551}},
+    {PickTool, Wiping, {287, 551}},
+    {PickTool, BrushingWebs, {287, 551}},
+    {PickTool, Mopping, {475, 90}},
+    {PickTool, Sweeping, {49, 48}},
+    {PickTool, CarryingHammer, {888, 320}},
+    {PickTool, CarryingWelder, {675, 119}},
+    {OpenDrawer, CarryingDetergent, {359, 352}},
+    {OpenDrawerAgain, CarryingSecondDetergent, {374, 350}},
+}};
+
+}  // namespace
+
+void LaundryView::ToolCome() {
+    beginScript();
+    toolNumber_ = static_cast<ToolNumber>(toolNumber_ + 1);
+    strokes_ = {};
+    tool().thumb->run(slideAudiblyBy(-kOffstage));
+
+    const ToolPlan& plan = kPlans[toolNumber_ - 1];
+    if (plan.first == PickTool) {
+        hint_hand->OneWayHandMove({941, 78}, plan.hint, 1.1s);
+    } else {
+        hint_hand->HandTapEffect(plan.hint, 1s);
+    }
+    waitInAfter(1.2s, plan.first);
+}
+
+void LaundryView::takeTool() {
+    holdIn(kPlans[toolNumber_ - 1].held);
+    toolHome_ = tool().thumb->position();
+    tool().thumb->setVisible(false);
+    tool().use->setPosition(toolHome_);
+    tool().use->setVisible(true);
+    // By now the right machine's door has been raised.
+    if (toolNumber_ == SecondDetergent) tool().use->setZ(2);
+    if (toolNumber_ <= Broom) progress_back->setVisible(true);
+    showRings();
+}
+
+void LaundryView::showRings() {
+    const auto markDirty = [this](std::span<Sprite* const> dirt) {
+        for (std::size_t i = 0; i < dirt.size(); ++i) {
+            if (isDirty(*dirt[i])) showRing(i, dirt[i]->position());
+        }
+    };
+    switch (toolNumber_) {
+        case Spray:
+            for (std::size_t i = 0; i < kWallSpots; ++i) {
+                if (!isWet(i)) showRing(i, wallSpots_[i]->position());
+            }
+            return;
+        case Towel: return markDirty(wallSpots_);
+        case SpiderBrush: return markDirty(webs_);
+        case Mop: return markDirty(stains_);
+        case Hammer: return showRing(0, kPlans[Hammer - 1].hint);
+        default: return;
+    }
+}
+
+void LaundryView::showRing(std::size_t index, Vec2 at) {
+    rings_[index]->setPosition(at);
+    rings_[index]->run(showSpinning());
+}
+
+void LaundryView::hideRing(std::size_t index) {
+    rings_[index]->stopAllActions();
+    rings_[index]->setVisible(false);
+}
+
+void LaundryView::letGo() {
+    beginScript();
+    audio().play("tool_back_to_place.mp3");
+    stopLoopSound();
+}
+
+void LaundryView::putToolBack() {
+    letGo();
+    if (tool().particles != nullptr) tool().particles->setVisible(false);
+    progress_back->setVisible(false);
+    for (std::size_t i = 0; i < rings_.size(); ++i) hideRing(i);
+    sendToolHome();
+    tool().thumb->run(sequence(delay(0.5s), show(), thenWaitIn(PickTool)));
+    if (toolNumber_ == SecondDetergent) hintAtSecondDetergent(0.5s);
+}
+
+void LaundryView::sendToolHome() {
+    Sprite* use = tool().use;
+    const Action stopAnimating = call([use] { use->stopAllActions(); });
+    use->run(sequence(moveTo(0.5s, toolHome_, Ease::BackInOut), hide(), stopAnimating));
+}
+
+void LaundryView::Progress_Go() {
+    beginScript();
+    finishProgress(0.3s);
+    if (toolNumber_ == Welder) {
+        torch_->run(sequence(moveBy(0.5s, {0, -10}, Ease::BackInOut), hide()));
+        tool().use->run(sequence(delay(0.5s), hide()));
+    } else {
+        sendToolHome();
+    }
+    tool().thumb->run(sequence(delay(0.5s), show(), slideAudiblyBy(kOffstage)));
+
+    if (toolNumber_ == SpiderBrush) {
+        offerBottles();
+    } else {
+        later(1.6s, [this] { ToolCome(); });
+    }
+}
+
+}  // namespace sudsworth

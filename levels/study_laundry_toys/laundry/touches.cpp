@@ -1,0 +1,83 @@
+// What a touch does in each stage.
+
+#include "levels/study_laundry_toys/laundry/laundry_view.h"
+
+namespace sudsworth {
+
+using enum LaundryStage;
+
+void LaundryView::touchBegan() {
+    switch (stage_) {
+        case StopFirstRun: return onTap(*right_.button, &LaundryView::stopFirstRun);
+        case PickTool:
+            if (toolNumber_ == NoTool) return onTap(*left_.openDoor, &LaundryView::shutLeftDoor);
+            return onTap(*tool().thumb, &LaundryView::takeTool);
+        case PickBottle: return pickBottle();
+        case PickFloorCloth: return pickFloorCloth();
+        case PickTorch: return pickTorch();
+        case OpenDrawer: return onTap(*machine_->hitBox, &LaundryView::openDrawer);
+        case ShutDrawer: return onTap(*machine_->hitBox, &LaundryView::shutDrawer);
+        case StartMachine: return onTap(*machine_->hitBox, &LaundryView::startMachine);
+        case StopMachine: return onTap(*machine_->hitBox, &LaundryView::stopMachine);
+        case OpenDoor: return onTap(*right_.shutDoor, &LaundryView::openDoor);
+        case PickClothToLoad: return onTap(basketCloth(), &LaundryView::pickClothToLoad);
+        case ShutDoor: return onTap(*right_.openDoor, &LaundryView::shutDoor);
+        case OpenDrawerAgain: return onTap(*right_.drawer, &LaundryView::openDrawerAgain);
+        case ShutDrawerAgain: return onTap(*right_.drawer, &LaundryView::shutDrawerAgain);
+        case StartWash: return onTap(*right_.button, &LaundryView::startWash);
+        case StopWash: return onTap(*right_.button, &LaundryView::stopWash);
+        case PickClothToUnload: return onTap(drumCloth(), &LaundryView::pickClothToUnload);
+        case PickClothToHang: return onTap(basketCloth(), &LaundryView::pickClothToHang);
+        default: return;
+    }
+}
+
+void LaundryView::touchMoved() {
+    switch (stage_) {
+        case Spraying: return spray();
+        case Wiping: return wipe();
+        case BrushingWebs: return brushWebs();
+        case CarryingBottle: return carryBottle();
+        case CarryingFloorCloth: return carryFloorCloth();
+        case Mopping: return mop();
+        case Sweeping: return sweep();
+        case CarryingHammer: return carryHammer();
+        case CarryingWelder: return carryWelder();
+        case Welding: return weld();
+        case CarryingDetergent: return carryDetergent();
+        case Loading: return load();
+        case CarryingSecondDetergent: return carrySecondDetergent();
+        case Unloading: return unload();
+        case Hanging: return hang();
+        default: return;
+    }
+}
+
+void LaundryView::touchEnded() {
+    switch (stage_) {
+        case Spraying:
+        case Wiping:
+        case BrushingWebs:
+        case Mopping:
+        case Sweeping:
+        case CarryingHammer:
+        case CarryingWelder:
+        case CarryingDetergent:
+        case CarryingSecondDetergent: return putToolBack();
+        case CarryingBottle: return putBottleBack();
+        case CarryingFloorCloth: return flyHome(PickFloorCloth);
+        case Welding: return putTorchBack();
+        case Loading: return flyHome(PickClothToLoad);
+        case Unloading: return returnClothToDrum();
+        case Hanging: return returnClothToBasket();
+        default: return;
+    }
+}
+
+void LaundryView::onTap(const Node& target, void (LaundryView::*step)()) {
+    if (!isTouched(target)) return;
+    Tap_Sound();
+    (this->*step)();
+}
+
+}  // namespace sudsworth

@@ -1,0 +1,184 @@
+// Six clothes are loaded into the right machine, washed, unloaded and hung up.
+
+#include "levels/study_laundry_toys/laundry/laundry_view.h"
+
+namespace sudsworth {
+namespace {
+
+/// A cloth is carried above the finger, where it can be seen.
+constexpr Vec2 kAboveFinger{0, 60};
+
+}  // namespace
+
+void LaundryView::bringWashing() {
+    for (Sprite* half : {basketBack_, basketFront_}) half->setPosition(kBasketRight + kOffstage);
+    slideBasket(-kOffstage, basketClothes_);
+    hint_hand->HandTapEffect({449, 259}, 1s);
+    waitInAfter(1.1s, Stage::OpenDoor);
+}
+
+void LaundryView::openDoor() {
+    beginScript();
+    right_.setDoorOpen(true);
+    if (clothesAreWashed_) {
+        hintAtUnloading(0.7s);
+        waitInAfter(0.8s, Stage::PickClothToUnload);
+    } else {
+        hint_hand->OneWayHandMove({892, 89}, {460, 275}, 0.5s);
+        waitInAfter(0.5s, Stage::PickClothToLoad);
+    }
+}
+
+void LaundryView::pickClothToLoad() {
+    pickUp({&basketCloth(), carriedClothes_[clothesLeft_ - 1], drumClothes_[kClothes - clothesLeft_]},
+           Stage::Loading);
+}
+
+void LaundryView::load() {
+    if (!carryTo(drumCloth(), kAboveFinger)) return;
+    const Vec2 drum = drumCloth().position();
+    held_.copy->run(sequence(together(rotateBy(0.5s, 360), moveTo(0.5s, drum)), hide()));
+    held_.placed->run(sequence(delay(0.6s), landing()));
+    ToolCompleteParticle(drum, 1, 0.7s, "tool_end_qv_8.plist");
+    nextCloth(1.5s, Stage::PickClothToLoad, [this] { askToShutDoor({289, 245}, 1.2s); });
+}
+
+void LaundryView::shutDoor() {
+    beginScript();
+    right_.setDoorOpen(false);
+    right_.shutDoor->setZ(1);  // in front of the clothes
+    later(0.6s, [this] { clothesAreWashed_ ? showHangers() : ToolCome(); });
+}
+
+void LaundryView::openDrawerAgain() {
+    right_.drawer->setVisible(true);
+    ToolCompleteParticle(right_.drawer->position(), 1, 0.2s, "tool_end_qv_3.plist");
+    hintAtSecondDetergent(0.7s);
+    advanceOnce(0.9s, Stage::PickTool);
+}
+
+void LaundryView::hintAtSecondDetergent(Seconds wait) {
+    hint_hand->OneWayHandMove({921, 37}, {389, 394}, wait);
+}
+
+void LaundryView::carrySecondDetergent() {
+    if (!pourOnArrival()) return;
+    tool().thumb->run(sequence(delay(5s), show(), slideAudiblyBy(kOffstage), delay(0.1s),
+                               thenWaitIn(Stage::ShutDrawerAgain)));
+    hint_hand->HandTapEffect({376, 365}, 6.1s);
+}
+
+void LaundryView::shutDrawerAgain() {
+    right_.drawer->setVisible(false);
+    ToolCompleteParticle(right_.drawer->position(), 1, 0s, "tool_end_qv_3.plist");
+    hint_hand->HandTapEffect({445, 360}, 0.3s);
+    advanceOnce(0.4s, Stage::StartWash);
+}
+
+void LaundryView::advanceOnce(Seconds wait, Stage next) {
+    later(wait, [this, tappedIn = stage_, next] {
+        if (stage_ == tappedIn) waitIn(next);
+    });
+}
+
+void LaundryView::startWash() {
+    beginScript();
+    clothesAreWashed_ = true;
+    startRightMachine();
+    right_.button->setVisible(false);
+    for (Sprite* cloth : drumClothes_) cloth->run(forever(rotateBy(0.5s, 360)));
+}
+
+void LaundryView::endWash() {
+    right_.stopShaking();
+    for (Sprite* cloth : drumClothes_) {
+        cloth->stopAllActions();
+        cloth->setRotation(0);
+    }
+    hint_hand->HandTapEffect({422, 347}, 0.2s);
+    waitInAfter(0.3s, Stage::StopWash);
+}
+
+void LaundryView::stopWash() {
+    beginScript();
+    stopRun(right_);
+    audio().stop(machineSound_);
+    right_.button->setVisible(true);
+    slideBasket(-kOffstage, basketClothes_);
+    hint_hand->HandTapEffect({451, 251}, 1s);
+    waitInAfter(1.1s, Stage::OpenDoor);
+}
+
+void LaundryView::hintAtUnloading(Seconds wait) {
+    hint_hand->OneWayHandMove({462, 244}, {890, 44}, wait);
+}
+
+// The last one in is the first one out.
+void LaundryView::pickClothToUnload() {
+    const std::size_t cloth = kClothes - clothesLeft_;
+    pickUp({&drumCloth(), carriedClothes_[cloth], basketClothes_[cloth]}, Stage::Unloading);
+}
+
+void LaundryView::unload() {
+    if (!carryTo(*basketFront_, kAboveFinger)) return;
+    jumpIntoPlace(150);
+    ToolCompleteParticle({881, 87}, 1, 1s, "tool_end_qv_4.plist");
+    wobbleBasket();
+    nextCloth(2s, Stage::PickClothToUnload, [this] { askToShutDoor({305, 276}, 1.1s); });
+}
+
+void LaundryView::returnClothToDrum() {
+    flyHome(Stage::PickClothToUnload);
+    hintAtUnloading(0.6s);
+}
+
+void LaundryView::showHangers() {
+    flashWhite();
+    for (Sprite* hanger : std::span(hangers_).subspan(kUpperHangers))
+        hanger->run(sequence(delay(0.8s), show()));
+    later(1.4s, [this] {
+        slideBasket(-kOffstage, basketClothes_);
+        hint_hand->OneWayHandMove({876, 87}, {967, 306}, 1s);
+        waitInAfter(1.1s, Stage::PickClothToHang);
+    });
+}
+
+void LaundryView::pickClothToHang() {
+    const std::size_t cloth = clothesLeft_ - 1;
+    pickUp({&basketCloth(), carriedClothes_[cloth], hungClothes_[cloth]}, Stage::Hanging, 2);
+    hint_hand->HandTapEffect(held_.placed->position() - Vec2{20, 30}, 0s);
+}
+
+void LaundryView::hang() {
+    if (!carryTo(*held_.placed, kAboveFinger)) return;
+    hangers_[clothesLeft_ - 1]->setVisible(false);  // the hung cloth's picture has its own
+    hint_hand->putAway();
+    jumpIntoPlace(150);
+    ToolCompleteParticle(held_.placed->position(), 1, 1s, "tool_end_qv_4.plist");
+    nextCloth(2s, Stage::PickClothToHang, [this] { scheduleLevelEnd(); });
+}
+
+void LaundryView::returnClothToBasket() {
+    hint_hand->putAway();
+    flyHome(Stage::PickClothToHang);
+}
+
+void LaundryView::nextCloth(Seconds wait, Stage pick, std::function<void()> next) {
+    later(wait, [this, pick, next = std::move(next)] {
+        if (--clothesLeft_ > 0) return waitIn(pick);
+        clothesLeft_ = kClothes;
+        ToolOut();
+        next();
+    });
+}
+
+void LaundryView::ToolOut() {
+    slideBasket(kOffstage, basketClothes_);
+}
+
+void LaundryView::askToShutDoor(Vec2 hint, Seconds wait) {
+    hint_hand->HandTapEffect(hint, 1s);
+    waitInAfter(wait, Stage::ShutDoor);
+}
+
+}  // namespace sudsworth

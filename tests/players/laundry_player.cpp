@@ -1,0 +1,94 @@
+#include "levels/study_laundry_toys/laundry/laundry_view.h"
+#include "tests/players/players.h"
+
+namespace sudsworth::test {
+namespace {
+
+constexpr Vec2 kBottleBox{294, 550};
+constexpr Vec2 kWelderPlace{675, 119};
+constexpr Vec2 kDrum{468, 288};
+
+bool isSeen(const Sprite& sprite) {
+    return sprite.isVisible() && !sprite.screenBox().overlap(Rect::of(kDesignSize)).isEmpty();
+}
+
+Sprite& firstSeen(const std::vector<Sprite*>& sprites) {
+    return firstOf(sprites, isSeen);
+}
+
+Sprite& topOfPile(const std::vector<Sprite*>& pile) {
+    return firstSeen({pile.rbegin(), pile.rend()});
+}
+
+/// Each has a copy of the same picture, for carrying.
+std::vector<Sprite*> floorClothes(const Hand& hand) {
+    std::vector<Sprite*> clothes;
+    for (const int number : {1, 2, 3}) {
+        clothes.push_back(&firstSeen(hand.sprites(numbered("Ld_Cloth_In_floor_%d.png", number))));
+    }
+    return clothes;
+}
+
+/// Taps where the hand's finger points.
+void tapAsHinted(Hand& hand) {
+    const Sprite& pointer = hand.sprite("hand_indicator_1.png");
+    if (pointer.opacity() == 0) return hand.rest();
+    hand.press(pointer.position() + Vec2{20, 42});
+}
+
+/// The tool in the tray; before there is one, the open door.
+Sprite& toolOrDoor(const Hand& hand) {
+    Sprite& door = hand.sprite("Ld_Top_Door_1.png");
+    return door.isVisible() ? door : firstSeen(hand.sprites("Ld_thumb_tool_%d.png", 9));
+}
+
+/// The torch is drawn in the upper right of its picture, above its hose.
+Vec2 torchHandle(const Hand& hand) {
+    return hand.middleOf(hand.sprite("Ld_usetool_71.png")) + Vec2{35, 85};
+}
+
+}  // namespace
+
+void playLaundry(Hand& hand) {
+    using enum LaundryStage;
+
+    switch (hand.game().screen<LaundryView>()->stage()) {
+        case StopFirstRun:
+        case OpenDrawer:
+        case ShutDrawer:
+        case StartMachine:
+        case StopMachine:
+        case OpenDoor:
+        case ShutDoor:
+        case ShutDrawerAgain:
+        case StartWash:
+        case StopWash: return tapAsHinted(hand);
+        case OpenDrawerAgain:
+            return hand.sprites("Ld_Liqwid_Box.png").back()->isVisible() ? hand.rest() : tapAsHinted(hand);
+        case PickTool: return hand.press(toolOrDoor(hand));
+        case Spraying:
+        case Wiping:
+        case BrushingWebs:
+        case Mopping:
+        case CarryingHammer:
+        case Welding: return hand.dragTo(firstSeen(hand.sprites("round.png")));
+        case PickBottle: return hand.press(firstSeen(hand.sprites("Ld_Bottle_in_floor_%d.png", 5)));
+        case CarryingBottle: return hand.dragTo(kBottleBox);
+        case PickFloorCloth: return hand.press(firstSeen(floorClothes(hand)));
+        case CarryingFloorCloth:
+        case Unloading: return hand.dragTo(hand.sprite("Ld_Basket_Use_1.png"));
+        case Sweeping: return hand.dragTo(hand.sprite("Ld_Floor_Dust.png"));
+        case CarryingWelder: return hand.dragTo(kWelderPlace);
+        case PickTorch: return hand.press(torchHandle(hand));
+        case CarryingDetergent:
+        case CarryingSecondDetergent: return hand.dragTo(firstSeen(hand.sprites("Ld_Liqwid_Box.png")));
+        case PickClothToLoad:
+        case PickClothToHang: return hand.press(topOfPile(hand.sprites("Ld_ClothInBasklet_%d.png", 6)));
+        case Loading: return hand.dragTo(kDrum);
+        case PickClothToUnload: return hand.press(topOfPile(hand.sprites("in_Machine_%d.png", 6)));
+        case Hanging: return hand.dragTo(topOfPile(hand.sprites("Handing.png")));
+        case Scripted: return hand.rest();
+    }
+}
+
+}  // namespace sudsworth::test
