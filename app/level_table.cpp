@@ -3,9 +3,9 @@
 #include <map>
 
 // Living room
-// Study room
 #include "levels/bath_dishes_pool/bathroom/bathroom_cleaning.h"
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
+#include "levels/study_laundry_toys/study_room/study_room_view.h"
 // Toy room
 // Dishes
 // Kitchen
@@ -21,7 +21,7 @@ bool openLevel(int number) {
     // A row is {number, Level::createScene}.
     static const std::map<int, ScenePtr (*)()> levels{
         // 1: living room
-        // 2: study room
+        {2, StudyRoomView::createScene},
         {3, Bathroom_Cleaning::createScene},
         {4, LaundryView::createScene},
         // 5: toy room

@@ -47,9 +47,15 @@ protected:
     template <std::size_t Count>
     std::array<Sprite*, Count> addNumbered(const std::string& picture, const std::array<Vec2, Count>& spots,
                                            const Setup& setup = {}) {
+        return addNumberedTo(*this, picture, spots, setup);
+    }
+    template <std::size_t Count>
+    static std::array<Sprite*, Count> addNumberedTo(Node& parent, const std::string& picture,
+                                                    const std::array<Vec2, Count>& spots,
+                                                    const Setup& setup = {}) {
         std::array<Sprite*, Count> sprites{};
         for (std::size_t i = 0; i < Count; ++i) {
-            sprites[i] = addSprite(numbered(picture, static_cast<int>(i) + 1), spots[i], setup);
+            sprites[i] = parent.addSprite(numbered(picture, static_cast<int>(i) + 1), spots[i], setup);
         }
         return sprites;
     }

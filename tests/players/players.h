@@ -10,5 +10,6 @@ void playBathroom(Hand& hand);
 void playBedroom(Hand& hand);
 void playBike(Hand& hand);
 void playLaundry(Hand& hand);
+void playStudyRoom(Hand& hand);
 
 }  // namespace sudsworth::test

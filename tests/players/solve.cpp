@@ -16,6 +16,7 @@ const std::map<std::string, Player> kPlayers{
     {"BedroomCleaning", playBedroom},
     {"BikeCleaningView", playBike},
     {"LaundryView", playLaundry},
+    {"StudyRoomView", playStudyRoom},
 };
 
 /// The buttons that lead back to the level.

@@ -1,0 +1,148 @@
+#include "levels/study_laundry_toys/study_room/study_room_view.h"
+
+namespace sudsworth {
+namespace {
+
+/// A chore is done once its percentage has passed this.
+constexpr float kEnough = 98;
+constexpr double kSprayStep = 0.4;
+/// Where a tool that is held from below is, from the finger.
+constexpr Vec2 kAboveFinger{0, 50};
+
+}  // namespace
+
+Sprite& StudyRoomView::moveTool(Vec2 useOffset, Vec2 tipOffset) {
+    tool_tip->setPosition(touchPoint_ + tipOffset);
+    Sprite& use = *tool(*heldTool_).use;
+    use.setPosition(touchPoint_ + useOffset);
+    return use;
+}
+
+// --- Scrubbing: the dirt fades ---
+
+bool StudyRoomView::scrub(Sprites dirt, std::size_t index, const Stroke& stroke) {
+    playThrottled(stroke.sound, *sound_throttle);
+    progress_back->advance(stroke.barStep);
+    dirt[index]->setOpacity(dirt[index]->opacity() - stroke.opacityStep);
+    if (!isDirty(*dirt[index])) guide_arrows[index]->setScale(0);
+    if (progress_back->percentage() <= kEnough) return false;
+    for (Sprite* trace : dirt) trace->setOpacity(0);
+    return true;
+}
+
+void StudyRoomView::removeWebs() {
+    constexpr Stroke kStroke{{"Web_Clean.mp3", 0.42s}, 0.3968, 4};
+    // Going by the tool and not the finger keeps it from flickering where it turns round.
+    const bool facesLeft = tool(WebRemover).use->position().x <= 333;
+    const int side = facesLeft ? -1 : 1;
+    moveTool({side * 50, 50}, {side * 77, 83}).setFlippedX(facesLeft);
+    tool_tip->setScale(2);
+    for (std::size_t i = 0; i < webs.size(); ++i) {
+        if (!tool_tip->intersects(*webs[i]) || !isDirty(*webs[i])) continue;
+        if (scrub(webs, i, kStroke)) return finishTool(kScreenCentre, nextTool(Spray));
+    }
+}
+
+void StudyRoomView::scrubWalls() {
+    constexpr Stroke kStroke{{"sponge.mp3", 0.63s}, 0.3333, 5};
+    constexpr std::size_t kSpotsOnFurniture = 2;  // the sponge lies flat on those
+    Sprite& sponge = moveTool(kAboveFinger, kAboveFinger);
+    for (std::size_t i = 0; i < wall_dusts.size(); ++i) {
+        if (!sponge.intersects(*wall_hit_boxes[i]) || !isDirty(*wall_dusts[i])) continue;
+        sponge.setPicture(i < kSpotsOnFurniture ? "SRV_Sponge_Use_2.png" : "SRV_Sponge_Use_1.png");
+        if (!scrub(wall_dusts, i, kStroke)) continue;
+        return finishTool(kScreenCentre, after(kToolGap, [this] { inviteToPick(floor_books); }));
+    }
+}
+
+bool StudyRoomView::scrubFloor(Sprites dirt, const Stroke& stroke) {
+    moveTool({0, -50}, {0, -150});
+    for (std::size_t i = 0; i < dirt.size(); ++i) {
+        if (!tool_tip->intersects(*dirt[i]) || !isDirty(*dirt[i])) continue;
+        tool(*heldTool_).particle->setVisible(true);
+        if (scrub(dirt, i, stroke)) return true;
+    }
+    return false;
+}
+
+void StudyRoomView::sweep() {
+    if (!scrubFloor(floor_dusts, {{"Torbe_broom.mp3", 0.84s}, 0.4, 2})) return;
+    finishTool({512, 133}, after(kToolGap, [this] { inviteTo(*cup_fallen); }));
+}
+
+void StudyRoomView::mop() {
+    if (!scrubFloor({&coffee_stain, 1}, {{"mop.mp3", 0.79s}, 0.4, 1})) return;
+    finishTool(coffee_stain->position(), after(kToolGap, [this] { inviteTo(*tablet); }));
+}
+
+// --- Spraying ---
+
+bool StudyRoomView::sprayAt(const Node& target, Vec2 tipOffset) {
+    moveTool({0, 0}, tipOffset);
+    if (!tool_tip->intersects(target)) return false;
+    hide_arrow_method(true);
+    return true;
+}
+
+void StudyRoomView::setWetness(int opacity) {
+    for (Sprite* drop : water_drops) drop->setOpacity(opacity);
+}
+
+void StudyRoomView::sprayWindow() {
+    const Sprite& glass = window_clipper->dust();
+    if (!sprayAt(glass, {27, 33})) return;
+    progress_back->advance(kSprayStep);
+    setWetness(wetness() + 1);
+    if (progress_back->percentage() <= kEnough) return;
+    setWetness(kOpaque);
+    finishTool(glass.position(), nextTool(Wiper));
+}
+
+void StudyRoomView::sprayTablet() {
+    if (!sprayAt(*tablet_screen, {-27, 33})) return;
+    progress_back->advance(kSprayStep);
+    setWetness(wetness() + (progress_back->percentage() <= 50 ? 2 : -2));  // it soaks in as it goes on
+    if (progress_back->percentage() <= kEnough) return;
+    setWetness(0);
+    finishTool(tablet_screen->position(), nextTool(Napkin));
+}
+
+void StudyRoomView::waterFlower() {
+    if (!sprayAt(*flower_timer, {-50, 60})) return;
+    flower_timer->addPercentage(kSprayStep);
+    flower->setScale(flower->scale().x + 0.004);
+    if (flower_timer->percentage() <= kEnough) return;
+    flower->setScale(1);
+    finishTool(vase_upright->position(), after(1.5s, [this] { ViewCompleteParticle(); }));
+}
+
+// --- Wiping: the dirt goes where the tool passes ---
+
+int StudyRoomView::rubOff(RubOffSurface& surface, Vec2 tipOffset, const RubSound& rubSound) {
+    moveTool(kAboveFinger, tipOffset);
+    if (tool_tip->intersects(surface.dust())) {
+        hide_arrow_method(true);
+        playThrottled(rubSound, *sound_throttle);
+        surface.wipe(previousTouchPoint_, touchPoint_);
+    }
+    return surface.countPointsUnder(*tool_tip);
+}
+
+void StudyRoomView::wipeWindow() {
+    const int counted = rubOff(*window_clipper, {0, 100}, {"wiper.mp3", 1.28s});
+    if (!window_clipper->isClean()) return setWetness(wetness() - 4 * counted);
+    window_clipper->clearAway();
+    setWetness(0);
+    finishTool(window_clipper->dust().position(), nextTool(Sponge));
+}
+
+void StudyRoomView::wipeTablet() {
+    const int counted = rubOff(*tablet_clipper, kAboveFinger, {"towel.mp3", 0.65s});
+    if (!tablet_clipper->isClean()) return napkin_dirt->setOpacity(napkin_dirt->opacity() + 4 * counted);
+    tablet_clipper->clearAway();
+    napkin_dirt->setOpacity(kOpaque);
+    finishTool(tablet_clipper->dust().position(), after(2s, [this] { inviteTo(*vase_fallen); }));
+    closeTablet();
+}
+
+}  // namespace sudsworth

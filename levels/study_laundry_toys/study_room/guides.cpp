@@ -1,0 +1,103 @@
+#include "levels/study_laundry_toys/study_room/study_room_view.h"
+
+namespace sudsworth {
+namespace {
+
+constexpr Vec2 kPanelSpot{33, 384};
+
+}  // namespace
+
+void StudyRoomView::inviteAt(Vec2 handPosition) {
+    hint_hand->HandTapEffect(handPosition, 0s, 0.7);
+    busy_ = 0;
+}
+
+void StudyRoomView::inviteTo(const Node& thing) {
+    constexpr Vec2 kFingertip{30, 40};
+    inviteAt(thing.position() - kFingertip);
+}
+
+void StudyRoomView::inviteToTray() {
+    inviteAt({913, 70});
+}
+
+void StudyRoomView::Tap_Sound() {
+    hint_hand->putAway();
+    audio().play("button_touch.mp3");
+}
+
+void StudyRoomView::showArrow(std::size_t index, Vec2 at) {
+    guide_arrows[index]->setPosition(at);
+    guide_arrows[index]->setVisible(true);
+}
+
+void StudyRoomView::showArrowsOver(Sprites targets, double height) {
+    for (std::size_t i = 0; i < targets.size(); ++i) showArrow(i, targets[i]->position() + Vec2{0, height});
+}
+
+void StudyRoomView::arrow_indication_method(ToolNumber number) {
+    const auto showOver = [this](const Node& target) { showArrow(0, target.position() + Vec2{0, 50}); };
+    switch (number) {
+        case Dustbin: return showArrow(0, {913, 225});
+        case WebRemover: return showArrowsOver(webs, 30);
+        case Spray:
+        case Wiper: return showOver(window_clipper->dust());
+        case Sponge: return showArrowsOver(wall_hit_boxes, 30);
+        case Broom: showArrow(0, {81, 83}); return showArrow(1, {858, 87});
+        case Mop: return showOver(*coffee_stain);
+        case SmallSpray:
+        case Napkin: return showOver(*tablet_screen);
+        case WaterSpray: return showOver(*vase_upright);
+    }
+}
+
+// The arrow of a finished target is at scale 0. Without `rescale` it stays so, and the next pick skips it.
+void StudyRoomView::hide_arrow_method(bool rescale) {
+    for (Sprite* arrow : guide_arrows) {
+        if (rescale) arrow->setScale(kArrowScale);
+        arrow->setVisible(false);
+    }
+}
+
+// The wobble of things that wait to be picked up.
+void StudyRoomView::tool_effect_method(Sprites group) {
+    const auto squash = [](double x, double y) { return scaleTo(0.1s, {x, y}); };
+    for (Sprite* thing : group) {
+        thing->run(forever(delay(1s), squash(0.8, 1), squash(1, 0.8), squash(1, 1), squash(1.1, 0.9),
+                           squash(0.9, 1), squash(1, 1), delay(1s)));
+    }
+}
+
+void StudyRoomView::progressbar_come() {
+    progress_back->setPosition(kPanelSpot);
+}
+
+void StudyRoomView::progressbar_out() {
+    progress_back->setPosition(kPanelSpot - kOffstage);
+    progress_back->empty();
+}
+
+void StudyRoomView::flash_effect_method(bool showTable) {
+    audio().play("dresup_change.mp3");
+    white_flash->run(sequence(fadeIn(0.5s), delay(0.5s), fadeOut(0.5s)));
+    table_view->run(sequence(delay(0.8s), showTable ? show() : hide()));
+}
+
+void StudyRoomView::ToolEnd(Vec2 at) {
+    const int praise = randomInt(1, 10);
+    addParticles("All_tool_final_pa.plist", at, {.z = 10})->removeWhenFinished();
+    audio().play(numbered("appreciation_sound_%d.mp3", praise));
+    audio().play(numbered("magical_sound_%d.mp3", praise));
+}
+
+Action StudyRoomView::burstAt(Vec2 at) {
+    return call([this, at] { ToolEnd(at); });
+}
+
+void StudyRoomView::ViewCompleteParticle() {
+    addParticles("View_End.plist", {384, 512}, {.z = 101})->setDuration(2s);
+    audio().play("cheer.mp3");
+    offerNextLevel();
+}
+
+}  // namespace sudsworth

@@ -1,0 +1,253 @@
+#include "app/shared_state.h"
+#include "levels/study_laundry_toys/study_room/study_room_view.h"
+
+namespace sudsworth {
+namespace {
+
+constexpr Setup kHidden{.visible = false};
+constexpr const char* kHitBox = "CloseNormal.png";
+
+constexpr std::array<Vec2, 8> kTrashSpots{
+    {{613, 200}, {350, 180}, {233, 33}, {713, 140}, {265, 230}, {499, 240}, {948, 225}, {70, 55}}};
+constexpr std::array<Vec2, 4> kWebSpots{{{218, 625}, {80, 499}, {950, 430}, {850, 724}}};
+constexpr std::array<Vec2, 6> kWallDustSpots{
+    {{65, 257}, {648, 391}, {715, 484}, {824, 686}, {580, 580}, {307, 313}}};
+/// The thickest part of each wall dust.
+constexpr std::array<Vec2, 6> kWallHitSpots{
+    {{65, 257}, {605, 391}, {715, 484}, {813, 677}, {591, 700}, {282, 344}}};
+
+constexpr std::array<Vec2, 3> kFloorBallSpots{{{391, 33}, {333, 250}, {991, 250}}};
+constexpr std::array<Vec2, 3> kRestingBallSpots{{{15, 270}, {55, 278}, {95, 280}}};
+constexpr std::array<Vec2, 4> kFloorBookSpots{{{933, 133}, {168, 205}, {63, 157}, {801, 93}}};
+constexpr std::array<Vec2, 4> kBookSlots{{{98, 396}, {99, 494}, {73, 497}, {39, 493}}};
+/// The books of a shelf are drawn on one canvas.
+constexpr Vec2 kLowerShelf{60, 387};
+constexpr Vec2 kUpperShelf{50, 491};
+constexpr std::array kShelves{kLowerShelf, kUpperShelf, kUpperShelf, kUpperShelf, kLowerShelf, kUpperShelf};
+
+constexpr std::array<Vec2, 8> kTableItemSpots{
+    {{524, 467}, {480, 618}, {650, 682}, {748, 513}, {928, 520}, {310, 520}, {791, 633}, {105, 515}}};
+constexpr std::array<Vec2, 8> kDrawerSpots{
+    {{334, 338}, {305, 322}, {466, 318}, {493, 318}, {546, 270}, {413, 241}, {202, 246}, {205, 267}}};
+
+constexpr std::array<Vec2, 15> kWindowDropSpots{{
+    {290, 604},
+    {323, 579},
+    {293, 537},
+    {281, 477},
+    {318, 501},
+    {311, 447},
+    {358, 614},
+    {395, 591},
+    {372, 560},
+    {401, 529},
+    {367, 484},
+    {402, 459},
+    {357, 446},
+    {320, 625},
+    {383, 627},
+}};
+constexpr std::array<Vec2, 15> kTabletDropSpots{{
+    {224, 555},
+    {391, 525},
+    {555, 543},
+    {731, 539},
+    {473, 414},
+    {284, 418},
+    {240, 232},
+    {386, 300},
+    {560, 281},
+    {782, 420},
+    {731, 261},
+    {633, 459},
+    {455, 236},
+    {693, 350},
+    {810, 281},
+}};
+
+constexpr RubOffSurface::Layout kWindow{.picture = "SRV_Galss_Dust.png",
+                                        .centre = {338, 515},
+                                        .blade = {-20, 20, 0, 100},
+                                        .firstPoint = {255, 632},
+                                        .spacing = {29, 25},
+                                        .columns = 7,
+                                        .pointSize = 48};
+constexpr RubOffSurface::Layout kTabletScreen{.picture = "SRV_Tab_Dust.png",
+                                              .centre = kScreenCentre,
+                                              .blade = {-50, 50, 0, 100},
+                                              .firstPoint = {181, 603},
+                                              .spacing = {73, 73},
+                                              .columns = 10,
+                                              .pointSize = 120};
+
+template <std::size_t Count>
+constexpr std::array<Vec2, Count> allFarAway() {
+    std::array<Vec2, Count> spots;
+    spots.fill(kFarAway);
+    return spots;
+}
+
+}  // namespace
+
+// What is built later is drawn on top.
+StudyRoomView::StudyRoomView() : Level({"StudyRoomView", coin_panal_StudyRoomView, 10, Touches::Shared}) {
+    addSprite("SRV_BG.png", kScreenCentre);
+    buildClock();
+    buildProps();
+    buildBooksAndBalls();
+    buildDirt();
+    buildTableView();
+    buildTabletView();
+    water_drops = addNumbered("SRV_Water_Use.png", kWindowDropSpots, {.opacity = 0});
+    dripFrom(kWindowDropSpots);
+    buildGuides();
+    buildDustbin();
+    buildTools();
+    run(after(0.5s, [this] { ToolCome(Dustbin); }));
+}
+
+void StudyRoomView::buildClock() {
+    constexpr Vec2 kHub{733, 633};
+    addSprite("SRV_Clock_1.png", kHub);
+    addSprite("SRV_Clock_2.png", kHub, {.anchor = Vec2{1, 1}})->run(forever(rotateBy(1h, 30)));
+    addSprite("SRV_Clock_3.png", kHub, {.anchor = Vec2{0, 1}})->run(forever(rotateBy(1h, 360)));
+    addSprite("SRV_Clock_4.png", kHub, {.scale = 1.3});
+}
+
+void StudyRoomView::buildProps() {
+    table_hit_box = addSprite(kHitBox, {633, 391}, {.scale = 2, .visible = false});
+    vase_upright = addSprite("SRV_F_Vas_1.png", {588, 424}, kHidden);
+    vase_fallen = addSprite("SRV_F_Vas_2.png", {591, 413});
+    flower_timer = add<ProgressTimer>("SRV_Flower.png", ProgressTimer::Fill::Upward);
+    flower_timer->setUp({588, 478}, kHidden);
+    flower = addSprite("SRV_Flower.png", {588, 452}, {.scale = 0, .anchor = Vec2{0.5, 0}});
+    tablet = addSprite("SRV_Tablet.png", {413, 148});
+    cup_upright = addSprite("SRV_Cup_1.png", {491, 150}, kHidden);
+    cup_fallen = addSprite("SRV_Cup_2.png", {505, 138});
+    coffee_stain = addSprite("SRV_Coffee_Dust.png", {540, 50});
+    floor_dusts = {addSprite("SRV_Floor_Dust_1.png", {0, 0}, {.anchor = Vec2{0, 0}}),
+                   addSprite("SRV_Floor_Dust_2.png", {1024, 0}, {.anchor = Vec2{1, 0}})};
+}
+
+void StudyRoomView::buildBooksAndBalls() {
+    for (int number = std::ssize(resting_balls); number > 0; --number) {  // the first lies in front
+        resting_balls[number - 1] =
+            addSprite(numbered("SRV_Ball_%d.png", number), kRestingBallSpots[number - 1], kHidden);
+    }
+    floor_balls = addNumbered("SRV_Ball_Floor_%d.png", kFloorBallSpots);
+    shelf_books = addNumbered("SRV_Book_%d.png", kShelves);
+    for (Sprite* missing : std::span(shelf_books).first(kBookSlots.size())) missing->setVisible(false);
+    book_slot_marks = addNumbered("SRV_Book_Use_%d.png", kBookSlots, kHidden);
+    floor_books = addNumbered("SRV_Book_In_Floor_%d.png", kFloorBookSpots);
+}
+
+void StudyRoomView::buildDirt() {
+    wall_dusts = addNumbered("SRV_Wall_Dust_%d.png", kWallDustSpots);
+    wall_hit_boxes = addNumbered(kHitBox, kWallHitSpots, kHidden);
+    webs = addNumbered("SRV_Web_%d.png", kWebSpots);
+    window_clipper = add<RubOffSurface>(kWindow);
+}
+
+void StudyRoomView::buildTableView() {
+    white_flash = addSprite("white_bg.png", kScreenCentre, {.z = 5, .opacity = 0});
+    table_view = add<Layer>();
+    table_view->setVisible(false);
+    table_view->addSprite("SRV_Main_Table.png", kScreenCentre);
+    drawer = table_view->addSprite("SRV_Open_Ani_1.png", {346, 220});
+    drawer_places = addNumberedTo(*table_view, "SRV_In_Table_%d.png", kDrawerSpots, kHidden);
+    table_items = addNumberedTo(*table_view, "SRV_Up_Table_%d.png", kTableItemSpots);
+    for (const char* frames : {kDrawerOpening, kDrawerClosing}) {
+        for (const std::string& frame : drawerFrames(frames)) preload(frame);
+    }
+}
+
+void StudyRoomView::buildTabletView() {
+    tablet_dim = addSprite("SRV_Tab_Bg.png", kScreenCentre, {.opacity = 0});
+    tablet_view = add<Layer>();
+    tablet_view->setScale(0);
+    tablet_screen = tablet_view->addSprite("SRV_Tab.png", kScreenCentre);
+    tablet_clipper = tablet_view->add<RubOffSurface>(kTabletScreen);
+}
+
+void StudyRoomView::buildGuides() {
+    tool_tip = addSprite(kHitBox, kFarAway, kHidden);
+    sound_throttle = add<Node>();
+    hint_hand = add<HintHand>("SRV_hand_indicator.png", 100);
+    progress_back = add<ProgressPanel>("SRV_progress_bar_back.png", "SRV_progress_bar_up.png");
+    progressbar_out();
+    for (Sprite*& arrow : guide_arrows) {
+        arrow = addSprite("SRV_aerrow.png", kFarAway, {.scale = kArrowScale, .visible = false});
+        arrow->run(forever(jumpBy(1s, {0, 0}, 10)));
+    }
+}
+
+void StudyRoomView::buildDustbin() {
+    constexpr Vec2 kParked = Vec2{913, 99} + kOffstage;
+    dustbin_back = addSprite("SRV_Dustbin_Back.png", kParked);
+    trash = addNumbered("SRV_Dust_%d.png", kTrashSpots);  // between the halves, so that it falls inside
+    dustbin_front = addSprite("SRV_Dustbin_Up.png", kParked);
+}
+
+void StudyRoomView::buildTools() {
+    constexpr Setup kBehindTool{.z = -1, .visible = false};
+
+    addTool(WebRemover, "SRV_Web_Remover.png", {913, 110}, "SRV_Web_Remover_Use.png");
+    Tool& spray = addTool(Spray, "SRV_Spray_Thumb.png", {933, 91}, "SRV_Spray_Use_%d.png");
+    spray.particle = spray.use->addParticles("SRV_w_spray_v4.plist", {58, 152}, kBehindTool);
+    spray.hiss = "cleaningSpray.mp3";
+    addTool(Wiper, "SRV_Wiper_Thumb.png", {933, 91}, "SRV_Wiper_Use.png").showsProgress = false;
+    addTool(Sponge, "SRV_Sponge_Thumb.png", {933, 75}, "SRV_Sponge_Use_1.png");
+    preload("SRV_Sponge_Use_2.png");
+
+    held_books = addNumbered("SRV_Book_Use_%d.png", allFarAway<kFloorBookSpots.size()>(), kHidden);
+    jumping_balls = addNumbered("SRV_Ball_Use_%d.png", kFloorBallSpots, kHidden);
+
+    Tool& broom = addTool(Broom, "SRV_Broom_Thumb.png", {933, 150}, "SRV_Broom.png");
+    broom.particle = broom.use->addParticles("SRV_broom_v4.plist", {46, 13}, kBehindTool);
+    Tool& mop = addTool(Mop, "SRV_Mop_Thumb.png", {933, 133}, "SRV_Mop_Use_%d.png");
+    mop.particle = mop.use->addParticles("SRV_coffeeMop_v4.plist", {64, 13}, kHidden);
+
+    Tool& small = addTool(SmallSpray, "SRV_S_Spray_Thumb.png", {933, 91}, "SRV_S_Spray_Use_%d.png");
+    small.particle = small.use->addParticles("SRV_s_spray_v4.plist", {26, 138}, kHidden);
+    small.hiss = "Torbe_spray.mp3";
+    Tool& napkin = addTool(Napkin, "SRV_Napkin_Thumb.png", {933, 75}, "SRV_Napkin_Use.png");
+    napkin.showsProgress = false;
+    napkin_dirt = napkin.use->addSprite("SRV_Dust_Use.png", napkin.use->size().centre(), {.opacity = 0});
+
+    Tool& water = addTool(WaterSpray, "SRV_Water_Spray_Thumb.png", {933, 80}, "SRV_Water_Spray_Use_%d.png");
+    water.particle = water.use->addParticles("SRV_fs_spray_v4.plist", {20, 140}, kBehindTool);
+    water.hiss = "FaceSpray.mp3";
+    water.showsProgress = false;
+}
+
+StudyRoomView::Tool& StudyRoomView::addTool(ToolNumber number, const char* thumb, Vec2 traySpot,
+                                            const std::string& use) {
+    const std::vector frames{numbered(use, 1), numbered(use, 2)};
+    Tool& added = tool(number);
+    added.thumb = addSprite(thumb, traySpot + kOffstage);
+    added.use = addSprite(frames[0], kFarAway, kHidden);
+    if (frames[0] != frames[1]) added.use->run(forever(animate(frames, 0.25s)));
+    return added;
+}
+
+std::vector<std::string> StudyRoomView::drawerFrames(const std::string& pattern) {
+    std::vector<std::string> frames;
+    for (int number = 1; number <= 5; ++number) frames.push_back(numbered(pattern, number));
+    return frames;
+}
+
+void StudyRoomView::dripOnTablet() {
+    dripFrom(kTabletDropSpots);
+}
+
+void StudyRoomView::dripFrom(const std::array<Vec2, kDrops>& spots) {
+    for (std::size_t i = 0; i < kDrops; ++i) {
+        const Action drip =
+            forever(moveTo(2s, spots[i] - Vec2{0, 33}), delay(0.2s), hide(), moveTo(0.2s, spots[i]), show());
+        water_drops[i]->stopAllActions();
+        water_drops[i]->setPosition(spots[i]);
+        water_drops[i]->run(sequence(delay(i % 4 * 0.25s), drip));
+    }
+}
+
+}  // namespace sudsworth

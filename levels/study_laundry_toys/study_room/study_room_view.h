@@ -1,0 +1,272 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
+
+#include "levels/common/hints.h"
+#include "levels/common/level.h"
+#include "levels/common/progress_panel.h"
+#include "levels/study_laundry_toys/study_room/rub_off_surface.h"
+
+namespace sudsworth {
+
+/// Level 2. A study is cleared of trash, cobwebs, grime and clutter, with close-ups of its desk and tablet.
+///
+/// room.cpp builds the scene and touches.cpp routes the touches: to tidying.cpp, for what is tapped or
+/// carried, and to tools.cpp and cleaning.cpp, for the tools and their work. guides.cpp shows the way.
+class StudyRoomView final : public Level {
+public:
+    /// The stage moves on as soon as a chore is done; the level then stays busy until the next can begin.
+    enum class Stage {
+        PickTrash,
+        CarryingTrash,
+        PickWebRemover,
+        RemovingWebs,
+        PickSpray,
+        SprayingWindow,
+        PickWiper,
+        WipingWindow,
+        PickSponge,
+        ScrubbingWalls,
+        PickBook,
+        CarryingBook,
+        TapBall,
+        TapDesk,
+        OpenDrawer,
+        PickTableItem,
+        CarryingTableItem,
+        CloseDrawer,
+        PickBroom,
+        Sweeping,
+        TapCup,
+        PickMop,
+        Mopping,
+        TapTablet,
+        PickSmallSpray,
+        SprayingTablet,
+        PickNapkin,
+        WipingTablet,
+        TapVase,
+        PickWaterSpray,
+        Watering,
+        Finished,
+    };
+
+    static ScenePtr createScene() { return Scene::holding<StudyRoomView>(); }
+    StudyRoomView();
+
+    Stage stage() const { return stage_; }
+
+    static bool isDirty(const Sprite& dirt) { return dirt.opacity() > 5; }
+    /// Whether a piece of trash, a book, a ball or a table item has yet to be put away.
+    static bool isLyingAbout(const Sprite& thing) { return thing.opacity() == kOpaque; }
+
+private:
+    using Sprites = std::span<Sprite* const>;
+    using Step = std::function<void()>;
+
+    enum ToolNumber {
+        Dustbin = 1,
+        WebRemover,
+        Spray,
+        Wiper,
+        Sponge,
+        Broom,
+        Mop,
+        SmallSpray,
+        Napkin,
+        WaterSpray
+    };
+
+    /// The thumb waits in the tray; the use sprite takes its place in the hand.
+    struct Tool {
+        Sprite* thumb = nullptr;
+        Sprite* use = nullptr;
+        ParticleSystem* particle = nullptr;
+        /// A spray hisses and sprays for as long as it is held.
+        const char* hiss = nullptr;
+        bool showsProgress = true;
+    };
+
+    /// What one move of a scrubbing tool over dirt does.
+    struct Stroke {
+        RubSound sound;
+        double barStep;
+        int opacityStep;
+    };
+
+    /// The opacity of a thing that has been put away.
+    static constexpr int kDoneMark = 254;
+    /// From the tray to where a tool waits for its turn.
+    static constexpr Vec2 kOffstage{500, 0};
+    /// From one tool's leaving to the start of the next chore.
+    static constexpr Seconds kToolGap = 1.1s;
+    static constexpr double kArrowScale = 0.7;
+    static constexpr std::size_t kDrops = 15;
+    static constexpr const char* kDrawerOpening = "SRV_Open_Ani_%d.png";
+    static constexpr const char* kDrawerClosing = "SRV_Close_Ani_%d.png";
+
+    // room.cpp
+    void buildClock();
+    void buildProps();
+    void buildBooksAndBalls();
+    void buildDirt();
+    void buildTableView();
+    void buildTabletView();
+    void buildGuides();
+    void buildDustbin();
+    void buildTools();
+    /// A "%d" in `use` stands for two pictures, which take turns.
+    Tool& addTool(ToolNumber number, const char* thumb, Vec2 traySpot, const std::string& use);
+    static std::vector<std::string> drawerFrames(const std::string& pattern);
+    void dripOnTablet();
+    void dripFrom(const std::array<Vec2, kDrops>& spots);
+
+    // touches.cpp
+    void touchBegan() override;
+    void touchMoved() override;
+    void touchEnded() override;
+    /// Accepts a pick or a tap, if it is on `target`: the level turns busy and moves on a stage.
+    bool accept(const Node& target);
+    /// The same for the first touched member of a group that still lies about; sets `picked_index`.
+    bool acceptOneOf(Sprites group);
+
+    // guides.cpp
+    /// These three end a script: the level waits for a touch where the hand points.
+    void inviteAt(Vec2 handPosition);
+    void inviteTo(const Node& thing);
+    void inviteToTray();
+    void Tap_Sound();
+    void showArrow(std::size_t index, Vec2 at);
+    void showArrowsOver(Sprites targets, double height);
+    void arrow_indication_method(ToolNumber number);
+    void hide_arrow_method(bool rescale);
+    static void tool_effect_method(Sprites group);
+    void progressbar_come();
+    void progressbar_out();
+    void flash_effect_method(bool showTable);
+    void ToolEnd(Vec2 at);
+    Action burstAt(Vec2 at);
+    void ViewCompleteParticle();
+
+    // tools.cpp
+    Tool& tool(ToolNumber number) { return tools_[number - WebRemover]; }
+    void ToolCome(ToolNumber number);
+    void ToolOut(ToolNumber number);
+    void slide(ToolNumber number, Vec2 offset);
+    void pickTool(ToolNumber number);
+    void releaseTool();
+    /// The held tool's chore is done: it goes home and leaves, and then `next` runs.
+    void finishTool(Vec2 burst, const Action& next);
+    void putToolBack(Step atHome);
+    void tool_touch_end_method(Sprite& mover, Sprite& shown, Step atHome);
+    Action nextTool(ToolNumber number, Seconds wait = kToolGap);
+
+    // tidying.cpp
+    static Sprite* firstLyingAbout(Sprites group);
+    void inviteToPick(Sprites group);
+    bool pickOneOf(Sprites group);
+    /// Moves a thing with the finger, and says whether it has reached its place.
+    bool carryTo(Sprite& carried, const Node& place);
+    /// The picked thing is in its place. After `wait` the next can be picked, if there is one.
+    void deliver(Sprites group, Seconds wait, const Action& afterTheLast);
+    void releaseItem(Sprites group, Sprite& carried);
+    void pickTrash();
+    void carryTrash();
+    void dropInBin(Sprite& item);
+    void pickBook();
+    void carryBook();
+    void tapBall();
+    /// Says how long that takes.
+    Seconds bounceHome(std::size_t ball);
+    void tapDesk();
+    void openDrawer();
+    void pickTableItem();
+    void carryTableItem();
+    void closeDrawer();
+    void slideDrawer(const std::string& frames);
+    void standUp(Sprite& fallen, Sprite& upright, ToolNumber next);
+    void openTablet();
+    void closeTablet();
+
+    // cleaning.cpp
+    Sprite& moveTool(Vec2 useOffset, Vec2 tipOffset);
+    /// These two say whether the chore is done.
+    bool scrub(Sprites dirt, std::size_t index, const Stroke& stroke);
+    bool scrubFloor(Sprites dirt, const Stroke& stroke);
+    /// Whether the spray reaches its target.
+    bool sprayAt(const Node& target, Vec2 tipOffset);
+    /// How many check points the move has counted.
+    int rubOff(RubOffSurface& surface, Vec2 tipOffset, const RubSound& rubSound);
+    void setWetness(int opacity);
+    int wetness() const { return water_drops.front()->opacity(); }
+    void removeWebs();
+    void sprayWindow();
+    void wipeWindow();
+    void scrubWalls();
+    void sweep();
+    void mop();
+    void sprayTablet();
+    void wipeTablet();
+    void waterFlower();
+
+    Stage stage_ = Stage::PickTrash;
+    /// Which member of its group was picked last.
+    std::size_t picked_index = 0;
+    std::optional<ToolNumber> heldTool_;
+
+    // The room
+    Sprite* vase_upright = nullptr;
+    Sprite* vase_fallen = nullptr;
+    Sprite* flower = nullptr;
+    /// Unseen: the box that the grown flower will fill, and how far it has been watered.
+    ProgressTimer* flower_timer = nullptr;
+    Sprite* tablet = nullptr;
+    Sprite* cup_upright = nullptr;
+    Sprite* cup_fallen = nullptr;
+    Sprite* table_hit_box = nullptr;
+    std::array<Sprite*, 8> trash{};
+    std::array<Sprite*, 3> floor_balls{};
+    std::array<Sprite*, 3> jumping_balls{};
+    std::array<Sprite*, 3> resting_balls{};
+    std::array<Sprite*, 4> floor_books{};
+    std::array<Sprite*, 4> held_books{};
+    std::array<Sprite*, 4> book_slot_marks{};
+    std::array<Sprite*, 6> shelf_books{};
+
+    // Its dirt
+    Sprite* coffee_stain = nullptr;
+    std::array<Sprite*, 2> floor_dusts{};
+    std::array<Sprite*, 6> wall_dusts{};
+    std::array<Sprite*, 6> wall_hit_boxes{};
+    std::array<Sprite*, 4> webs{};
+    RubOffSurface* window_clipper = nullptr;
+    /// On the window at first, and later on the tablet.
+    std::array<Sprite*, kDrops> water_drops{};
+
+    // The close-ups
+    Sprite* white_flash = nullptr;
+    Layer* table_view = nullptr;
+    Sprite* drawer = nullptr;
+    std::array<Sprite*, 8> drawer_places{};
+    std::array<Sprite*, 8> table_items{};
+    Sprite* tablet_dim = nullptr;
+    Layer* tablet_view = nullptr;
+    Sprite* tablet_screen = nullptr;
+    RubOffSurface* tablet_clipper = nullptr;
+
+    // Tools and guides
+    Sprite* dustbin_back = nullptr;
+    Sprite* dustbin_front = nullptr;
+    std::array<Tool, WaterSpray - Dustbin> tools_;
+    Sprite* napkin_dirt = nullptr;
+    Sprite* tool_tip = nullptr;
+    Node* sound_throttle = nullptr;
+    HintHand* hint_hand = nullptr;
+    std::array<Sprite*, 6> guide_arrows{};
+    ProgressPanel* progress_back = nullptr;
+};
+
+}  // namespace sudsworth

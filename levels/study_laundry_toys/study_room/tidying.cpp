@@ -1,0 +1,212 @@
+#include <algorithm>
+
+#include "levels/common/praise.h"
+#include "levels/study_laundry_toys/study_room/study_room_view.h"
+
+namespace sudsworth {
+namespace {
+
+/// The global z of a thing that is carried over everything else.
+constexpr int kLifted = 1;
+
+Action lowering(Sprite& thing) {
+    return call([&thing] { thing.setGlobalZ(0); });
+}
+
+/// `carried` hops to `spot`, where `placed` takes over.
+void hopInto(Sprite& carried, Vec2 spot, Sprite& placed) {
+    carried.run(sequence(jumpTo(0.5s, spot, 10), hide(), sound("Entry_SFX.mp3")));
+    placed.run(sequence(delay(0.5s), show()));
+}
+
+}  // namespace
+
+// --- Groups of things to carry ---
+
+Sprite* StudyRoomView::firstLyingAbout(Sprites group) {
+    const auto found = std::ranges::find_if(group, [](const Sprite* thing) { return isLyingAbout(*thing); });
+    return found == group.end() ? nullptr : *found;
+}
+
+void StudyRoomView::inviteToPick(Sprites group) {
+    inviteTo(*firstLyingAbout(group));
+    tool_effect_method(group);
+}
+
+bool StudyRoomView::pickOneOf(Sprites group) {
+    if (!acceptOneOf(group)) return false;
+    toolHome_ = group[picked_index]->position();
+    for (Sprite* thing : group) thing->stopAllActions();
+    return true;
+}
+
+bool StudyRoomView::carryTo(Sprite& carried, const Node& place) {
+    carried.setPosition(touchPoint_);
+    tool_tip->setPosition(touchPoint_);
+    return tool_tip->intersects(place);
+}
+
+void StudyRoomView::releaseItem(Sprites group, Sprite& carried) {
+    stage_ = stageBefore(stage_);
+    tool_touch_end_method(carried, *group[picked_index], [this] { busy_ = 0; });
+    run(sequence(delay(0.5s), lowering(carried)));
+    tool_effect_method(group);
+    hide_arrow_method(false);
+}
+
+void StudyRoomView::deliver(Sprites group, Seconds wait, const Action& afterTheLast) {
+    const Stage picking = stageBefore(stage_);
+    stage_ = stageAfter(stage_);
+    Intersects_Sound();
+    group[picked_index]->setOpacity(kDoneMark);
+    hide_arrow_method(true);
+
+    const Action offerTheRest = call([this, group, picking] {
+        stage_ = picking;
+        busy_ = 0;
+        tool_effect_method(group);
+    });
+    run(sequence(delay(wait), firstLyingAbout(group) == nullptr ? afterTheLast : offerTheRest));
+}
+
+// --- Trash ---
+
+void StudyRoomView::pickTrash() {
+    if (!pickOneOf(trash)) return;
+    trash[picked_index]->setGlobalZ(kLifted);
+    arrow_indication_method(Dustbin);
+}
+
+void StudyRoomView::carryTrash() {
+    Sprite& item = *trash[picked_index];
+    item.setPosition(touchPoint_ + Vec2{0, 50});
+    if (!item.intersects(*dustbin_back)) return;
+    dropInBin(item);
+    deliver(trash, 0.8s,
+            sequence(burstAt({913, 150}), call([this] { ToolOut(Dustbin); }), nextTool(WebRemover)));
+}
+
+void StudyRoomView::dropInBin(Sprite& item) {
+    item.run(sequence(
+        together(jumpTo(0.5s, {913, 180}, 50), scaleTo(0.5s, 0.9)), lowering(item),
+        together(moveTo(0.2s, {913, 105}), rotateBy(0.2s, 360), scaleTo(0.2s, 0.7), sound("stamp.mp3")),
+        hide()));
+
+    const auto rock = [](double scale, double tilt) {
+        return together(scaleTo(0.2s, scale), rotateTo(0.2s, tilt));
+    };
+    for (Sprite* half : {dustbin_back, dustbin_front}) {
+        half->run(sequence(delay(0.1s), rock(1.05, -5), rock(1.1, 5), rock(1, 0)));
+    }
+}
+
+// --- Books and balls ---
+
+void StudyRoomView::pickBook() {
+    if (!pickOneOf(floor_books)) return;
+    floor_books[picked_index]->setVisible(false);
+    held_books[picked_index]->setPosition(toolHome_);
+    held_books[picked_index]->setVisible(true);
+    showArrow(picked_index, book_slot_marks[picked_index]->position() + Vec2{0, 50});
+}
+
+void StudyRoomView::carryBook() {
+    Sprite& book = *held_books[picked_index];
+    const Sprite& slot = *book_slot_marks[picked_index];
+    if (!carryTo(book, slot)) return;
+    hopInto(book, slot.position(), *shelf_books[picked_index]);
+    deliver(floor_books, 0.6s,
+            sequence(burstAt({75, 450}), after(0.8s, [this] { inviteTo(*floor_balls.front()); })));
+}
+
+void StudyRoomView::tapBall() {
+    if (!acceptOneOf(floor_balls)) return;
+    floor_balls[picked_index]->setOpacity(kDoneMark);
+    floor_balls[picked_index]->setVisible(false);
+    const Action landed = delay(bounceHome(picked_index) + 0.1s);
+
+    if (const Sprite* next = firstLyingAbout(floor_balls)) {
+        run(sequence(landed, call([this, next] {
+                         stage_ = Stage::TapBall;
+                         inviteTo(*next);
+                     })));
+    } else {
+        run(sequence(landed, burstAt({73, 291}), after(1.1s, [this] { inviteAt({607, 355}); })));
+    }
+}
+
+Seconds StudyRoomView::bounceHome(std::size_t ball) {
+    const int number = static_cast<int>(ball) + 1;
+    const Seconds flight = number * 0.5s;
+    jumping_balls[ball]->run(sequence(show(), call([this] { loopSound_ = audio().loop("balljump_2.mp3"); }),
+                                      jumpTo(flight, resting_balls[ball]->position(), 50, number + 1),
+                                      call([this] { stopLoopSound(); }), hide()));
+    resting_balls[ball]->run(sequence(delay(flight), show()));
+    return flight;
+}
+
+// --- The desk ---
+
+void StudyRoomView::tapDesk() {
+    if (!accept(*table_hit_box)) return;
+    run(sequence(after(0.1s, [this] { flash_effect_method(true); }), after(1.6s, [this] {
+                     inviteAt(drawer->position() + Vec2{-30, 50});
+                 })));
+}
+
+void StudyRoomView::openDrawer() {
+    if (!accept(*drawer)) return;
+    slideDrawer(kDrawerOpening);
+    run(after(1.1s, [this] { inviteToPick(table_items); }));
+}
+
+void StudyRoomView::pickTableItem() {
+    if (!pickOneOf(table_items)) return;
+    table_items[picked_index]->setGlobalZ(kLifted);
+    showArrow(0, drawer_places[picked_index]->position() + Vec2{0, 10});
+}
+
+void StudyRoomView::carryTableItem() {
+    Sprite& item = *table_items[picked_index];
+    Sprite& place = *drawer_places[picked_index];
+    if (!carryTo(item, place)) return;
+    hopInto(item, place.position(), place);
+    deliver(table_items, 0.6s, sequence(burstAt(drawer->position()), after(0.8s, [this] {
+                                            inviteAt(drawer->position() + Vec2{-30, -130});
+                                        })));
+}
+
+void StudyRoomView::closeDrawer() {
+    if (!accept(*drawer)) return;
+    slideDrawer(kDrawerClosing);
+    for (Sprite* place : drawer_places) place->setVisible(false);
+    run(sequence(after(1.1s, [this] { flash_effect_method(false); }), nextTool(Broom, 1.6s)));
+}
+
+void StudyRoomView::slideDrawer(const std::string& frames) {
+    drawer->run(animate(drawerFrames(frames), 0.2s));
+    audio().play("drawer.mp3");
+}
+
+// --- The cup, the vase and the tablet ---
+
+void StudyRoomView::standUp(Sprite& fallen, Sprite& upright, ToolNumber next) {
+    if (!accept(fallen)) return;
+    fallen.run(sequence(rotateTo(0.1s, -90), sound("Entry_SFX.mp3"), hide()));
+    upright.run(sequence(delay(0.1s), show()));
+    run(nextTool(next, 0.3s));
+}
+
+void StudyRoomView::openTablet() {
+    if (!accept(*tablet)) return;
+    tablet_dim->run(fadeIn(0.3s));
+    tablet_view->run(sequence(delay(0.3s), sound("pop_up_open.mp3"), scaleTo(0.5s, 1)));
+    run(nextTool(SmallSpray, 0.9s));
+}
+
+void StudyRoomView::closeTablet() {
+    tablet_view->run(sequence(delay(1.7s), sound("pop_up_close.mp3"), scaleTo(0.5s, 0)));
+    tablet_dim->run(sequence(delay(2.2s), fadeOut(0.3s)));
+}
+
+}  // namespace sudsworth

@@ -1,0 +1,83 @@
+#include "levels/study_laundry_toys/study_room/study_room_view.h"
+
+namespace sudsworth {
+
+void StudyRoomView::ToolCome(ToolNumber number) {
+    audio().play("tool_come.mp3");
+    if (number == SmallSpray) dripOnTablet();
+    slide(number, -kOffstage);
+    run(after(1.1s, [this, number] { number == Dustbin ? inviteToPick(trash) : inviteToTray(); }));
+}
+
+void StudyRoomView::ToolOut(ToolNumber number) {
+    audio().play("tool_back.mp3");
+    slide(number, kOffstage);
+}
+
+void StudyRoomView::slide(ToolNumber number, Vec2 offset) {
+    const Action move = moveBy(1s, offset, Ease::BackInOut);
+    if (number == Dustbin) {
+        dustbin_back->run(move);
+        dustbin_front->run(move);
+    } else {
+        tool(number).thumb->run(move);
+    }
+}
+
+Action StudyRoomView::nextTool(ToolNumber number, Seconds wait) {
+    return after(wait, [this, number] { ToolCome(number); });
+}
+
+void StudyRoomView::pickTool(ToolNumber number) {
+    const Tool& picked = tool(number);
+    if (!accept(*picked.thumb)) return;
+    heldTool_ = number;
+    toolHome_ = picked.thumb->position();
+    picked.thumb->setVisible(false);
+    picked.use->setPosition(toolHome_);
+    picked.use->setVisible(true);
+    arrow_indication_method(number);
+    if (picked.showsProgress) progressbar_come();
+    if (picked.hiss != nullptr) {
+        loopSound_ = audio().loop(picked.hiss);
+        picked.particle->setVisible(true);
+    }
+}
+
+void StudyRoomView::releaseTool() {
+    stage_ = stageBefore(stage_);
+    hide_arrow_method(false);
+    putToolBack([this] { inviteToTray(); });
+}
+
+void StudyRoomView::finishTool(Vec2 burst, const Action& next) {
+    const Action dismiss = after(0.6s, [this, burst, number = *heldTool_] {
+        ToolEnd(burst);
+        ToolOut(number);
+        progressbar_out();
+    });
+    stage_ = stageAfter(stage_);
+    hide_arrow_method(true);
+    progress_back->fill();
+    putToolBack([] {});
+    run(sequence(dismiss, next));
+}
+
+void StudyRoomView::putToolBack(Step atHome) {
+    const Tool& held = tool(*heldTool_);
+    heldTool_.reset();
+    tool_tip->setScale(1);
+    if (held.particle != nullptr) held.particle->setVisible(false);
+    tool_touch_end_method(*held.use, *held.thumb, std::move(atHome));
+}
+
+void StudyRoomView::tool_touch_end_method(Sprite& mover, Sprite& shown, Step atHome) {
+    sound_throttle->stopAllActions();
+    stopLoopSound();
+    audio().play("ToolsBack.mp3");
+    // The hide comes before the show, so a thing that is both stays visible.
+    mover.run(sequence(moveTo(0.5s, toolHome_, Ease::BackInOut), hide(), call(std::move(atHome))));
+    shown.run(sequence(delay(0.5s), show()));
+}
+
+}  // namespace sudsworth

@@ -1,0 +1,109 @@
+#include "levels/study_laundry_toys/study_room/study_room_view.h"
+#include "tests/players/players.h"
+
+namespace sudsworth::test {
+namespace {
+
+// From the finger to the working end of a tool.
+constexpr Vec2 kAboveFinger{0, 50};
+constexpr Vec2 kFloorToolHead{0, -150};
+
+/// The duster leans to one side of the finger or the other.
+Vec2 dusterHead(const Hand& hand) {
+    const double duster = hand.sprite("SRV_Web_Remover_Use.png").screenBox().centre().x;
+    const bool leansLeft = hand.isDown() && duster < hand.game().fingers().at(0).x;
+    return {leansLeft ? -77 : 77, 83};
+}
+
+Sprite& nextLyingAbout(const Hand& hand, const std::string& pattern, int count) {
+    return firstOf(hand.sprites(pattern, count), StudyRoomView::isLyingAbout);
+}
+
+Sprite& nextDirt(const Hand& hand, const std::string& pattern, int count) {
+    return firstOf(hand.sprites(pattern, count), StudyRoomView::isDirty);
+}
+
+/// Where the one guide arrow that shows is.
+Vec2 arrow(const Hand& hand) {
+    return firstOf(hand.sprites("SRV_aerrow.png"), [](const Sprite& one) { return one.isVisible(); })
+        .position();
+}
+
+/// The arrow of the first spot that is still dirty: the others have shrunk away.
+Vec2 nextArrow(const Hand& hand) {
+    return firstOf(hand.sprites("SRV_aerrow.png"), [](const Sprite& one) { return one.scale().x > 0; })
+        .position();
+}
+
+/// The first smear that can still be seen, going to and fro from the top.
+Vec2 nextSmear(const Sprite& dust) {
+    constexpr int kStep = 20;
+    const Mask& wiped = dynamic_cast<const ClippingNode&>(*dust.parent()).stencil().mask();
+    const Rect box = dust.boundingBox();
+    for (int row = 0; (row + 1) * kStep < box.height(); ++row) {
+        for (int along = kStep; along < box.width(); along += kStep) {
+            const Vec2 spot{row / 3 % 2 == 0 ? box.left + along : box.right - along,
+                            box.top - (row + 1) * kStep};
+            if (wiped.coverage(static_cast<int>(spot.x), static_cast<int>(spot.y)) == 0) return spot;
+        }
+    }
+    return box.centre();
+}
+
+void wipe(Hand& hand, const std::string& dust) {
+    constexpr Vec2 kTopOfTool{-10, 100};
+    hand.dragTo(nextSmear(hand.sprite(dust)) - kTopOfTool);
+}
+
+/// It shows one of its frames, open or shut.
+Sprite& drawer(const Hand& hand) {
+    const auto& closeUp = *hand.sprite("SRV_Main_Table.png").parent();
+    return dynamic_cast<Sprite&>(*closeUp.children()[1]);
+}
+
+}  // namespace
+
+void playStudyRoom(Hand& hand) {
+    using enum StudyRoomView::Stage;
+    const auto press = [&hand](const char* picture) { hand.press(hand.sprite(picture)); };
+    const auto bring = [&hand](Vec2 workingEnd, const Node& target) {
+        hand.dragTo(hand.middleOf(target) - workingEnd);
+    };
+
+    switch (hand.game().screen<StudyRoomView>()->stage()) {
+        case PickTrash: return hand.press(nextLyingAbout(hand, "SRV_Dust_%d.png", 8));
+        case CarryingTrash: return hand.dragTo(hand.sprite("SRV_Dustbin_Up.png"));
+        case PickWebRemover: return press("SRV_Web_Remover.png");
+        case RemovingWebs: return bring(dusterHead(hand), nextDirt(hand, "SRV_Web_%d.png", 4));
+        case PickSpray: return press("SRV_Spray_Thumb.png");
+        case SprayingWindow: return bring({80, 60}, hand.sprite("SRV_Galss_Dust.png"));
+        case PickWiper: return press("SRV_Wiper_Thumb.png");
+        case WipingWindow: return wipe(hand, "SRV_Galss_Dust.png");
+        case PickSponge: return press("SRV_Sponge_Thumb.png");
+        case ScrubbingWalls: return hand.dragTo(nextArrow(hand) - Vec2{0, 30} - kAboveFinger);
+        case PickBook: return hand.press(nextLyingAbout(hand, "SRV_Book_In_Floor_%d.png", 4));
+        case CarryingBook: return hand.dragTo(arrow(hand) - Vec2{0, 50});
+        case TapBall: return hand.press(nextLyingAbout(hand, "SRV_Ball_Floor_%d.png", 3));
+        case TapDesk: return hand.press(Vec2{636, 390});
+        case OpenDrawer:
+        case CloseDrawer: return hand.press(drawer(hand));
+        case PickTableItem: return hand.press(nextLyingAbout(hand, "SRV_Up_Table_%d.png", 8));
+        case CarryingTableItem: return hand.dragTo(arrow(hand) - Vec2{0, 20});
+        case PickBroom: return press("SRV_Broom_Thumb.png");
+        case Sweeping: return bring(kFloorToolHead, nextDirt(hand, "SRV_Floor_Dust_%d.png", 2));
+        case TapCup: return press("SRV_Cup_2.png");
+        case PickMop: return press("SRV_Mop_Thumb.png");
+        case Mopping: return bring(kFloorToolHead, hand.sprite("SRV_Coffee_Dust.png"));
+        case TapTablet: return press("SRV_Tablet.png");
+        case PickSmallSpray: return press("SRV_S_Spray_Thumb.png");
+        case SprayingTablet: return hand.dragTo(kScreenCentre);
+        case PickNapkin: return press("SRV_Napkin_Thumb.png");
+        case WipingTablet: return wipe(hand, "SRV_Tab_Dust.png");
+        case TapVase: return press("SRV_F_Vas_2.png");
+        case PickWaterSpray: return press("SRV_Water_Spray_Thumb.png");
+        case Watering: return bring({-90, 40}, hand.sprite("SRV_Flower.png"));
+        case Finished: return hand.rest();
+    }
+}
+
+}  // namespace sudsworth::test
