@@ -301,7 +301,7 @@ TEST_P(Pixels, TextIsCentredInsideItsOutlineAndOverItsShadow) {
 }
 
 TEST_P(Pixels, DamagedFilesAreReportedBeforeTheyShowAndTheRestIsDrawn) {
-    std::filesystem::resize_file(folder.path() / "flag.png", 60);  // its header still gives a size
+    std::filesystem::resize_file(folder.path() / "flag.png", 33);  // only the header, which gives a size
     std::ofstream(folder.path() / "font.ttf") << "not a font";
     Sprite* flag = layer->addSprite("flag.png", kMiddle, {.z = 1, .visible = false});
     layer->add<Label>("text", TextStyle{.font = "font.ttf", .size = 20});
