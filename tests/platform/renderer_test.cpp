@@ -48,6 +48,8 @@ protected:
             if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display; scripts/test provides one";
             SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
             window.emplace(kScreen, false).open("test", {});
+            // Never stopped: unloading the OpenGL driver would make its globals look like leaks.
+            SDL_InitSubSystem(SDL_INIT_VIDEO);
             ASSERT_FALSE(platform::Brush(window->sdlRenderer()).isSoftware());
         }
         resize(kScreen);
