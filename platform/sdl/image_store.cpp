@@ -92,6 +92,7 @@ void ImageStore::loadTogether(std::span<const PictureRef> pictures) {
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t job = next++; job < jobs.size(); job = next++) jobs[job]();
+        SDL_TLSCleanup();  // SDL frees the error texts of only the threads that it started
     };
     const std::size_t cores = std::clamp(std::thread::hardware_concurrency(), 1U, kMostDecoders);
     std::vector<std::jthread> decoders(std::min(cores, jobs.size()));
