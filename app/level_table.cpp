@@ -6,7 +6,7 @@
 #include "levels/bath_dishes_pool/bathroom/bathroom_cleaning.h"
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
 #include "levels/study_laundry_toys/study_room/study_room_view.h"
-// Toy room
+#include "levels/study_laundry_toys/toy_room/toy_clean_room_view.h"
 // Dishes
 // Kitchen
 #include "levels/kitchen_bedroom_room/bedroom/bedroom_cleaning.h"
@@ -24,7 +24,7 @@ bool openLevel(int number) {
         {2, StudyRoomView::createScene},
         {3, Bathroom_Cleaning::createScene},
         {4, LaundryView::createScene},
-        // 5: toy room
+        {5, ToyCleanRoomView::createScene},
         // 6: dishes
         // 7: kitchen
         {8, BedroomCleaning::createScene},

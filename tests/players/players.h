@@ -10,6 +10,7 @@ void playBathroom(Hand& hand);
 void playBedroom(Hand& hand);
 void playBike(Hand& hand);
 void playLaundry(Hand& hand);
+void playToyRoom(Hand& hand);
 void playStudyRoom(Hand& hand);
 
 }  // namespace sudsworth::test

@@ -12,11 +12,8 @@ using Player = void (*)(Hand&);
 
 /// By the class name of the screen.
 const std::map<std::string, Player> kPlayers{
-    {"Bathroom_Cleaning", playBathroom},
-    {"BedroomCleaning", playBedroom},
-    {"BikeCleaningView", playBike},
-    {"LaundryView", playLaundry},
-    {"StudyRoomView", playStudyRoom},
+    {"Bathroom_Cleaning", playBathroom}, {"BedroomCleaning", playBedroom},  {"BikeCleaningView", playBike},
+    {"LaundryView", playLaundry},        {"ToyCleanRoomView", playToyRoom}, {"StudyRoomView", playStudyRoom},
 };
 
 /// The buttons that lead back to the level.

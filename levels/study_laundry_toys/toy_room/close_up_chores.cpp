@@ -1,0 +1,136 @@
+#include "levels/study_laundry_toys/toy_room/toy_clean_room_view.h"
+
+namespace sudsworth {
+
+// --- In the room: a tool is carried to its dirt, which opens the close-up ---
+
+void ToyCleanRoomView::hintZoomTool(Seconds wait) {
+    if (zoom_tool == Duster) {
+        hint_hand->OneWayHandMove({883, 80}, {931, 610}, wait);
+    } else {
+        hint_hand->OneWayHandMove({894, 75}, isDone(*small_frames[0]) ? Vec2{647, 667} : Vec2{438, 569},
+                                  wait);
+    }
+}
+
+void ToyCleanRoomView::ZoomLayer() {
+    Sprite& tool = *zoom_tool_thumbs[zoom_tool];
+    tool.setPosition(touchPoint_ + kAboveFinger);
+    if (zoom_tool == Duster) {
+        if (tool.intersects(*tool_tip)) openBlackboard();
+        return;
+    }
+    for (std::size_t frame = 0; frame < small_frames.size(); ++frame) {
+        if (tool.intersects(*small_frames[frame]) && !isDone(*small_frames[frame])) return openFrame(frame);
+    }
+}
+
+void ToyCleanRoomView::openBlackboard() {
+    beginScript();
+    loopSound_ = audio().loop("duster_rub.mp3");
+    Sprite& duster = *zoom_tool_thumbs[Duster];
+    const Vec2 board = tool_tip->position();
+    duster.setPosition(board + Vec2{50, 0});
+    duster.run(repeat(3, sequence(moveTo(0.2s, board + Vec2{20, 0}), moveTo(0.2s, board - Vec2{0, 20}))));
+    duster.run(sequence(delay(1.3s), hide(), call([this] { stopLoopSound(); }), thenCut(Cut::ToBlackboard)));
+}
+
+void ToyCleanRoomView::openFrame(std::size_t frame) {
+    beginScript();
+    zoomed_frame = frame;
+    small_frames[frame]->setOpacity(kDone);
+    for (std::size_t i = 0; i < big_frames.size(); ++i) {
+        big_frames[i]->setVisible(i == frame);
+        big_frame_dirt[i]->setVisible(i == frame);
+    }
+    thumb_spray_particle->setVisible(true);
+    audio().play("spray.mp3");
+    zoom_tool_thumbs[Spray]->setPosition(small_frames[frame]->position() + Vec2{30, -30});
+    zoom_tool_thumbs[Spray]->run(sequence(bounce(), thenCut(Cut::ToFrame)));
+}
+
+void ToyCleanRoomView::releaseZoomTool() {
+    letGo();
+    zoom_tool_thumbs[zoom_tool]->run(moveTo(0.5s, toolHome_, Ease::BackInOut));
+    hintZoomTool(0.5s);
+    waitInAfter(0.5s, Stage::PickZoomTool);
+}
+
+// --- Close up: the duster and the spray ---
+
+void ToyCleanRoomView::pickCloseUpTool() {
+    pickRubbingTool(*closeup_tool_thumbs[zoom_tool], *zoom_use_sprites[zoom_tool],
+                    zoom_tool == Duster ? Stage::Dusting : Stage::Spraying);
+}
+
+void ToyCleanRoomView::Black_BordTool() {
+    Sprite& duster = *zoom_use_sprites[Duster];
+    duster.setPosition(touchPoint_);
+    if (!duster.intersects(*big_blackboard_dust)) return;
+
+    small_blackboard_dirt->setVisible(false);
+    dust_particle->setVisible(true);
+    if (!wearAway(*big_blackboard_dust, {"duster_rub.mp3", 2.23s}, kWholeStep)) return;
+    dust_particle->setVisible(false);
+    finishCloseUpTool(thenCut(Cut::FromBlackboard));
+}
+
+void ToyCleanRoomView::FrameDust_Remove() {
+    Sprite& spray = *zoom_use_sprites[Spray];
+    Sprite& dirt = *big_frame_dirt[zoomed_frame];
+    spray.setPosition(touchPoint_);
+    tool_tip->setPosition(touchPoint_ + Vec2{-100, 120});  // the nozzle
+    if (!tool_tip->intersects(dirt)) return;
+
+    spray_particle->setVisible(true);
+    if (spray.isIdle())
+        spray.run(forever(animate({"Tc_zoom_use_tool_21.png", "Tc_zoom_use_tool_2.png"}, 0.2s)));
+    water_drops->setOpacity(water_drops->opacity() + 1);
+    if (!wearAway(dirt, {"spray.mp3", 0.65s}, kWholeStep)) return;
+    spray_particle->setVisible(false);
+    thumb_spray_particle->setVisible(false);
+    small_frame_dirt[zoomed_frame]->setVisible(false);
+    finishCloseUpTool(thenBring(Arrival::Towel));
+}
+
+void ToyCleanRoomView::finishCloseUpTool(const Action& next) {
+    finishRubbing();
+    // The middle of the blackboard is near enough to that of a frame.
+    ToolCompleteParticle(big_blackboard_dust->position(), 1, 0s, "tool_end_qv_9.plist");
+    dismiss(*closeup_tool_thumbs[zoom_tool], *zoom_use_sprites[zoom_tool], next);
+}
+
+void ToyCleanRoomView::releaseCloseUpTool() {
+    letGo();
+    stopLoopSound();
+    progress_back->setVisible(false);
+    spray_particle->setVisible(false);
+    dust_particle->setVisible(false);
+    putBack(*closeup_tool_thumbs[zoom_tool], *zoom_use_sprites[zoom_tool]);
+    hint_hand->OneWayHandMove(kTowelHintFrom, kTowelHintTo, 0.5s);
+    later(0.5s, [this] {
+        zoom_use_sprites[zoom_tool]->stopAllActions();  // the spray stops pumping
+        waitIn(Stage::PickCloseUpTool);
+    });
+}
+
+// --- Close up: the towel ---
+
+void ToyCleanRoomView::Towel_Tool() {
+    towel_use->setPosition(touchPoint_);
+    if (!towel_use->intersects(*water_drops)) return;
+    if (!wearAway(*water_drops, {"towel.mp3", 0.63s}, kWholeStep)) return;
+
+    finishRubbing();
+    ToolCompleteParticle(water_drops->position(), 1, 0s, "tool_end_qv_9.plist");
+    dismiss(*towel_thumb, *towel_use, thenCut(countOff(2) ? Cut::FromLastFrame : Cut::FromFirstFrame));
+}
+
+void ToyCleanRoomView::releaseTowel() {
+    letGo();
+    putBack(*towel_thumb, *towel_use);
+    hint_hand->OneWayHandMove(kTowelHintFrom, kTowelHintTo, 0.5s);
+    waitInAfter(0.6s, Stage::PickTowel);
+}
+
+}  // namespace sudsworth

@@ -1,0 +1,182 @@
+#include "levels/common/praise.h"
+#include "levels/study_laundry_toys/toy_room/toy_clean_room_view.h"
+
+namespace sudsworth {
+
+// --- The cobwebs and the stains: two spots, each under a ring ---
+
+void ToyCleanRoomView::showRingsOn(const Pair& spots) {
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        if (isDirty(*spots[i])) web_rings[i]->run(showSpinning());
+    }
+}
+
+void ToyCleanRoomView::hideRing(std::size_t spot) {
+    web_rings[spot]->stopAllActions();
+    web_rings[spot]->setVisible(false);
+}
+
+void ToyCleanRoomView::hideRings() {
+    for (std::size_t i = 0; i < web_rings.size(); ++i) hideRing(i);
+}
+
+bool ToyCleanRoomView::isUnderTip(const Sprite& dirt) const {
+    return isDirty(dirt) && tool_tip->intersects(dirt);
+}
+
+/// One move's work on each spot that is under the tool's tip. True once both are clean.
+bool ToyCleanRoomView::rubSpots(const Pair& spots, const RubSound& rubSound, const std::string& burst) {
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        if (!isUnderTip(*spots[i]) || !wearAway(*spots[i], rubSound, kHalfStep)) continue;
+        hideRing(i);
+        ToolCompleteParticle(spots[i]->position(), 1, 0s, burst);
+    }
+    return !isDirty(*spots[0]) && !isDirty(*spots[1]);
+}
+
+void ToyCleanRoomView::pickSpiderBroom() {
+    if (!pick(*spider_broom, Stage::SweepingWebs)) return;
+    spider_broom->setZ(1);
+    progress_back->setVisible(true);
+    showRingsOn(cobwebs);
+}
+
+void ToyCleanRoomView::Spider_DustRemove() {
+    spider_broom->setPosition(touchPoint_);
+    tool_tip->setPosition(touchPoint_ + Vec2{-30, 30});
+    if (!rubSpots(cobwebs, {"brush_spider.mp3", 0.76s}, "tool_end_qv_6.plist")) return;
+    finishRubbing();
+    dismiss(*spider_broom, thenBring(Arrival::Dustbin));
+}
+
+void ToyCleanRoomView::releaseSpiderBroom() {
+    letGo();
+    hideRings();
+    progress_back->setVisible(false);
+    spider_broom->run(sequence(moveTo(0.6s, toolHome_, Ease::BackInOut), thenWaitIn(Stage::PickSpiderBroom)));
+}
+
+void ToyCleanRoomView::pickMop() {
+    if (pickRubbingTool(*mop_thumb, *mop_use, Stage::Mopping)) showRingsOn(floor_stains);
+}
+
+void ToyCleanRoomView::Mop_Tool() {
+    mop_use->setPosition(touchPoint_);
+    tool_tip->setPosition(touchPoint_ - Vec2{0, 70});
+    if (!isUnderTip(*floor_stains[0]) && !isUnderTip(*floor_stains[1])) return;
+
+    // Once it swings, it swings for good.
+    if (mop_use->isIdle()) mop_use->run(forever(animate({"Tc_Mop_use_2.png", "Tc_Mop_use_1.png"}, 0.5s)));
+    mop_particle->setVisible(true);
+    if (!rubSpots(floor_stains, {"mop.mp3", 0.79s}, "tool_end_qv_7.plist")) return;
+    mop_particle->setVisible(false);
+    finishRubbing();
+    dismiss(*mop_thumb, *mop_use, thenBring(Arrival::Broom));
+}
+
+void ToyCleanRoomView::releaseMop() {
+    letGo();
+    stopLoopSound();
+    hideRings();
+    mop_particle->setVisible(false);
+    progress_back->setVisible(false);
+    putBack(*mop_thumb, *mop_use);
+    hint_hand->OneWayHandMove(kMopHintFrom, kMopHintTo, 0.5s);
+    waitInAfter(0.6s, Stage::PickMop);
+}
+
+// --- The torn paintings ---
+
+void ToyCleanRoomView::pickPainting() {
+    if (!pickOneOf(paintings, painting_number, Stage::CarryingPainting)) return;
+    paintings[painting_number]->setZ(1);
+    dustbin_front->setZ(2);
+    tool_tip->setPosition({911, 205});  // the dustbin's mouth
+}
+
+void ToyCleanRoomView::Painting_Tool() {
+    Sprite& painting = *paintings[painting_number];
+    painting.setPosition(touchPoint_);
+    if (!painting.intersects(*tool_tip)) return;
+
+    beginScript();
+    Intersects_Sound();
+    painting.setOpacity(kDone);
+    painting.setPosition({908, 215});
+    painting.run(
+        sequence(jumpTo(0.5s, {911, 193}, 50), scaleTo(0.3s, 0.5), moveTo(0.5s, {908, 205}), hide()));
+    for (Sprite* half : {dustbin_back, dustbin_front}) half->run(sequence(delay(0.3s), wobble()));
+    ToolCompleteParticle(painting.position(), 1, 1s, "tool_end_qv_9.plist");
+
+    if (countOff(2)) {
+        later(1.5s, [this] { ToolOut(Departure::Dustbin); });
+    } else {
+        waitInAfter(1.5s, Stage::PickPainting);
+    }
+}
+
+void ToyCleanRoomView::releasePainting() {
+    letGo();
+    paintings[painting_number]->run(
+        sequence(moveTo(0.5s, toolHome_, Ease::BackInOut), delay(0.1s), thenWaitIn(Stage::PickPainting)));
+    hint_hand->OneWayHandMove(isDone(*paintings[0]) ? Vec2{428, 525} : kPaintingHintFrom, kPaintingHintTo,
+                              0.5s);
+}
+
+// --- The crumbs ---
+
+void ToyCleanRoomView::pickBroom() {
+    if (pick(*broom, Stage::SweepingCrumbs)) tool_tip->setScale(0.3);
+}
+
+void ToyCleanRoomView::Broom_Tool() {
+    broom->setPosition(touchPoint_);
+    tool_tip->setPosition(touchPoint_ - Vec2{0, 100});
+    for (std::size_t i = 0; i < crumbs.size(); ++i) {
+        if (!isDone(*crumbs[i]) && tool_tip->intersects(*crumbs[i])) sweepUp(i);
+    }
+}
+
+void ToyCleanRoomView::sweepUp(std::size_t crumb) {
+    playThrottled({"Torbe_broom.mp3", 0.84s}, *background_);
+    crumbs[crumb]->setOpacity(kDone);
+    crumbs[crumb]->setGlobalZ(1);
+    crumbs[crumb]->run(sequence(moveTo(0.5s, {644, 192}), hide()));
+    pan_crumbs[crumb]->run(sequence(delay(0.5s), show()));
+    if (!countOff(3)) return;
+
+    beginScript();
+    stopLoopSound();
+    ToolCompleteParticle(dustpan->position(), 0, 0s, "tool_end_qv_4.plist");  // at scale 0: only its sounds
+    hintDustpan(1.5s);
+    dismiss(*broom, thenWaitIn(Stage::PickDustpan));
+}
+
+void ToyCleanRoomView::releaseBroom() {
+    letGo();
+    stopLoopSound();
+    hint_hand->OneWayHandMove(kBroomHintFrom, {656, 141}, 0.5s);
+    broom->run(sequence(moveTo(0.6s, toolHome_, Ease::BackInOut), thenWaitIn(Stage::PickBroom)));
+}
+
+void ToyCleanRoomView::hintDustpan(Seconds wait) {
+    hint_hand->OneWayHandMove({621, 208}, {928, 202}, wait);
+}
+
+void ToyCleanRoomView::DustPan_Tool() {
+    constexpr double kFarEnough = 910;
+    dustpan->setPosition({touchPoint_.x, dustpan->position().y});
+    if (touchPoint_.x < kFarEnough) return;
+    beginScript();
+    dustpan->run(slideAudiblyBy(kOffstage));
+    scheduleLevelEnd();
+}
+
+void ToyCleanRoomView::releaseDustpan() {
+    beginScript();
+    dustpan->run(moveTo(0.5s, toolHome_));
+    hintDustpan(0.5s);
+    waitInAfter(0.5s, Stage::PickDustpan);
+}
+
+}  // namespace sudsworth

@@ -1,0 +1,80 @@
+#include "levels/study_laundry_toys/toy_room/toy_clean_room_view.h"
+#include "tests/players/players.h"
+
+namespace sudsworth::test {
+namespace {
+
+using View = ToyCleanRoomView;
+
+/// A carried toy or tool rides above the finger, and a floor tool works below it.
+constexpr Vec2 kBelow{0, -60};
+constexpr Vec2 kMopGrip{0, 70};
+constexpr Vec2 kBroomGrip{0, 100};
+
+Sprite& firstToDo(const Hand& hand, const std::string& pattern, int count) {
+    return firstOf(hand.sprites(pattern, count), [](const Sprite& thing) { return !View::isDone(thing); });
+}
+
+Sprite& firstDirty(const Hand& hand, const std::string& pattern) {
+    return firstOf(hand.sprites(pattern, 2), View::isDirty);
+}
+
+/// The duster or the spray, whichever has slid in. Each has one thumb in the room and one for the close-up.
+Sprite& offeredTool(const Hand& hand) {
+    std::vector<Sprite*> thumbs = hand.sprites("Tc_thumb_tool_1.png");
+    for (Sprite* spray : hand.sprites("Tc_thumb_tool_2.png")) thumbs.push_back(spray);
+    return firstOf(thumbs, [](const Sprite& thumb) {
+        return thumb.isVisible() && thumb.position().x < kDesignSize.width;
+    });
+}
+
+/// The one that blinks with no toy on it.
+Sprite& emptySilhouette(const Hand& hand) {
+    for (int toy = 1; toy < View::kToys; ++toy) {
+        Sprite& silhouette = hand.sprite(numbered("Tc_Toy_s_0%d.png", toy));
+        const bool isCovered = View::isDone(hand.sprite(numbered("Toy_Use_0%d.png", toy)));
+        if (silhouette.opacity() > 0 && !isCovered) return silhouette;
+    }
+    return hand.sprite(numbered("Tc_Toy_s_0%d.png", View::kToys));
+}
+
+/// The blackboard, and after it the frames.
+Sprite& dirtOnTheWall(const Hand& hand) {
+    std::vector<Sprite*> dirt = hand.sprites("Tc_Frame_d_%d_s.png", 2);
+    dirt.insert(dirt.begin(), &hand.sprite("Tc_Blackboard_dirt_s.png"));
+    return firstOf(dirt, [](const Sprite& patch) { return patch.isVisible(); });
+}
+
+}  // namespace
+
+void playToyRoom(Hand& hand) {
+    using enum ToyRoomStage;
+
+    switch (hand.game().screen<View>()->stage()) {
+        case PickFloorToy: return hand.press(firstToDo(hand, "Tc_Toy_f_0%d.png", View::kToys));
+        case CarryingToBox: return hand.dragTo(hand.sprite("Tc_Toy_box_up.png"));
+        case PickBoxedToy: return hand.press(firstToDo(hand, "Toy_Use_0%d.png", View::kToys));
+        case CarryingToDrawer: return hand.dragTo(emptySilhouette(hand).position() + kBelow);
+        case PickZoomTool:
+        case PickCloseUpTool: return hand.press(offeredTool(hand));
+        case CarryingZoomTool: return hand.dragTo(dirtOnTheWall(hand));
+        case Dusting: return hand.dragTo(hand.sprite("Tc_Blackboard_big.png"));
+        case PickTowel: return hand.press(hand.sprite("Tc_Towel_thumb.png"));
+        case Spraying:
+        case Drying: return hand.dragTo(kScreenCentre);
+        case PickSpiderBroom: return hand.press(hand.sprite("Tc_Spider_broom.png"));
+        case SweepingWebs: return hand.dragTo(firstDirty(hand, "Tc_Spider_web_%d.png"));
+        case PickPainting: return hand.press(firstToDo(hand, "Tc_Painting_%d.png", 2));
+        case CarryingPainting: return hand.dragTo(hand.sprite("Tc_Dustbin_up.png"));
+        case PickMop: return hand.press(hand.sprite("Tc_Mop_thumb.png"));
+        case Mopping: return hand.dragTo(firstDirty(hand, "Tc_Mop_dirt_%d.png").position() + kMopGrip);
+        case PickBroom: return hand.press(hand.sprite("Tc_Broom.png"));
+        case SweepingCrumbs:
+            return hand.dragTo(firstToDo(hand, "Tc_Cookie_%d.png", 3).position() + kBroomGrip);
+        case PickDustpan: return hand.press(hand.sprite("Tc_Dustpan.png"));
+        case PushingDustpan: return hand.dragTo({948, 242});  // where the hint's fingertip ends
+        case Scripted: return hand.rest();
+    }
+}
+
+}  // namespace sudsworth::test
