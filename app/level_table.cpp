@@ -2,7 +2,7 @@
 
 #include <map>
 
-// Living room
+#include "levels/living_pet_bike/living_room/leaving_room_cleaning.h"
 #include "levels/bath_dishes_pool/bathroom/bathroom_cleaning.h"
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
 #include "levels/study_laundry_toys/study_room/study_room_view.h"
@@ -20,7 +20,7 @@ namespace sudsworth {
 bool openLevel(int number) {
     // A row is {number, Level::createScene}.
     static const std::map<int, ScenePtr (*)()> levels{
-        // 1: living room
+        {1, LeavingRoomCleaning::createScene},
         {2, StudyRoomView::createScene},
         {3, Bathroom_Cleaning::createScene},
         {4, LaundryView::createScene},

@@ -12,5 +12,6 @@ void playBike(Hand& hand);
 void playLaundry(Hand& hand);
 void playToyRoom(Hand& hand);
 void playStudyRoom(Hand& hand);
+void playLivingRoom(Hand& hand);
 
 }  // namespace sudsworth::test

@@ -14,6 +14,12 @@ using Player = void (*)(Hand&);
 const std::map<std::string, Player> kPlayers{
     {"Bathroom_Cleaning", playBathroom}, {"BedroomCleaning", playBedroom},  {"BikeCleaningView", playBike},
     {"LaundryView", playLaundry},        {"ToyCleanRoomView", playToyRoom}, {"StudyRoomView", playStudyRoom},
+    {"Bathroom_Cleaning", playBathroom},
+    {"BedroomCleaning", playBedroom},
+    {"BikeCleaningView", playBike},
+    {"LaundryView", playLaundry},
+    {"StudyRoomView", playStudyRoom},
+    {"LeavingRoomCleaning", playLivingRoom},
 };
 
 /// The buttons that lead back to the level.

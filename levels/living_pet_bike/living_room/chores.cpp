@@ -1,0 +1,100 @@
+#include "levels/living_pet_bike/living_room/leaving_room_cleaning.h"
+
+namespace sudsworth {
+namespace {
+
+/// It takes this many taps to push the stuffing back into the sofa.
+constexpr int kCottonTaps = 3;
+
+Action perkUp() {
+    return sequence(scaleTo(0.1s, {0.8, 1}), scaleTo(0.1s, {1, 0.8}), scaleTo(0.1s, 1),
+                    scaleTo(0.1s, {1.1, 0.9}), scaleTo(0.1s, {0.9, 1}), scaleTo(0.1s, 1));
+}
+
+}  // namespace
+
+void LeavingRoomCleaning::rubAway(const HandTool& tool, Sprite& dirt, const RubSound& rubSound, Step step) {
+    if (!carryTo(*tool.use, dirt) || !rub(tool, dirt, {rubSound, 0.4})) return;
+    dirt.setOpacity(0);
+    wrapUp(tool);
+    stage_ = stageAfter(stage_);
+    toolEndParticle(dirt.position());
+    ToolOut(step);
+}
+
+void LeavingRoomCleaning::wipeWebs() {
+    constexpr Stroke kStroke{{"HS_towel_rub.mp3", 0.79s}, 0.08};
+    Web_Remover.use->setPosition(touchPoint_);
+    for (std::size_t i = 0; i < Spider_Webs.size(); ++i) {
+        Sprite& web = *Spider_Webs[i];
+        if (!meetsDirt(*Web_Remover.use, web) || !rub(Web_Remover, web, kStroke)) continue;
+        countClean(web);
+        Guide_Arrows[i]->putAway();
+        toolEndParticle(web.position());
+    }
+    if (stageCounter_ < std::ssize(Spider_Webs)) return;
+    wrapUp(Web_Remover);
+    stage_ = Stage::ChooseLamp;
+    ToolOut(Step::WebRemover);
+}
+
+void LeavingRoomCleaning::sewCurtain() {
+    sew(Curtain_Needle, {Curtain_Stitches, {{590, 683}, {558, 166}}, 6.3s, 16}, Step::CurtainNeedle);
+}
+
+void LeavingRoomCleaning::sewSofa() {
+    sew(Sofa_Needle, {Sofa_Stitches, {{399.559, 399.207}, {752.592, 434.716}}, 4.3s, 10}, Step::SofaNeedle);
+}
+
+void LeavingRoomCleaning::sew(const HandTool& needle, const Seam& seam, Step step) {
+    if (!carryTo(*needle.use, *Drop_Target)) return;
+    stage_ = stageAfter(stage_);
+    Drop_Target->run(sequence(delay(0.7s), startLoop("taka_levena.mp3")));
+    for (std::size_t i = 0; i < seam.stitches.size(); ++i) {
+        seam.stitches[i]->run(sequence(delay(0.8s + i * 0.3s), show()));
+    }
+
+    const Action rocking = repeat(seam.rocks, sequence(rotateTo(0.2s, -45), rotateTo(0.2s, -30)));
+    const Action finish = call([this, end = seam.path.to, step] {
+        stopLoopSound();
+        toolEndParticle(end);
+        ToolOut(step);
+    });
+    needle.use->run(sequence(jumpTo(0.5s, seam.path.from, 110),
+                             together(rocking, moveTo(seam.time, seam.path.to)), finish));
+}
+
+void LeavingRoomCleaning::waterFlower() {
+    if (!carryTo(*Watering_Can.use, *Drop_Target)) return;
+    const Action bloom = call([this] {
+        Flower->setPicture("QE_Good_flower.png");
+        toolEndParticle(Flower->position());
+    });
+    stage_ = Stage::TapCotton;
+    Flower->run(sequence(delay(1.5s), bloom, perkUp()));
+    Watering_Can.use->run(sequence(jumpTo(0.5s, {799, 457}, 110), rotateTo(0.1s, -30), delay(1.5s),
+                                   rotateTo(0.1s, 0), call([this] { ToolOut(Step::WateringCan); })));
+    Spray_Particle->run(sequence(delay(0.6s), startLoop("Water_Milk_Droping_Down.mp3"), show(), delay(1.5s),
+                                 hide(), call([this] { stopLoopSound(); })));
+}
+
+void LeavingRoomCleaning::tapCotton() {
+    if (!isTouched(*Sofa_Cotton)) return;
+    Hand_Stop();
+    busy_ = 1;
+    ++stageCounter_;
+    Sofa_Cotton->setPicture(numbered("QE_Sofa_zoom_cotton_%d.png", stageCounter_ + 1));
+    if (stageCounter_ < kCottonTaps) return touchmanageAfter(0.2s);
+
+    stageCounter_ = 0;
+    stage_ = Stage::PickSofaNeedle;
+    Sofa_Cotton->setVisible(false);
+    toolEndParticle(Sofa_Cotton->position());
+    ToolCome(Step::SofaNeedle);
+}
+
+Action LeavingRoomCleaning::startLoop(const char* file) {
+    return call([this, file] { loopSound_ = audio().loop(file); });
+}
+
+}  // namespace sudsworth
