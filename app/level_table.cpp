@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "levels/living_pet_bike/living_room/leaving_room_cleaning.h"
 #include "levels/bath_dishes_pool/bathroom/bathroom_cleaning.h"
+#include "levels/living_pet_bike/living_room/leaving_room_cleaning.h"
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
 #include "levels/study_laundry_toys/study_room/study_room_view.h"
 #include "levels/study_laundry_toys/toy_room/toy_clean_room_view.h"
