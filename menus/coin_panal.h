@@ -19,6 +19,8 @@ public:
 
     /// Flies the Next button in. A level calls this once, when its last chore is done.
     void Enter_Next_Btn();
+    /// No button reacts from now on.
+    void switchOff() { stopListeningToTouches(); }
 
     Sprite* MoreGames_Btn = nullptr;
     Sprite* PlayMore_Btn = nullptr;

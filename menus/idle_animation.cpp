@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "app/jelly_bounce.h"
+
 namespace sudsworth {
 namespace {
 
@@ -10,11 +12,6 @@ Action iconPulse() {
 }
 
 }  // namespace
-
-Action jellyBounce() {
-    return sequence(scaleTo(0.1s, {0.8, 1}), scaleTo(0.1s, {1, 0.8}), scaleTo(0.1s, 1),
-                    scaleTo(0.1s, {1.1, 0.9}), scaleTo(0.1s, {0.9, 1}), scaleTo(0.1s, 1));
-}
 
 void UIBtnRandomScale(Node& screen, std::vector<Node*> buttons, Node* iconFrame) {
     std::vector<Node*> choices = std::move(buttons);

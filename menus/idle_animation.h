@@ -6,9 +6,6 @@
 
 namespace sudsworth {
 
-/// A squash and stretch that ends at scale 1.
-Action jellyBounce();
-
 /// Invites a tap, 1 s from now and then every 4 s: one of the `buttons` bounces or the `iconFrame`, if
 /// there is one, pulses.
 void UIBtnRandomScale(Node& screen, std::vector<Node*> buttons, Node* iconFrame = nullptr);

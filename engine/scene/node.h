@@ -154,6 +154,8 @@ protected:
     bool isHitBy(Vec2 point) const { return isShowing() && Rect::of(size_).contains(fromScreen(point)); }
     /// Listeners are asked in reverse draw order, so a child comes before its layer.
     void listenToTouches(Touches mode) { touches_ = mode; }
+    /// Touches that it has claimed already still come to their end.
+    void stopListeningToTouches() { touches_.reset(); }
     /// True claims the touch: its moves and its end then come here.
     virtual bool onTouchBegan(const Touch& /*touch*/) { return true; }
     /// At most once a finger a frame, and never for a still finger.

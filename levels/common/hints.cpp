@@ -29,8 +29,12 @@ void HintHand::OneWayHandMove(Vec2 from, Vec2 to, Seconds wait, double scale, do
     run(sequence(delay(wait), forever(fadeIn(0s), moveTo(1s, to), fadeOut(0.5s), moveTo(0s, from))));
 }
 
-GuideArrow::GuideArrow(int z, Vec2 anchor)
-    : Hint("aerrow.png", {.z = z, .rotation = 90, .anchor = anchor, .visible = false}) {}
+GuideArrow::GuideArrow(int z, Vec2 anchor) : GuideArrow("aerrow.png", z, anchor) {
+    setRotation(90);
+}
+
+GuideArrow::GuideArrow(const std::string& picture, int z, Vec2 anchor)
+    : Hint(picture, {.z = z, .anchor = anchor, .visible = false}) {}
 
 void GuideArrow::ArrowIndication(Vec2 at, Seconds wait, double scale) {
     setOpacity(kOpaque);

@@ -31,6 +31,8 @@ public:
 class GuideArrow : public Hint {
 public:
     explicit GuideArrow(int z, Vec2 anchor = {0.5, 0.5});
+    /// For a picture that points down as it is drawn.
+    GuideArrow(const std::string& picture, int z, Vec2 anchor);
 
     void ArrowIndication(Vec2 at, Seconds wait, double scale = 1);
 };

@@ -24,6 +24,11 @@ void PraiseCycle::speak(Node& throttle, Seconds pause) {
     audio().play(kLines[spoken_++ % kLines.size()]);
 }
 
+void cheerWithConfetti(Node& level) {
+    level.addParticles("View_End.plist", {384, 512}, {.z = 101})->setDuration(2s);
+    audio().play("cheer.mp3");
+}
+
 void Intersects_Sound() {
     audio().play("bubble_pop.mp3");
     audio().play("jumping.mp3");

@@ -14,6 +14,9 @@ private:
     std::size_t spoken_ = 0;
 };
 
+/// Confetti for two seconds, from left of the centre, and a cheer.
+void cheerWithConfetti(Node& level);
+
 /// A carried thing has reached its place.
 void Intersects_Sound();
 

@@ -1,21 +1,21 @@
-#include "levels/living_pet_bike/tray_level.h"
+#include "levels/common/tray_level.h"
 
 #include "app/application_frame.h"
+#include "levels/common/praise.h"
 
 namespace sudsworth {
 
 TrayLevel::TrayLevel(const Room& room)
     : Level({room.screenName, room.coinPanel, 10, Touches::Swallowed}),
       background_(addSprite(room.background, kScreenCentre)),
-      room_(room) {
-    viewScale(*this);
-}
+      room_(room) {}
 
 void TrayLevel::buildWhiteFlash() {
     whiteFlash_ = addSprite("QE_Landscape_White_Screen.png", kScreenCentre, {.z = 100, .opacity = 0});
 }
 
 void TrayLevel::buildOverlays(Vec2 toolTip) {
+    viewScale(*this);
     progress_ = add<ProgressPanel>("QE_progress_bar_01.png", "QE_progress_bar_02.png");
     progress_->setUp(room_.panelStart, {.z = 10});
     toolTip_ = addHitBox(toolTip);
@@ -200,8 +200,7 @@ void TrayLevel::toolEndParticle(Vec2 at) {
 }
 
 void TrayLevel::viewComplete_Particle() {
-    addParticles("View_End.plist", {384, 512}, {.z = 101})->setDuration(2s);
-    audio().play("cheer.mp3");
+    cheerWithConfetti(*this);
     offerNextLevel();
 }
 

@@ -10,8 +10,8 @@
 
 namespace sudsworth {
 
-/// The template of the living room, the pet house and the bike. Tools slide into a tray at the lower right
-/// one after another, and a dirt sprite's opacity is its dirt.
+/// The template of the living room, the pet house, the bike and the kitchen's table. Tools slide into a tray
+/// at the lower right one after another, and a dirt sprite's opacity is its dirt.
 class TrayLevel : public Level {
 public:
     /// Dirt at or below this opacity counts as clean.
@@ -28,7 +28,7 @@ protected:
     /// From a thing's place in the tray to where it waits out of view.
     static constexpr Vec2 kOffstage{500, 0};
 
-    /// What differs between the three levels.
+    /// What differs between the levels.
     struct Room {
         const char* screenName;
         coin_panal*& coinPanel;

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "app/jelly_bounce.h"
 #include "app/level_table.h"
 #include "app/quorvel.h"
 #include "app/saved_keys.h"
 #include "menus/home_screen.h"
-#include "menus/idle_animation.h"
 #include "menus/promotions.h"
 
 namespace sudsworth {

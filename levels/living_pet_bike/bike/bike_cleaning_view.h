@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "levels/living_pet_bike/tray_level.h"
+#include "levels/common/tray_level.h"
 
 namespace sudsworth {
 

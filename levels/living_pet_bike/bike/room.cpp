@@ -1,4 +1,5 @@
 #include "app/shared_state.h"
+#include "levels/common/dripping.h"
 #include "levels/living_pet_bike/bike/bike_cleaning_view.h"
 
 namespace sudsworth {
@@ -17,12 +18,6 @@ constexpr std::array<Vec2, 31> kDropSpots{{
     {513, 374}, {468, 339}, {534, 305}, {606, 453}, {594, 396}, {734, 366}, {666, 315}, {680, 265},
     {747, 285}, {822, 311}, {819, 258}, {696, 214}, {761, 239}, {290, 439}, {422, 310},
 }};
-
-/// Runs down past `spot` and starts again above it.
-Action dripping(Vec2 spot) {
-    return forever(moveTo(2s, spot - Vec2{0, 20}), delay(0.2s), hide(), moveTo(0.2s, spot + Vec2{0, 20}),
-                   show());
-}
 
 }  // namespace
 
@@ -51,9 +46,7 @@ void BikeCleaningView::buildBike() {
     cover_ = addSprite("QE_bike_covoer.png", {504.85, 425.112});
 
     drops_ = addNumbered("QE_Water_drop_use.png", kDropSpots, {.opacity = 0});
-    for (std::size_t i = 0; i < drops_.size(); ++i) {
-        drops_[i]->run(sequence(delay(i % 4 * 0.25s), dripping(kDropSpots[i])));
-    }
+    startDripping(drops_);
     foam_ = addSprite("QE_Bike_bubble.png", {512, 397.622}, {.opacity = 0});
     shine_ = addSprite("QE_bike_lighting.png", kScreenCentre, {.opacity = 0});
 }

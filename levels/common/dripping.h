@@ -1,0 +1,20 @@
+#pragma once
+
+#include <span>
+
+#include "app/prelude.h"
+
+namespace sudsworth {
+
+/// Each drop runs down past its place and starts again above it, for ever and out of step with the next.
+inline void startDripping(std::span<Sprite* const> drops) {
+    constexpr Vec2 kReach{0, 20};
+    for (std::size_t i = 0; i < drops.size(); ++i) {
+        const Vec2 spot = drops[i]->position();
+        const Action drip =
+            forever(moveTo(2s, spot - kReach), delay(0.2s), hide(), moveTo(0.2s, spot + kReach), show());
+        drops[i]->run(sequence(delay(i % 4 * 0.25s), drip));
+    }
+}
+
+}  // namespace sudsworth
