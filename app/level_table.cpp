@@ -8,8 +8,8 @@
 #include "levels/study_laundry_toys/study_room/study_room_view.h"
 #include "levels/study_laundry_toys/toy_room/toy_clean_room_view.h"
 // Dishes
-// Kitchen
 #include "levels/kitchen_bedroom_room/bedroom/bedroom_cleaning.h"
+#include "levels/kitchen_bedroom_room/kitchen/kitchen_cleaning.h"
 // Room
 // Pool
 // Pet house
@@ -26,7 +26,7 @@ bool openLevel(int number) {
         {4, LaundryView::createScene},
         {5, ToyCleanRoomView::createScene},
         // 6: dishes
-        // 7: kitchen
+        {7, KitchenCleaning::createScene},
         {8, BedroomCleaning::createScene},
         // 9: room
         // 10: pool

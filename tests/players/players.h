@@ -13,5 +13,7 @@ void playLaundry(Hand& hand);
 void playToyRoom(Hand& hand);
 void playStudyRoom(Hand& hand);
 void playLivingRoom(Hand& hand);
+void playKitchen(Hand& hand);
+void playKitchenTable(Hand& hand);
 
 }  // namespace sudsworth::test

@@ -12,14 +12,11 @@ using Player = void (*)(Hand&);
 
 /// By the class name of the screen.
 const std::map<std::string, Player> kPlayers{
-    {"Bathroom_Cleaning", playBathroom}, {"BedroomCleaning", playBedroom},  {"BikeCleaningView", playBike},
-    {"LaundryView", playLaundry},        {"ToyCleanRoomView", playToyRoom}, {"StudyRoomView", playStudyRoom},
-    {"Bathroom_Cleaning", playBathroom},
-    {"BedroomCleaning", playBedroom},
-    {"BikeCleaningView", playBike},
-    {"LaundryView", playLaundry},
-    {"StudyRoomView", playStudyRoom},
-    {"LeavingRoomCleaning", playLivingRoom},
+    {"Bathroom_Cleaning", playBathroom},     {"BedroomCleaning", playBedroom},
+    {"BikeCleaningView", playBike},          {"KitchanClean_Popup", playKitchenTable},
+    {"KitchenCleaning", playKitchen},        {"LaundryView", playLaundry},
+    {"LeavingRoomCleaning", playLivingRoom}, {"StudyRoomView", playStudyRoom},
+    {"ToyCleanRoomView", playToyRoom},
 };
 
 /// The buttons that lead back to the level.

@@ -5,9 +5,9 @@
 #include <span>
 
 #include "app/quorvel.h"
+#include "levels/common/tray_level.h"
 #include "levels/living_pet_bike/living_room/design_panel.h"
 #include "levels/living_pet_bike/living_room/reward_popup.h"
-#include "levels/living_pet_bike/tray_level.h"
 
 namespace sudsworth {
 

@@ -1,0 +1,244 @@
+#include "app/jelly_bounce.h"
+#include "levels/kitchen_bedroom_room/kitchen/kitchen_cleaning.h"
+#include "levels/kitchen_bedroom_room/kitchen/table_close_up.h"
+
+namespace sudsworth {
+namespace {
+
+constexpr Rect kBinMouth{886, 143, 986, 193};
+/// The water spray is done with this many, so a child need not hunt for the last two.
+constexpr int kEnoughDrops = 26;
+
+Action hopTo(Vec2 target) {
+    return jumpTo(0.3s, target, 10);
+}
+
+void wipeAway(Sprite& drop) {
+    drop.stopAllActions();
+    drop.setVisible(false);
+    drop.setOpacity(0);
+}
+
+}  // namespace
+
+// --- Trash into the bin ---
+
+void KitchenCleaning::Tool1_Action() {
+    Sprite* trash = loose_->sprite;
+    if (!trash->boundingBox().intersects(kBinMouth)) return;
+    arrow_->putAway();
+    busy_ = 0;
+    ++stageCounter_;
+    audio().play("HS_Put_Sound.mp3");
+    trash->setTag(kOutOfPlay);
+    trash->setPosition({938, 165});
+
+    const Action getBehindBinFront = call([trash] { trash->setZ(kTrashZ); });
+    const Action fallIn = together(moveBy(0.5s, {0, -180}), rotateTo(0.5s, 720), scaleTo(0.5s, 0.5),
+                                   sound("HS_Dustbin_Catch.mp3"));
+    trash->run(
+        sequence(moveBy(0.2s, {0, 80}), getBehindBinFront, fallIn, hide(), call([this] { afterBinning(); })));
+}
+
+void KitchenCleaning::afterBinning() {
+    ToolCompleteParticle({938.8, 78.85});
+    if (stageCounter_ < std::ssize(trash_)) return ShowHandHint(Stage::Trash);
+    stageCounter_ = 0;
+    tool(Stage::Trash).use->run(sequence(scaleTo(0s, 0), after(1s, [this] {
+                                             ToolCome(Stage::Dustpan, 0s);
+                                             ToolCome(Stage::Broom, 1s);
+                                         })));
+    ToolOut(Stage::Trash, 0s);
+}
+
+// --- The dustpan and the broom, in turns ---
+
+void KitchenCleaning::releaseToScript() {
+    busy_ = 0;
+    audio().play("open_the_popup.mp3");
+    tool(stage_).thumb->setTag(kOutOfPlay);
+}
+
+void KitchenCleaning::Tool2_Action() {
+    for (const Pile& pile : piles_) {
+        if (!isToDo(*pile.sprite) || !toolTip_->intersects(*pile.sprite)) continue;
+        pile.sprite->setTag(kBesidePan);
+        releaseToScript();
+        tool(Stage::Dustpan).use->run(sequence(hopTo(pile.panPoint), call([this] {
+                                                   tool(Stage::Broom).thumb->setTag(kToDo);
+                                                   ShowHandHint(Stage::Broom);
+                                               })));
+        return;
+    }
+}
+
+void KitchenCleaning::Tool3_Action() {
+    const auto swish = [](double angle) {
+        return together(rotateBy(0.2s, angle), sound("TV_Cream_Sound.mp3"));
+    };
+    for (const Pile& pile : piles_) {
+        if (!isBesidePan(*pile.sprite) || !toolTip_->intersects(*pile.sprite)) continue;
+        ++stageCounter_;
+        pile.sprite->setTag(kSwept);
+        releaseToScript();
+        tool(Stage::Broom)
+            .use->run(sequence(hopTo(pile.broomPoint), repeat(2, sequence(swish(5), swish(-5))),
+                               call([this, &pile] { sweepIntoPan(pile); }), delay(0.4s),
+                               goHome(0.3s, [] {})));
+    }
+}
+
+void KitchenCleaning::sweepIntoPan(const Pile& pile) {
+    pile.sprite->setZ(21);
+    pile.sprite->run(
+        sequence(together(jumpTo(0.2s, pile.sweepPoint, 10), scaleTo(0.2s, pile.inPan->scale())), hide()));
+    pile.inPan->run(sequence(delay(0.2s), show()));
+    ToolCompleteParticle(pile.sprite->position());
+    const Tool& dustpan = tool(Stage::Dustpan);
+    dustpan.use->run(sequence(delay(0.4s), moveTo(0.3s, dustpan.home, Ease::BackIn), hide(),
+                              call([this] { afterSweeping(); })));
+}
+
+void KitchenCleaning::afterSweeping() {
+    Sprite* dustpan = tool(Stage::Dustpan).thumb;
+    dustpan->setVisible(true);
+    if (stageCounter_ < std::ssize(piles_)) {
+        dustpan->setTag(kToDo);
+        ShowHandHint(Stage::Dustpan);
+        return;
+    }
+    stageCounter_ = 0;
+    ToolOut(Stage::Broom, 0s);
+    ToolOut(Stage::Dustpan, 1s);
+    ToolCome(Stage::PantrySpray, 2s);
+}
+
+// --- The pantry spray, and the table's close-up ---
+
+void KitchenCleaning::Tool4_Action() {
+    Sprite* spray = tool(Stage::PantrySpray).use;
+    if (!spray->intersects(*pantryDust_)) return;
+    releaseToScript();
+
+    const Action sprayTable = sequence(jumpTo(0.3s, {603.121, 397.471}, 100), rotateTo(0.2s, -50),
+                                       moveTo(0.5s, {722.415, 385.833}));
+    const auto openCloseUp = [this] {
+        stopLoopSound();
+        director().push(KitchanClean_Popup::createScene());
+    };
+    // The push pauses this scene, so what follows it waits until the close-up is over.
+    spray->run(sequence(sprayTable, after(0.2s, openCloseUp),
+                        after(0.1s, [this] { pantryDust_->setOpacity(0); }), goHome(0.3s, [this] {
+                            ToolOut(Stage::PantrySpray, 0s);
+                            ToolCome(Stage::Mop, 1s);
+                        })));
+}
+
+// --- Mop, water spray, towel and cobweb brush ---
+
+bool KitchenCleaning::scrub(const Node& hitBox, Sprites dirt, const Scrub& stroke) {
+    bool metAny = false;
+    for (Sprite* spot : dirt) {
+        if (!isDirty(*spot) || !hitBox.intersects(*spot)) continue;
+        metAny = true;
+        playThrottled(stroke.sound, *background_);
+        logDebug("%s %d", stroke.logLabel, ++scrubsLogged_);
+        spot->setOpacity(spot->opacity() - 1);
+        progress_->advance(stroke.barStep);
+        if (spot->opacity() > stroke.cleanAt) continue;
+        spot->setOpacity(0);
+        ToolCompleteParticle(spot->position());
+        ++stageCounter_;
+    }
+    return metAny;
+}
+
+void KitchenCleaning::wrapUpScrubbing() {
+    background_->stopAllActions();
+    progress_->fill();
+}
+
+void KitchenCleaning::retireTool(Seconds glide, Seconds linger) {
+    stopLoopSound();
+    busy_ = 0;
+    stageCounter_ = 0;
+    tool(stage_).thumb->setTag(kOutOfPlay);  // picking it up again would cut its way home short
+    tool(stage_).use->run(goHome(glide, [this, stage = stage_, linger] {
+        Exit_Progress_Bar();
+        ToolOut(stage, linger);
+        ToolCome(stageAfter(stage), linger + 1s);
+    }));
+}
+
+void KitchenCleaning::Tool5_Action() {
+    constexpr Scrub kStroke{{"tooth_brush4.mp3", 0.34s}, "tmp_cnt", 10, 0.04535};
+    Sprite* mop = tool(Stage::Mop).use;
+    if (scrub(*mop, mopSpots_, kStroke) && !hasMopSwished_) {
+        hasMopSwished_ = true;  // for good: it swishes only until it is first let go
+        mop->run(forever(animate({"KV_usetool_5_1.png", "KV_usetool_5.png"}, 0.11s)));
+    }
+    if (stageCounter_ < std::ssize(mopSpots_)) return;
+    mop->stopAllActions();
+    wrapUpScrubbing();
+    retireTool(0.3s, 1s);
+}
+
+void KitchenCleaning::Tool6_Action() {
+    for (Sprite* drop : drops_) {
+        if (!isToDo(*drop) || !toolTip_->intersects(*drop)) continue;
+        drop->setOpacity(kOpaque);
+        drop->setTag(kWet);
+        logDebug("counter %d", ++stageCounter_);
+        if (stageCounter_ == kEnoughDrops) return retireTool(0.3s, 1s);
+    }
+}
+
+void KitchenCleaning::Tool7_Action() {
+    constexpr Scrub kStroke{{"towel.mp3", 0.65s}, "tmp cnt", 5, 0.0444};
+    scrub(*tool(Stage::Towel).use, towelSpots_, kStroke);
+    const bool isDone = stageCounter_ == std::ssize(towelSpots_);
+    for (Sprite* drop : drops_) {
+        if (isDone || (drop->tag() == kWet && toolTip_->intersects(*drop))) wipeAway(*drop);
+    }
+    if (!isDone) return;
+    wrapUpScrubbing();
+    retireTool(0.5s, 0s);
+}
+
+void KitchenCleaning::Tool8_Action() {
+    constexpr Scrub kStroke{{"brush_spider.mp3", 0.76s}, "tmp cnt", 5, 0.133};
+    scrub(*toolTip_, cobwebs_, kStroke);
+    if (stageCounter_ < std::ssize(cobwebs_)) return;
+    tool(Stage::CobwebBrush).use->stopAllActions();
+    wrapUpScrubbing();
+    retireTool(0.5s, 0s);
+}
+
+// --- Everything back in its place ---
+
+void KitchenCleaning::Tool_Move_Action() {
+    const Loose& item = *loose_;
+    if (!toolTip_->intersects(*item.silhouette)) return;
+    arrow_->putAway();
+    busy_ = 0;
+    ++stageCounter_;
+    audio().play("open_the_popup.mp3");
+    item.sprite->setTag(kOutOfPlay);
+    item.silhouette->setTag(kOutOfPlay);
+    item.silhouette->setColor(kWhite);
+    item.silhouette->stopAllActions();
+    item.silhouette->setVisible(false);
+    item.sprite->run(
+        sequence(hopTo(item.silhouette->position()), hide(), call([this, &item] { settle(item); })));
+}
+
+void KitchenCleaning::settle(const Loose& item) {
+    item.silhouette->setVisible(true);
+    item.silhouette->run(jellyBounce());
+    if (&item == &items_.front()) item.silhouette->setPicture("Move_Item_Use_1_1.png");
+    if (stageCounter_ < std::ssize(items_)) return ShowHandHint(Stage::TidyUp);
+    stageCounter_ = 0;
+    ViewComplete();
+}
+
+}  // namespace sudsworth

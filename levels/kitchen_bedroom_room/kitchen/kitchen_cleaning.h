@@ -1,0 +1,178 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
+
+#include "levels/common/hints.h"
+#include "levels/common/level.h"
+#include "levels/common/progress_panel.h"
+
+namespace sudsworth {
+
+/// Level 7. Trash is binned, dust swept up, the table sprayed (which opens its close-up), the floor mopped,
+/// stains wetted and wiped, cobwebs brushed down, and everything put back in its place.
+///
+/// What can be picked up is decided by tags and by what has slid into view, not by the stage. The level is
+/// busy only while something is in the hand.
+///
+/// room.cpp builds the scene, handling.cpp picks things up and lets them go, chores.cpp is what they do, and
+/// guidance.cpp brings the tools, the hints and the rewards.
+class KitchenCleaning final : public Level {
+public:
+    /// Also the number of the stage's tool. The trash's is the bin; tidying up has none.
+    enum class Stage { Trash = 1, Dustpan, Broom, PantrySpray, Mop, WaterSpray, Towel, CobwebBrush, TidyUp };
+
+    /// The tags. A thumb, a piece of trash or an item can be picked up only while it is `kToDo`.
+    static constexpr int kToDo = kNoTag;
+    static constexpr int kOutOfPlay = 10;
+    static constexpr int kWet = 10;
+    static constexpr int kBesidePan = 10;
+    static constexpr int kSwept = 20;
+
+    static bool isToDo(const Sprite& thing) { return thing.tag() == kToDo; }
+    static bool isBesidePan(const Sprite& pile) { return pile.tag() == kBesidePan; }
+    /// For stains and cobwebs.
+    static bool isDirty(const Sprite& dirt) { return dirt.opacity() > 0; }
+
+    static ScenePtr createScene() { return Scene::holding<KitchenCleaning>(); }
+    KitchenCleaning();
+
+    /// That of the thing picked up last.
+    Stage stage() const { return stage_; }
+
+private:
+    /// The thumb waits at home and the use sprite follows the finger.
+    struct Tool {
+        Sprite* thumb = nullptr;
+        Sprite* use = nullptr;
+        Vec2 home;
+        /// From the finger to the use sprite, and from there to the tool tip.
+        Vec2 grip, reach;
+        /// Only the two sprays have one.
+        ParticleSystem* mist = nullptr;
+    };
+
+    /// A piece of trash or an item to tidy away.
+    struct Loose {
+        Sprite* sprite = nullptr;
+        Vec2 home;
+        /// An item's place, shown in grey until it is filled.
+        Sprite* silhouette = nullptr;
+    };
+
+    struct Pile {
+        Sprite* sprite = nullptr;
+        /// The same dust once it lies in the dustpan.
+        Sprite* inPan = nullptr;
+        /// Where the dustpan and the broom stand for it, and where it is swept to.
+        Vec2 panPoint, broomPoint, sweepPoint;
+    };
+
+    /// What one counted move of the mop, the towel or the cobweb brush does.
+    struct Scrub {
+        RubSound sound;
+        const char* logLabel;
+        /// Dirt at this opacity is gone.
+        int cleanAt;
+        double barStep;
+    };
+
+    using Sprites = std::span<Sprite* const>;
+
+    static constexpr int kTrashZ = 6;
+    static constexpr Vec2 kPanelOut{-500, 374};
+
+    const Tool& tool(Stage stage) const { return tools_[static_cast<std::size_t>(stage) - 1]; }
+    static std::string thumbPicture(Stage stage);
+    static std::string usePicture(Stage stage);
+
+    // room.cpp
+    void buildTools();
+    void buildDirt();
+    void buildItems();
+    void buildOverlays();
+
+    // handling.cpp
+    void touchBegan() override;
+    void touchMoved() override;
+    void touchEnded() override;
+    const Loose* touchedAmong(std::span<const Loose> things) const;
+    std::optional<Stage> touchedTool() const;
+    void takeInHand(Stage stage);
+    void pickUpLoose(Stage stage, const Loose& thing, Vec2 destination);
+    void pickUpItem(const Loose& item);
+    void pickUpTool(Stage stage);
+    void carry();
+    void ToolEnd();
+    void putBackTrash();
+    void putBackItem();
+    void putBackTool();
+    /// For the use sprite of the tool in hand: glides home, gives way to the thumb, and calls `next`.
+    Action goHome(Seconds time, std::function<void()> next) const;
+
+    // chores.cpp
+    void Tool1_Action();
+    void afterBinning();
+    void Tool2_Action();
+    void Tool3_Action();
+    void sweepIntoPan(const Pile& pile);
+    void afterSweeping();
+    void Tool4_Action();
+    void Tool5_Action();
+    void Tool6_Action();
+    void Tool7_Action();
+    void Tool8_Action();
+    void Tool_Move_Action();
+    void settle(const Loose& item);
+    /// The tool has met its target: it leaves the hand and does the rest by itself.
+    void releaseToScript();
+    /// True if `hitBox` met any of the dirt.
+    bool scrub(const Node& hitBox, Sprites dirt, const Scrub& stroke);
+    void wrapUpScrubbing();
+    /// Ends the stage of a tool that works until its last target is done. The tool lingers at home before it
+    /// leaves, and the next stage comes a second after that.
+    void retireTool(Seconds glide, Seconds linger);
+
+    // guidance.cpp
+    void ToolCome(Stage stage, Seconds wait);
+    void ToolOut(Stage stage, Seconds wait);
+    void beginTidyUp();
+    void ShowHandHint(Stage stage);
+    /// Of the first thing still to do in that stage.
+    std::optional<Vec2> hintTarget(Stage stage) const;
+    void Enter_Progress_Bar();
+    void Exit_Progress_Bar();
+    void ToolCompleteParticle(Vec2 at);
+    void Appriciation_Sound();
+    void ViewComplete();
+
+    Stage stage_ = Stage::Trash;
+    /// The trash or the item picked up last.
+    const Loose* loose_ = nullptr;
+    bool isPanelIn_ = false;
+    bool hasMopSwished_ = false;
+    int praisesSpoken_ = 0;
+    int scrubsLogged_ = 0;
+    int touchesLogged_ = 0;
+
+    /// While it runs any action, no tool can be picked up and no praise or rub sound starts.
+    Sprite* background_ = nullptr;
+    std::array<Tool, 8> tools_;
+    std::array<Loose, 8> trash_;
+    std::array<Pile, 3> piles_;
+    Sprite* pantryDust_ = nullptr;
+    std::array<Sprite*, 9> mopSpots_{};
+    std::array<Sprite*, 28> drops_{};
+    std::array<Sprite*, 9> towelSpots_{};
+    std::array<Sprite*, 3> cobwebs_{};
+    std::array<Loose, 11> items_;
+    HintHand* hand_ = nullptr;
+    GuideArrow* arrow_ = nullptr;
+    Sprite* toolTip_ = nullptr;
+    ProgressPanel* progress_ = nullptr;
+    ParticleSystem* latestBurst_ = nullptr;
+};
+
+}  // namespace sudsworth

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+
+#include "levels/common/tray_level.h"
+
+namespace sudsworth {
+
+/// The kitchen's table from close by: it is sprayed, brushed and wiped. The kitchen pushes this scene and
+/// carries on when it has popped itself.
+class KitchanClean_Popup final : public TrayLevel {
+public:
+    /// Tool n waits in stage 2n - 1 and is in use in stage 2n.
+    enum class Stage { PickSpray = 1, Spraying, PickBrush, Brushing, PickHanky, Wiping, Done };
+
+    /// The opacity of a patch that has been brushed but not yet wiped.
+    static constexpr int kBrushed = 126;
+
+    static ScenePtr createScene() { return Scene::holding<KitchanClean_Popup>(); }
+    KitchanClean_Popup();
+
+    Stage stage() const { return stage_; }
+
+private:
+    enum ToolNumber { Spray = 1, Brush, Hanky };
+
+    /// A dirty part of the table. The zone is its hit box, and is at opacity 0 once the tool is done with it.
+    struct Patch {
+        Sprite* dirt = nullptr;
+        Sprite* zone = nullptr;
+    };
+
+    /// How the brush or the hanky works a patch: down to `doneAt`, which leaves its dirt at `leftOver`.
+    struct Pass {
+        Stroke stroke;
+        int doneAt;
+        int leftOver;
+    };
+
+    void buildTable();
+    void buildTools();
+
+    void touchBegan() override;
+    void touchMoved() override;
+    void touchEnded() override;
+    ToolNumber currentTool() const { return static_cast<ToolNumber>((static_cast<int>(stage_) + 1) / 2); }
+    const Tool& tool() const { return tools_[currentTool() - 1]; }
+    bool isHoldingTool() const { return static_cast<int>(stage_) % 2 == 0; }
+
+    void ToolCome();
+    void ToolOut(std::function<void()> next);
+    void showHint(Seconds wait);
+
+    void spray();
+    void brush();
+    void wipe();
+    /// True once every patch is done.
+    bool workPatches(const Pass& pass);
+    void close();
+
+    Stage stage_ = Stage::PickSpray;
+    bool hasSprayPumped_ = false;
+
+    std::array<Tool, Hanky> tools_;
+    std::array<Patch, 8> patches_;
+    std::array<Sprite*, 28> drops_{};
+    Sprite* sprayZone_ = nullptr;
+};
+
+}  // namespace sudsworth

@@ -1,0 +1,347 @@
+#include "levels/kitchen_bedroom_room/kitchen/kitchen_cleaning.h"
+#include "levels/kitchen_bedroom_room/kitchen/table_close_up.h"
+#include "menus/coin_panal.h"
+#include "tests/levels/level_fixture.h"
+
+namespace sudsworth::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+constexpr Vec2 kBin{939, 100};
+constexpr Vec2 kDustpanHome{861, 107};
+/// On every tool from the broom on, while it waits.
+constexpr Vec2 kToolHome{950, 100};
+constexpr Vec2 kLevelButton{45, 720};
+/// From the finger to what it carries.
+constexpr Vec2 kLift{0, 110};
+constexpr const char* kMusic = "background_music_01.mp3";
+
+class Kitchen : public LevelTest<KitchenCleaning, 7> {
+protected:
+    Sprite& thumb(Stage stage) { return sprite(numbered("KV_thumbtool_%d.png", static_cast<int>(stage))); }
+    float bar() { return dynamic_cast<ProgressPanel&>(sprite("QE_progress_bar_01.png")).percentage(); }
+
+    void drag(Vec2 from, Vec2 to) {
+        down(from);
+        move(to);
+        up();
+    }
+
+    /// The player stops in the very frame in which the stage's tool leaves its hand.
+    void finish(Stage stage) {
+        playTo(stage);
+        ASSERT_TRUE(playUntil(*this, [this] { return !level().isBusy(); }));
+    }
+
+    Vec2 handTarget(const char* picture = "Rof_hand_indicator_1.png") {
+        const Sprite& pointer = sprite(picture);
+        EXPECT_TRUE(waitUntil([&] { return pointer.opacity() > 0 && pointer.opacity() < kOpaque; }));
+        return pointer.position();
+    }
+
+    bool arrowIsOver(const Sprite& thing) {
+        const Sprite& arrow = sprite("Rof_arrow.png");
+        return arrow.isVisible() && arrow.opacity() > 0 &&
+               (arrow.position() - thing.position()).length() < 21;
+    }
+};
+
+TEST_F(Kitchen, TheArrowLeadsThroughTheTrashAndTheBinGivesWayToDustpanAndBroom) {
+    const auto trash = hand().sprites("KV_Tool1_Dirt_%d.png", 8);
+    EXPECT_NEAR(secondsUntil([&] { return arrowIsOver(*trash[0]); }), 1.5, 2 * kAFrame);
+    drag(trash[0]->position(), kBin);
+    drag(trash[1]->position(), {500, 500});
+    wait(1s);
+    EXPECT_FALSE(trash[0]->isVisible());
+    EXPECT_LT((trash[1]->position() - Vec2{452.295, 215.562}).length(), 0.001);
+    EXPECT_TRUE(arrowIsOver(*trash[1]));
+
+    for (int i = 1; i < 8; ++i) drag(trash[i]->position(), kBin);  // all in the air at once
+    recording.clear();
+    wait(6s);
+    EXPECT_EQ(recording.timesPlayed("Entry_SFX.mp3"), 3) << "the bin leaves and two tools come, once each";
+    EXPECT_GT(thumb(Stage::Trash).boundingBox().left, kDesignSize.width);
+    EXPECT_EQ(handTarget(), sprite("KV_Dust_1.png").position());
+}
+
+TEST_F(Kitchen, ThingsCaughtOnTheirWayBackStillComeToRestWhereTheyLay) {
+    for (const auto& [stage, picture] : {std::pair(Stage::Trash, "KV_Tool1_Dirt_7.png"),
+                                         std::pair(Stage::TidyUp, "Move_Item_Thumb_9.png")}) {
+        playTo(stage);
+        up();
+        wait(0.5s);
+        const Sprite& thing = sprite(picture);
+        const Vec2 home = thing.position();
+        drag(home, {300, 500});
+        tap(thing.position());
+        wait(0.5s);
+        EXPECT_LT((thing.position() - home).length(), 0.001) << picture;
+    }
+}
+
+TEST_F(Kitchen, TheBroomSweepsOnlyThePileThatTheDustpanLiesBeside) {
+    playTo(Stage::Dustpan);
+    const Sprite& first = sprite("KV_Dust_1.png");
+    const Sprite& second = sprite("KV_Dust_2.png");
+    const Sprite& inPan = *sprites("KV_Dust_2.png").back();
+    up();
+    wait(2s);
+    down(kToolHome);
+    EXPECT_FALSE(level().isBusy()) << "the broom waits for the dustpan";
+    up();
+
+    drag(kDustpanHome, second.position() + Vec2{-30, 80});
+    EXPECT_EQ(handTarget(), second.position());
+    down(kToolHome);
+    move(first.position() + Vec2{0, 115});
+    EXPECT_TRUE(level().isBusy());
+    move(second.position() + Vec2{0, 115});
+    EXPECT_NEAR(secondsUntil([this] { return thumb(Stage::Dustpan).isVisible(); }), 1.8, 2 * kAFrame);
+    EXPECT_EQ(recording.timesPlayed("TV_Cream_Sound.mp3"), 4);
+    EXPECT_TRUE(first.isVisible());
+    EXPECT_FALSE(second.isVisible());
+    EXPECT_TRUE(inPan.isVisible());
+}
+
+TEST_F(Kitchen, AToolCaughtOnItsWayHomeStaysInTheHand) {
+    for (const Stage stage : {Stage::Dustpan, Stage::Broom, Stage::PantrySpray, Stage::WaterSpray}) {
+        playTo(stage);
+        const Sprite& waiting = thumb(stage);
+        wait(1.1s);
+        up();
+        down(waiting.position());
+        wait(0.5s);
+        ASSERT_TRUE(level().isBusy());
+        EXPECT_FALSE(waiting.isVisible()) << static_cast<int>(stage);
+        EXPECT_EQ(sprite("Rof_hand_indicator_1.png").opacity(), 0);
+    }
+}
+
+TEST_F(Kitchen, AFinishedToolCannotBePickedUpAgain) {
+    for (const Stage stage : {Stage::Mop, Stage::WaterSpray, Stage::Towel, Stage::CobwebBrush}) {
+        playTo(stage);
+        const Vec2 rest = fingers().at(0);
+        wait(1s);
+        // A second finger lands on the tool's place just after each of the player's moves, in the same frame.
+        aroundStep = [&] {
+            engine.touches().down(1, rest);
+            engine.step();
+        };
+        const Sprite& waiting = thumb(stage);
+        const auto hasLeft = [&] { return waiting.position().x > kDesignSize.width; };
+        recording.clear();
+        ASSERT_TRUE(
+            playUntil(*this, [&] { return hasLeft() || recording.timesPlayed("button_touch.mp3") > 0; }));
+        ASSERT_TRUE(hasLeft()) << static_cast<int>(stage);
+        aroundStep = nullptr;
+    }
+}
+
+TEST_F(Kitchen, TheMopWorksEverySpotUnderItAndKeepsItsWorkWhenLetGo) {
+    playTo(Stage::Mop);
+    const auto spots = hand().sprites("A_dust_mop_%d.png", 9);
+    recording.clear();
+    rubAt({660, 60}, 50);  // over spots 1, 3 and 6
+    EXPECT_EQ(recording.timesPlayed("tooth_brush4.mp3"), 0) << "the first second after a pick is silent";
+    rubAt({660, 60}, 194);
+    EXPECT_EQ(recording.timesPlayed("tooth_brush4.mp3"), 9);
+    EXPECT_EQ(spots[0]->opacity(), 11);
+    rubAt({660, 60}, 1);
+    up();
+    for (const int done : {0, 2, 5}) EXPECT_EQ(spots[done]->opacity(), 0);
+    EXPECT_EQ(recording.timesPlayed("tool_complete.mp3"), 3);
+    EXPECT_EQ(handTarget(), spots[1]->position());
+    EXPECT_NEAR(bar(), 33.33, 0.01);
+}
+
+TEST_F(Kitchen, TwentySixDropsAreEnoughAndTheTowelLeavesNone) {
+    const auto wetDrops = [this] {
+        return std::ranges::count(sprites("QE_Water_drop.png"), kOpaque, &Sprite::opacity);
+    };
+    finish(Stage::WaterSpray);
+    EXPECT_EQ(wetDrops(), 26);
+    EXPECT_THAT(speaker.audibleLoops(), ElementsAre(kMusic));
+    playTo(Stage::Towel);
+    rubAt(Vec2{863.57, 392.19} - Vec2{0, 150}, 1);
+    EXPECT_EQ(wetDrops(), 25);
+    finish(Stage::Towel);
+    EXPECT_EQ(wetDrops(), 0);
+    EXPECT_EQ(bar(), 100);
+    wait(1.6s);
+    EXPECT_EQ(bar(), 0);
+}
+
+TEST_F(Kitchen, AnItemFitsOnlyItsOwnPlaceWhichThenShowsInColour) {
+    playTo(Stage::TidyUp);
+    const Sprite& hook = sprite("Move_Item_Use_1.png");
+    const Sprite& shelf = sprite("Move_Item_Use_2.png");
+    letGo();
+    wait(0.3s);
+    EXPECT_TRUE(hook.isVisible());
+
+    down(sprite("Move_Item_Thumb_2.png").position());
+    move(hook.position() - kLift);
+    EXPECT_TRUE(shelf.isVisible() && shelf.color() != kWhite && arrowIsOver(shelf));
+    up();
+    EXPECT_FALSE(shelf.isVisible());
+
+    // The second is picked up while the first is still in the air.
+    wait(0.3s);
+    drag(sprite("Move_Item_Thumb_1.png").position(), hook.position() - kLift);
+    drag(sprite("Move_Item_Thumb_2.png").position(), shelf.position() - kLift);
+    wait(0.5s);
+    EXPECT_EQ(hook.pictureName(), "Move_Item_Use_1_1.png");
+    for (const Sprite* place : {&hook, &shelf}) EXPECT_TRUE(place->isVisible() && place->color() == kWhite);
+    EXPECT_TRUE(arrowIsOver(sprite("Move_Item_Thumb_3.png")));
+}
+
+TEST_F(Kitchen, PraisesInTurnButNeverOverItself) {
+    const auto trash = hand().sprites("KV_Tool1_Dirt_%d.png", 8);
+    for (const Sprite* piece : trash) {
+        drag(piece->position(), kBin);
+        wait(piece == trash.front() ? 1s : 2s);
+    }
+    playTo(Stage::PantrySpray);
+
+    constexpr std::string_view kPraise = "appreciation_sound_";
+    std::string spoken;
+    for (const std::string& sound : recording.sounds()) {
+        if (sound.starts_with(kPraise)) spoken += sound.at(kPraise.size());
+    }
+    EXPECT_EQ(recording.timesPlayed("tool_complete.mp3"), 11);
+    EXPECT_EQ(spoken, "1234567891");
+}
+
+TEST_F(Kitchen, LogsTouchesAndWork) {
+    std::vector<std::string> lines;
+    const LogSink before = setLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    tap({10, 20.5});
+    playTo(Stage::CobwebBrush);
+    setLogSink(before);
+    for (const char* line : {"WaterDrop[1]->setPosition(Vec2(POSX*10.00,POSY*20.50));", "tmp_cnt 2205",
+                             "counter 26", "tmp cnt 2206"}) {
+        EXPECT_EQ(std::ranges::count(lines, line), 1) << line;
+    }
+}
+
+class KitchenTable : public Kitchen {
+protected:
+    using TableStage = KitchanClean_Popup::Stage;
+
+    void playTo(TableStage stage) {
+        ASSERT_TRUE(playUntil(*this, [&] {
+            const auto* table = screen<KitchanClean_Popup>();
+            return table != nullptr && table->stage() == stage;
+        }));
+    }
+
+    void openPopup(Vec2 button) {
+        tap(button, 1);
+        wait(0.5s);
+        ASSERT_EQ(stackDepth(), 3);
+    }
+    void tapOn(const std::string& picture) {
+        tap(sprite(picture).screenBox().centre(), 1);
+        wait(0.6s);
+    }
+};
+
+TEST_F(KitchenTable, OpensOverThePausedKitchenWhichCarriesOnOnceItIsClean) {
+    finish(Stage::PantrySpray);
+    const Sprite& dust = sprite("KV_4_dust_pantry.png");
+    EXPECT_NEAR(secondsUntil([this] { return stackDepth() == 2; }), 1.2, kAFrame);
+    EXPECT_THAT(speaker.audibleLoops(), ElementsAre(kMusic));
+
+    playTo(TableStage::Done);
+    for (const Sprite* dirt : Hand(*this, *screen<Level>()).sprites("QE_TableItemsDust_%d.png", 8))
+        EXPECT_EQ(dirt->opacity(), 0);
+    EXPECT_NEAR(secondsUntil([this] { return stackDepth() == 1; }), 3.4, 2 * kAFrame);
+    EXPECT_THAT(recording.screens(), ElementsAre("KitchenCleaningView", "KitchanCleanPopupViewProcess"));
+    EXPECT_EQ(dust.opacity(), kOpaque);
+    wait(0.15s);
+    EXPECT_EQ(dust.opacity(), 0);
+    EXPECT_EQ(handTarget(), sprite("A_dust_mop_1.png").position());
+}
+
+TEST_F(KitchenTable, IsSprayedThenBrushedHalfCleanThenWiped) {
+    constexpr Vec2 kTray{915, 178};
+    constexpr Vec2 kFirstPatch{400, 520};
+    playTo(TableStage::Spraying);
+    rubAt(kScreenCentre, 244);
+    EXPECT_THAT(speaker.audibleLoops(), Contains("A_cleaningSpray.mp3"));
+    up();
+    EXPECT_THAT(speaker.audibleLoops(), ElementsAre(kMusic));
+    wait(0.6s);
+    drag(kTray, kScreenCentre);
+    EXPECT_EQ(screen<KitchanClean_Popup>()->stage(), TableStage::PickBrush);
+    EXPECT_EQ(sprite("QE_Water_drop.png").opacity(), 245);
+
+    const Sprite& dirt = sprite("QE_TableItemsDust_1.png");
+    playTo(TableStage::Brushing);
+    rubAt(kFirstPatch, 127);
+    EXPECT_EQ(dirt.opacity(), 128);
+    rubAt(kFirstPatch, 50);
+    EXPECT_EQ(dirt.opacity(), 126);
+    EXPECT_NEAR(bar(), 12.595, 0.01);
+    up();
+    EXPECT_EQ(handTarget("hand_indicator_1.png"), (Vec2{435.424, 60.209} - Vec2{0, 40}));
+
+    playTo(TableStage::Wiping);
+    rubAt(kFirstPatch, 120);
+    EXPECT_EQ(dirt.opacity(), 6);
+    rubAt(kFirstPatch, 1);
+    EXPECT_EQ(dirt.opacity(), 0);
+}
+
+TEST_F(KitchenTable, NoAndCloseLeadBackToTheTable) {
+    playTo(TableStage::Spraying);
+    for (const auto& [button, exit] :
+         {std::pair(kLevelButton, "New_No.png"), std::pair(coin_panal::kPlayMoreSlot, "QE_Newcancel.png")}) {
+        openPopup(button);
+        tapOn(exit);
+        EXPECT_EQ(screenName(), "KitchanClean_Popup");
+        EXPECT_EQ(stackDepth(), 2);
+        EXPECT_TRUE(speaker.isAudible(kMusic));
+        wait(1s);
+    }
+    EXPECT_TRUE(solve(*this));
+}
+
+TEST_F(KitchenTable, YesOrAChosenLevelReleasesTheKitchenToo) {
+    struct Way {
+        Vec2 button;
+        const char* choice;
+        const char* screen;
+    };
+    for (const Way& way : {Way{kLevelButton, "New_Yes.png", "LevelScreenScrollNew"},
+                           Way{coin_panal::kPlayMoreSlot, "Exit_Level_12.png", "BikeCleaningView"}}) {
+        openLevel(7);
+        playTo(TableStage::Spraying);
+        openPopup(way.button);
+        tapOn(way.choice);
+        EXPECT_EQ(screenName(), way.screen);
+        EXPECT_EQ(stackDepth(), 1);
+        EXPECT_THAT(speaker.audibleLoops(), ElementsAre(kMusic));
+    }
+}
+
+TEST_F(KitchenTable, ItsButtonsCannotRaceItsClosing) {
+    for (const auto& [button, lead] :
+         {std::pair(kLevelButton, 12), std::pair(coin_panal::kPlayMoreSlot, 1)}) {
+        openLevel(7);
+        playTo(TableStage::Done);
+        recording.clear();
+        waitUntil([this] { return recording.timesPlayed("cheer.mp3") > 0; });
+        for (int frames = 120 - lead; frames > 0; --frames) step();
+        ASSERT_EQ(stackDepth(), 2);
+        tap(button, 1);
+        wait(1s);
+        EXPECT_EQ(screenName(), "KitchenCleaning") << lead;
+        EXPECT_TRUE(speaker.isAudible(kMusic)) << lead;
+    }
+}
+
+}  // namespace
+}  // namespace sudsworth::test

@@ -1,0 +1,91 @@
+#include "levels/kitchen_bedroom_room/kitchen/kitchen_cleaning.h"
+#include "levels/kitchen_bedroom_room/kitchen/table_close_up.h"
+#include "tests/players/players.h"
+
+namespace sudsworth::test {
+namespace {
+
+constexpr auto isToDo = KitchenCleaning::isToDo;
+constexpr auto isDirty = KitchenCleaning::isDirty;
+
+/// The room's own sprites of a numbered picture: not the dust in the pan, nor one whose picture has changed.
+std::vector<Sprite*> inRoom(const Hand& hand, const std::string& pattern, int count) {
+    std::vector<Sprite*> found;
+    for (int number = 1; number <= count; ++number) {
+        for (Sprite* sprite : hand.sprites(numbered(pattern, number))) {
+            if (sprite->parent() == hand.game().screen()) found.push_back(sprite);
+        }
+    }
+    return found;
+}
+
+/// Presses whichever piece of trash, tool or item is on offer.
+void pickSomething(Hand& hand) {
+    const auto isInView = [](const Sprite& thing) {
+        return thing.isVisible() && Rect::of(kDesignSize).contains(thing.position());
+    };
+    std::vector<Sprite*> things;
+    if (isInView(hand.sprite("KV_thumbtool_1.png"))) things = hand.sprites("KV_Tool1_Dirt_%d.png", 8);
+    for (int tool = 2; tool <= 8; ++tool)
+        things.push_back(&hand.sprite(numbered("KV_thumbtool_%d.png", tool)));
+    for (Sprite* item : hand.sprites("Move_Item_Thumb_%d.png", 11)) things.push_back(item);
+    for (const Sprite* thing : things) {
+        if (isToDo(*thing) && isInView(*thing)) return hand.press(*thing);
+    }
+    hand.rest();
+}
+
+/// It flickers between two pictures.
+Sprite& tableSpray(const Hand& hand) {
+    const std::vector<Sprite*> first = hand.sprites("QE_K_SprayThumb.png");
+    return first.empty() ? hand.sprite("QE_K_SprayThumb_1.png") : *first.front();
+}
+
+/// The place of the first patch whose dirt shows more strongly than `opacity`.
+Vec2 nextPatch(const Hand& hand, int opacity) {
+    const std::vector<Sprite*> dirt = hand.sprites("QE_TableItemsDust_%d.png", 8);
+    std::size_t index = 0;
+    while (index + 1 < dirt.size() && dirt[index]->opacity() <= opacity) ++index;
+    return hand.sprites("CloseNormal.png").at(index)->position();
+}
+
+}  // namespace
+
+void playKitchen(Hand& hand) {
+    using enum KitchenCleaning::Stage;
+    const KitchenCleaning& level = *hand.game().screen<KitchenCleaning>();
+    if (!level.isBusy()) return pickSomething(hand);
+
+    // Brings the working end of what is held, which is `offset` from the finger, to the next target.
+    const auto bring = [&hand](Vec2 offset, const std::vector<Sprite*>& targets, auto wanted) {
+        hand.dragTo(firstOf(targets, wanted).position() - offset);
+    };
+    const auto isPulsing = [](const Sprite& place) { return isToDo(place) && !place.isIdle(); };
+
+    switch (level.stage()) {
+        case Trash: return hand.dragTo(hand.sprite("KV_thumbtool_1.png"));
+        case Dustpan: return bring({30, -80}, inRoom(hand, "KV_Dust_%d.png", 3), isToDo);
+        case Broom: return bring({0, -115}, inRoom(hand, "KV_Dust_%d.png", 3), KitchenCleaning::isBesidePan);
+        case PantrySpray: return hand.dragTo(hand.sprite("KV_4_dust_pantry.png"));
+        case Mop: return bring({0, -70}, hand.sprites("A_dust_mop_%d.png", 9), isDirty);
+        case WaterSpray: return bring({-30, 150}, hand.sprites("QE_Water_drop.png"), isToDo);
+        case Towel: return bring({0, 150}, hand.sprites("A_dust_towel_%d.png", 9), isDirty);
+        case CobwebBrush: return bring({134, 210}, hand.sprites("A_dust_spider_%d.png", 3), isDirty);
+        case TidyUp: return bring({0, 110}, inRoom(hand, "Move_Item_Use_%d.png", 11), isPulsing);
+    }
+}
+
+void playKitchenTable(Hand& hand) {
+    using enum KitchanClean_Popup::Stage;
+    switch (hand.game().screen<KitchanClean_Popup>()->stage()) {
+        case PickSpray: return hand.press(tableSpray(hand));
+        case Spraying: return hand.dragTo(kScreenCentre);
+        case PickBrush: return hand.press(hand.sprite("QE_K_brush_panel.png"));
+        case Brushing: return hand.dragTo(nextPatch(hand, KitchanClean_Popup::kBrushed));
+        case PickHanky: return hand.press(hand.sprite("QE_K_panel_hanky.png"));
+        case Wiping: return hand.dragTo(nextPatch(hand, 0));
+        case Done: return hand.rest();
+    }
+}
+
+}  // namespace sudsworth::test
