@@ -37,6 +37,11 @@ void Hand::press(Vec2 point) {
     }
 }
 
+void Hand::pick(const std::string& picture) {
+    if (sprites(picture).empty()) return rest();
+    press(sprite(picture));
+}
+
 void Hand::dragTo(Vec2 point) {
     if (!isDown()) {
         game_.down(onScreen(kScreenCentre), kFinger);
@@ -52,6 +57,11 @@ void Hand::dragTo(Vec2 point) {
     } else {
         game_.move(target + Vec2{target.x < kScreenCentre.x ? kWiggle : -kWiggle, 0}, kFinger);
     }
+}
+
+void Hand::rubAcross(Vec2 middle, Vec2 reach) {
+    const bool backStroke = static_cast<int>(game_.now() / 0.4s) % 2 == 1;
+    dragTo(backStroke ? middle - reach : middle + reach);
 }
 
 void Hand::rest() {

@@ -32,10 +32,14 @@ public:
     /// Lifts the finger if it is down, waits if the level is busy, and otherwise puts the finger down.
     void press(Vec2 point);
     void press(const Node& node) { press(middleOf(node)); }
+    /// Presses the sprite that shows `picture`. Rests if none does, as while a tool is on its way home.
+    void pick(const std::string& picture);
     /// Moves towards a point, and wiggles there. If the finger is up, though the level thinks that it holds
     /// something, the finger goes down first.
     void dragTo(Vec2 point);
     void dragTo(const Node& node) { dragTo(middleOf(node)); }
+    /// Drags to and fro, as far as `reach` to either side of `middle`.
+    void rubAcross(Vec2 middle, Vec2 reach = {150, 90});
     /// Lifts the finger if it is down, and lets a frame pass.
     void rest();
 
