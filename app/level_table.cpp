@@ -3,13 +3,13 @@
 #include <map>
 
 #include "levels/bath_dishes_pool/bathroom/bathroom_cleaning.h"
+#include "levels/bath_dishes_pool/dishes/utensils_view.h"
+#include "levels/kitchen_bedroom_room/bedroom/bedroom_cleaning.h"
+#include "levels/kitchen_bedroom_room/kitchen/kitchen_cleaning.h"
 #include "levels/living_pet_bike/living_room/leaving_room_cleaning.h"
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
 #include "levels/study_laundry_toys/study_room/study_room_view.h"
 #include "levels/study_laundry_toys/toy_room/toy_clean_room_view.h"
-// Dishes
-#include "levels/kitchen_bedroom_room/bedroom/bedroom_cleaning.h"
-#include "levels/kitchen_bedroom_room/kitchen/kitchen_cleaning.h"
 // Room
 // Pool
 // Pet house
@@ -25,7 +25,7 @@ bool openLevel(int number) {
         {3, Bathroom_Cleaning::createScene},
         {4, LaundryView::createScene},
         {5, ToyCleanRoomView::createScene},
-        // 6: dishes
+        {6, Utensils_View::createScene},
         {7, KitchenCleaning::createScene},
         {8, BedroomCleaning::createScene},
         // 9: room

@@ -9,6 +9,7 @@ namespace sudsworth::test {
 void playBathroom(Hand& hand);
 void playBedroom(Hand& hand);
 void playBike(Hand& hand);
+void playDishes(Hand& hand);
 void playLaundry(Hand& hand);
 void playToyRoom(Hand& hand);
 void playStudyRoom(Hand& hand);

@@ -16,7 +16,7 @@ const std::map<std::string, Player> kPlayers{
     {"BikeCleaningView", playBike},          {"KitchanClean_Popup", playKitchenTable},
     {"KitchenCleaning", playKitchen},        {"LaundryView", playLaundry},
     {"LeavingRoomCleaning", playLivingRoom}, {"StudyRoomView", playStudyRoom},
-    {"ToyCleanRoomView", playToyRoom},
+    {"ToyCleanRoomView", playToyRoom},       {"Utensils_View", playDishes},
 };
 
 /// The buttons that lead back to the level.

@@ -1,0 +1,106 @@
+#include <algorithm>
+
+#include "levels/bath_dishes_pool/dishes/utensils_view.h"
+
+namespace sudsworth {
+namespace {
+
+/// While a piece is held, it shows this faintly where it belongs.
+constexpr int kPreviewOpacity = 100;
+
+}  // namespace
+
+void Utensils_View::jumpIn(Node& thing, const Node& target, Callback landed) {
+    thing.run(sequence(jumpTo(1s, target.position(), 150), hide(), call(std::move(landed))));
+    ToolCompleteParticle({target.position(), 0.5}, 1s);
+}
+
+// --- The broken dish ---
+
+void Utensils_View::openPuzzle() {
+    stage_ = Stage::OpeningPuzzle;
+    const auto bringPieces = [this] {
+        stage_ = Stage::PickPiece;
+        busy_ = 1;  // a piece caught as it slides in would take that point for its home
+        ToolCome();
+    };
+    flash([this] { puzzle_->setScale(1); }, bringPieces);
+}
+
+void Utensils_View::pickPieceIfTouched() {
+    const auto piece = std::ranges::find_if(
+        pieces_, [this](const Piece& each) { return !each.placed && isTouched(*each.thumb); });
+    if (piece == pieces_.end()) return;
+    heldPiece_ = static_cast<std::size_t>(piece - pieces_.begin());
+    pickUp({piece->thumb});
+    piece->inDish->setOpacity(kPreviewOpacity);
+    stage_ = Stage::PieceToDish;
+}
+
+void Utensils_View::carryPiece() {
+    Piece& piece = pieces_[heldPiece_];
+    if (!deliver(*piece.thumb, dropTarget(heldPiece_))) return;
+    piece.placed = true;
+    jumpIn(*piece.thumb, dropTarget(heldPiece_), [&piece] { piece.inDish->setOpacity(kOpaque); });
+
+    if (std::ranges::all_of(pieces_, &Piece::placed)) {
+        background_->run(
+            sequence(after(1s, [this] { stage_ = Stage::PickSoap; }), after(1s, [this] { closePuzzle(); })));
+        ToolCompleteParticle({puzzleMark_->position()}, 1.5s);
+    } else {
+        background_->run(after(1s, [this] {
+            stage_ = Stage::PickPiece;
+            busy_ = 0;
+        }));
+    }
+}
+
+void Utensils_View::letGoOfPiece() {
+    const Piece& piece = pieces_[heldPiece_];
+    stage_ = Stage::PickPiece;
+    release({piece.thumb}, [&piece] { piece.inDish->setOpacity(0); });
+}
+
+void Utensils_View::closePuzzle() {
+    const auto showMendedDish = [this] {
+        puzzle_->setScale(0);
+        sinkItem().body->setPicture(kWholeDish);
+    };
+    flash(showMendedDish, [this] { ToolCome(); });
+}
+
+// --- The drying rack ---
+
+void Utensils_View::openRack() {
+    const auto showRack = [this] {
+        for (Sprite* part : emptyRack_) part->setVisible(true);
+    };
+    flash(showRack, [this] {
+        stage_ = Stage::PickRackDish;
+        ToolCome();
+    });
+}
+
+void Utensils_View::carryRackDish() {
+    const Slot& slot = nextSlot();
+    const Sprite& target = dropTarget(dishesRacked_);
+    if (!deliver(*slot.dish.sprite, target)) return;
+    jumpIn(*slot.dish.sprite, target, [&slot] { slot.inRack->setVisible(true); });
+
+    if (++dishesRacked_ < slots_.size()) {
+        background_->run(after(1s, [this] { waitIn(Stage::PickRackDish); }));
+    } else {
+        stage_ = Stage::Finished;
+        background_->run(after(2s, [this] { closeRack(); }));
+    }
+}
+
+void Utensils_View::closeRack() {
+    const auto hideRack = [this] {
+        for (Sprite* part : emptyRack_) part->setVisible(false);
+        for (const Slot& slot : slots_) slot.inRack->setVisible(false);
+    };
+    flash(hideRack, [this] { ViewEndParticle(); });
+}
+
+}  // namespace sudsworth

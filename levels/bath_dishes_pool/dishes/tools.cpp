@@ -1,0 +1,131 @@
+#include "levels/bath_dishes_pool/dishes/utensils_view.h"
+
+namespace sudsworth {
+namespace {
+
+/// Where the hint hand stands to point at the tap's handle.
+constexpr Vec2 kPointingAtTap{623.531, 515.674};
+
+}  // namespace
+
+void Utensils_View::touchBegan() {
+    using enum Stage;
+    const auto onTap = [this](const Sprite* thing, const Callback& chore) {
+        if (isTouched(*thing)) chore();
+    };
+    switch (stage_) {
+        case PickSoap: return pickIfTouched(crockery_.pour.bottle);
+        case PickSponge: return pickScrubberIfTouched(crockery_.scrubbing.scrubber);
+        case OpenTapOnDish: return onTap(tap_, [this] { rinseItem(); });
+        case CloseTapOnDish: return onTap(tap_, [this] { finishItem(); });
+        case PickPiece: return pickPieceIfTouched();
+        case TapPlug: return onTap(plug_, [this] { drainSink(); });
+        case PickLiquid: return pickIfTouched(basin_.pour.bottle);
+        case PickBrush: return pickScrubberIfTouched(basin_.scrubbing.scrubber);
+        case OpenTapOnBasin: return onTap(tap_, [this] { openTap(basin_); });
+        case CloseTapOnBasin: return onTap(tap_, [this] { finishBasin(); });
+        case PickRackDish: return pickIfTouched(nextSlot().dish);
+        default: return;
+    }
+}
+
+void Utensils_View::touchMoved() {
+    using enum Stage;
+    switch (stage_) {
+        case SoapToDish: return pour(crockery_.pour);
+        case ScrubbingDish: return scrubOff(sinkItem().dirt, crockery_.scrubbing);
+        case PieceToDish: return carryPiece();
+        case LiquidToBasin: return pour(basin_.pour);
+        case ScrubbingBasin: return scrubOff(basinDirt_, basin_.scrubbing);
+        case DishToRack: return carryRackDish();
+        default: return;
+    }
+}
+
+void Utensils_View::touchEnded() {
+    using enum Stage;
+    switch (stage_) {
+        case SoapToDish: return letGoOf(crockery_.pour.bottle);
+        case ScrubbingDish: return letGoOf(crockery_.scrubbing.scrubber);
+        case PieceToDish: return letGoOfPiece();
+        case LiquidToBasin: return letGoOf(basin_.pour.bottle);
+        case ScrubbingBasin: return letGoOf(basin_.scrubbing.scrubber);
+        case DishToRack: return letGoOf(nextSlot().dish);
+        default: return;
+    }
+}
+
+void Utensils_View::pickIfTouched(const Tool& tool) {
+    if (!isTouched(*tool.sprite)) return;
+    pickUp(tool);
+    stage_ = stageAfter(stage_);
+}
+
+void Utensils_View::pickScrubberIfTouched(const Tool& scrubber) {
+    if (isTouched(*scrubber.sprite)) ProgressPanel_Come();
+    pickIfTouched(scrubber);
+}
+
+void Utensils_View::letGoOf(const Tool& tool) {
+    stage_ = stageBefore(stage_);
+    release(tool, [this] { OneWayHand(); });
+}
+
+bool Utensils_View::deliver(Node& thing, const Node& target) {
+    carry(thing);
+    if (!tipMeets(target)) return false;
+    stage_ = stageAfter(stage_);
+    audio().play("open_the_popup.mp3");
+    return true;
+}
+
+void Utensils_View::ToolCome() {
+    using enum Stage;
+    const auto bring = [this](const std::vector<Node*>& things) {
+        bringIn(things, [this] { OneWayHand(); });
+    };
+    switch (stage_) {
+        case PickSoap: placeDropTargets({{526.585, 373.761}}); return bring({crockery_.pour.bottle.sprite});
+        case PickSponge:
+            placeDirtMarkers({{517.373, 399.361}}, 4);
+            return bring({crockery_.scrubbing.scrubber.sprite});
+        case PickPiece:
+            placeDropTargets({{506.627, 484.354}, {512.768, 279.553}});
+            return bring({pieces_[0].thumb, pieces_[1].thumb});
+        case PickLiquid: placeDropTargets({{419.886, 257.025}}); return bring({basin_.pour.bottle.sprite});
+        case PickBrush:
+            placeDirtMarkers({{513.535, 269.313}}, 7);
+            return bring({basin_.scrubbing.scrubber.sprite});
+        case PickRackDish:
+            placeDropTargets({{416.048, 429.057}, {360.012, 428.033}, {290.926, 413.697}}, 3);
+            return bring({slots_[0].dish.sprite, slots_[1].dish.sprite, slots_[2].dish.sprite});
+        default: return;
+    }
+}
+
+void Utensils_View::OneWayHand() {
+    using enum Stage;
+    switch (stage_) {
+        case PickSoap: return showDragHint(*crockery_.pour.bottle.sprite, dropTarget());
+        case PickSponge: return showDragHint(*crockery_.scrubbing.scrubber.sprite, dirtMarker());
+        case PickPiece: return showDragHint(*pieces_[0].thumb, dropTarget());
+        case PickLiquid: return showDragHint(*basin_.pour.bottle.sprite, dropTarget());
+        case PickBrush: return showDragHint(*basin_.scrubbing.scrubber.sprite, dirtMarker());
+        // From the lowest dish of the stack, a point that each of the three covers.
+        case PickRackDish: return showDragHint(*slots_.back().dish.sprite, dropTarget(dishesRacked_));
+        case TapPlug: return showTapHint(pointingAt(*plug_));
+        case OpenTapOnDish:
+        case CloseTapOnDish:
+        case OpenTapOnBasin:
+        case CloseTapOnBasin: return showTapHint(kPointingAtTap);
+        default: return;
+    }
+}
+
+void Utensils_View::waitIn(Stage stage) {
+    stage_ = stage;
+    OneWayHand();
+    busy_ = 0;
+}
+
+}  // namespace sudsworth

@@ -1,0 +1,150 @@
+#include "levels/bath_dishes_pool/dishes/utensils_view.h"
+#include "tests/levels/level_fixture.h"
+
+namespace sudsworth::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Vec2 kTray{837.47, 359.425};
+constexpr Vec2 kTopGap{507, 484};
+constexpr Vec2 kBottomGap{513, 280};
+
+class Dishes : public LevelTest<Utensils_View, 6> {
+protected:
+    void waitIn(Stage stage) {
+        playTo(stage);
+        letGo();
+    }
+    Vec2 hint() { return sprite("hand_indicator_1_pvvum.png").position(); }
+    double secondsUntilFree() {
+        return secondsUntil([this] { return !level().isBusy(); });
+    }
+    bool isShowing(const std::string& picture) {
+        return std::ranges::any_of(
+            sprites(picture), [](const Sprite* each) { return each->isVisible() && each->opacity() > 0; });
+    }
+    void drag(Vec2 from, Vec2 to) {
+        down(from);
+        move(to);
+    }
+};
+
+TEST_F(Dishes, EachItemInTurnComesToTheWashSpotLosesItsOwnDirtAndLeaves) {
+    for (const char* picture : {"Dirt_bowl_2_uvvum.png", "Dirt_bowl_1_uvvum.png", "Dish_dirt_3_uvvum.png",
+                                "Dish_dirt_2_uvvum.png", "Dish_dirt_1_uvvum.png"}) {
+        SCOPED_TRACE(picture);
+        const Sprite& dirt = sprite(picture);
+        playTo(Stage::ScrubbingDish);
+        EXPECT_NEAR(dirt.position().x, 519.802, 0.001);
+        EXPECT_EQ(dirt.opacity(), kOpaque);
+        playTo(Stage::OpenTapOnDish);
+        EXPECT_EQ(dirt.opacity(), 0);
+        EXPECT_TRUE(isShowing("Soap_bubble_particle_uvvum.png"));
+        playTo(Stage::DishLeaving);
+        EXPECT_FALSE(isShowing("Soap_bubble_particle_uvvum.png"));
+        wait(1.5s);
+        EXPECT_GT(dirt.boundingBox().left, kDesignSize.width);
+    }
+    EXPECT_EQ(level().stage(), Stage::TapPlug);
+}
+
+TEST_F(Dishes, ABottlePoursTwoDripsByItselfAndMakesWayForTheScrubber) {
+    for (const auto& [next, drip] : {std::pair(Stage::PickSponge, "Dish_b_thumb_uvvum_2.png"),
+                                     std::pair(Stage::PickBrush, "Liquid_b_thumb_uvvum_2.png")}) {
+        const Vec2 nozzle = sprite(drip).position();
+        playTo(next);
+        recording.clear();
+        wait(2.5s);
+        EXPECT_TRUE(isShowing(drip));
+        EXPECT_NEAR(secondsUntilFree(), 3.22, 2 * kAFrame);
+        EXPECT_EQ(recording.timesPlayed("drop.mp3"), 2);
+        EXPECT_FALSE(isShowing(drip));
+        EXPECT_LT((sprite(drip).position() - nozzle).length(), 0.001);
+    }
+}
+
+TEST_F(Dishes, TheTapAnswersWhereTheHandPointsAndRunsForTwoSecondsAtLeast) {
+    for (const Stage open : {Stage::OpenTapOnDish, Stage::OpenTapOnBasin}) {
+        waitIn(open);
+        const Vec2 handle = hint();
+        tap(handle);
+        wait(1.8s);
+        tap(handle);
+        EXPECT_TRUE(speaker.isAudible("HV_pipe_water.mp3"));
+        EXPECT_TRUE(isShowing("Shower_tap_2_uvvum.png"));
+        wait(0.2s);
+        tap(handle);
+        EXPECT_FALSE(speaker.isAudible("HV_pipe_water.mp3"));
+        EXPECT_FALSE(isShowing("Shower_tap_2_uvvum.png"));
+    }
+}
+
+TEST_F(Dishes, TheWaterStaysUntilThePlugIsPulledAndTheBrushLyingInTheTrayScrubsNothing) {
+    waitIn(Stage::TapPlug);
+    tap(kTray);
+    EXPECT_TRUE(isShowing("Water_1_uvvum.png"));
+    tap(hint());
+    EXPECT_NEAR(secondsUntilFree(), 3.18, 2 * kAFrame);
+    EXPECT_FALSE(isShowing("Water_3_uvvum.png"));
+
+    playTo(Stage::ScrubbingBasin);
+    rubAt(kTray, 20);
+    EXPECT_EQ(sprite("Dirt_basin_4vumrrrrr.png").opacity(), kOpaque);
+    rubAt({300, 100}, 20);
+    EXPECT_EQ(sprite("Dirt_basin_4vumrrrrr.png").opacity(), kOpaque - 10);
+}
+
+TEST_F(Dishes, APieceCannotBeCaughtAsItSlidesIn) {
+    playTo(Stage::PickPiece);
+    up();
+    const Sprite& thumb = sprite("Dish_piece_1_thumb_uvvum.png");
+    waitUntil([&] { return thumb.boundingBox().left < 1020; });
+    down({1021, thumb.position().y});
+    wait(0.15s);
+    up();
+    wait(2s);
+    EXPECT_NEAR(thumb.position().x, 938.796, 0.001);
+}
+
+TEST_F(Dishes, APieceFitsOnlyItsOwnGapAndStaysThereAndTheSecondMendsTheDish) {
+    waitIn(Stage::PickPiece);
+    const Sprite& bottom = sprite("Dish_piece_3_uvvum.png");
+    const Vec2 thumb = sprite("Dish_piece_2_thumb_uvvum.png").position();
+    drag(thumb, kTopGap);
+    EXPECT_EQ(bottom.opacity(), 100);
+    letGo();
+    EXPECT_EQ(bottom.opacity(), 0);
+
+    drag(thumb, kBottomGap);
+    letGo();
+    tap(kBottomGap);
+    letGo();
+    EXPECT_EQ(bottom.opacity(), kOpaque) << "a placed piece cannot be picked again";
+
+    drag(sprite("Dish_piece_1_thumb_uvvum.png").position(), kTopGap);
+    EXPECT_NEAR(secondsUntilFree(), 4.7, kAFrame);
+    EXPECT_EQ(level().stage(), Stage::PickSoap);
+    EXPECT_EQ(bottom.parent()->scale().x, 0);
+    EXPECT_FALSE(isShowing("Dish_dirty_1_uvvum.png"));
+}
+
+TEST_F(Dishes, TheHintedPointPicksEachRackDishAndTheThirdEndsTheLevel) {
+    constexpr Vec2 kHintStart{807.47, 225};
+    waitIn(Stage::PickRackDish);
+    for (const char* inRack : {"Dish_rack_body_uvvum_3.png", "Dish_rack_body_uvvum_5.png"}) {
+        EXPECT_FALSE(isShowing(inRack));
+        drag(kHintStart, {350, 420});
+        letGo();
+        EXPECT_TRUE(isShowing(inRack));
+    }
+    drag(kHintStart, {350, 420});
+    EXPECT_NEAR(secondsUntil([this] { return recording.timesPlayed("cheer.mp3") > 0; }), 3.5, kAFrame);
+    EXPECT_FALSE(isShowing("DIsh_sorting_bg_uvvum.png"));
+    for (const Sprite* body : hand().sprites("Dish_rack_body_uvvum_%d.png", 8))
+        EXPECT_FALSE(body->isVisible());
+    EXPECT_THAT(recording.screens(), ElementsAre("UtensilsView"));
+}
+
+}  // namespace
+}  // namespace sudsworth::test

@@ -1,0 +1,64 @@
+#include <algorithm>
+
+#include "levels/bath_dishes_pool/dishes/utensils_view.h"
+#include "tests/players/players.h"
+
+namespace sudsworth::test {
+namespace {
+
+constexpr Vec2 kWashSpot{520, 390};
+constexpr Vec2 kBasin{470, 265};
+constexpr Vec2 kTapHandle{653, 540};
+constexpr Vec2 kRack{350, 420};
+
+bool isThere(const Sprite& thing) {
+    return thing.isVisible() && thing.opacity() > 0;
+}
+
+/// The gap in the dish is where the held piece shows faintly.
+void carryPiece(Hand& hand) {
+    const auto isFaint = [](const Sprite& piece) { return isThere(piece) && piece.opacity() < kOpaque; };
+    hand.dragTo(firstOf(hand.sprites("Dish_piece_%d_uvvum.png", 3), isFaint));
+}
+
+/// The top of the stack is the last to be drawn.
+void pickTopDish(Hand& hand) {
+    std::vector<Sprite*> stack = hand.sprites("Dish_1_uvvum.png");
+    std::ranges::reverse(stack);
+    hand.press(firstOf(stack, isThere));
+}
+
+}  // namespace
+
+void playDishes(Hand& hand) {
+    using enum Utensils_View::Stage;
+    switch (hand.game().screen<Utensils_View>()->stage()) {
+        case PickSoap: return hand.pick("Dish_b_thumb_uvvum_1.png");
+        case SoapToDish: return hand.dragTo(kWashSpot);
+        case PickSponge: return hand.pick("Sponge_thumb_uvvum.png");
+        case ScrubbingDish: return hand.rubAcross(kWashSpot, {90, 30});
+        case OpenTapOnDish:
+        case CloseTapOnDish:
+        case OpenTapOnBasin:
+        case CloseTapOnBasin: return hand.press(kTapHandle);
+        case PickPiece: return hand.press(firstOf(hand.sprites("Dish_piece_%d_thumb_uvvum.png", 2), isThere));
+        case PieceToDish: return carryPiece(hand);
+        case TapPlug: return hand.pick("Flush_uvvum.png");
+        case PickLiquid: return hand.pick("Liquid_b_thumb_uvvum_1.png");
+        case LiquidToBasin: return hand.dragTo(kBasin);
+        case PickBrush: return hand.pick("Brush_thumb_uvvum.png");
+        case ScrubbingBasin: return hand.rubAcross(kBasin, {200, 90});
+        case PickRackDish: return pickTopDish(hand);
+        case DishToRack: return hand.dragTo(kRack);
+        case RinsingDish:
+        case DishLeaving:
+        case OpeningPuzzle:
+        case PieceLanding:
+        case RinsingBasin:
+        case OpeningRack:
+        case DishLanding:
+        case Finished: return hand.rest();
+    }
+}
+
+}  // namespace sudsworth::test
