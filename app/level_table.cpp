@@ -4,6 +4,7 @@
 
 #include "levels/bath_dishes_pool/bathroom/bathroom_cleaning.h"
 #include "levels/bath_dishes_pool/dishes/utensils_view.h"
+#include "levels/bath_dishes_pool/pool/pool_cleaning_view.h"
 #include "levels/kitchen_bedroom_room/bedroom/bedroom_cleaning.h"
 #include "levels/kitchen_bedroom_room/kitchen/kitchen_cleaning.h"
 #include "levels/living_pet_bike/living_room/leaving_room_cleaning.h"
@@ -11,7 +12,6 @@
 #include "levels/study_laundry_toys/study_room/study_room_view.h"
 #include "levels/study_laundry_toys/toy_room/toy_clean_room_view.h"
 // Room
-// Pool
 // Pet house
 #include "levels/living_pet_bike/bike/bike_cleaning_view.h"
 
@@ -29,7 +29,7 @@ bool openLevel(int number) {
         {7, KitchenCleaning::createScene},
         {8, BedroomCleaning::createScene},
         // 9: room
-        // 10: pool
+        {10, PoolCleaning_View::createScene},
         // 11: pet house
         {12, BikeCleaningView::createScene},
     };

@@ -53,6 +53,13 @@ Sprite* ScrubLevel::addBubble(const std::string& picture, Vec2 spot, Setup setup
     return bubble;
 }
 
+Sprite* ScrubLevel::addSpinningRing(Vec2 spot) {
+    const auto halfTurn = [](double scale) { return together(rotateBy(0.5s, 180), scaleTo(0.5s, scale)); };
+    Sprite* ring = addSprite("round.png", spot, {.z = 6, .scale = 1.2});
+    ring->run(forever(halfTurn(1.3), halfTurn(1.2)));
+    return ring;
+}
+
 void ScrubLevel::bringIn(const std::vector<Node*>& things, Callback hint) {
     hand_->putAway();
     slide(things, -room_.offstage);

@@ -68,6 +68,8 @@ protected:
     Sprite* addOffstage(const std::string& picture, Vec2 traySpot, const Setup& setup = {});
     /// A transparent bubble of foam that swells and shrinks about the scale of `setup`.
     Sprite* addBubble(const std::string& picture, Vec2 spot, Setup setup = {});
+    /// A ring that turns and throbs around something to be dealt with.
+    Sprite* addSpinningRing(Vec2 spot);
 
     // --- Tools coming and going ---
 

@@ -12,14 +12,6 @@ class Bathroom : public LevelTest<Bathroom_Cleaning, 3> {
 protected:
     float bar() { return dynamic_cast<ProgressPanel&>(sprite("progress_bar_back.png")).percentage(); }
     bool isHinting() { return !sprite("hand_indicator_1_pvvum.png").isIdle(); }
-    double secondsUntilFree() {
-        return secondsUntil([this] { return !level().isBusy(); });
-    }
-
-    int showing(const std::string& picture) {
-        return static_cast<int>(std::ranges::count_if(
-            sprites(picture), [](const Sprite* each) { return each->isVisible() && each->opacity() > 0; }));
-    }
 };
 
 TEST_F(Bathroom, EachCloseUpOpensWithItsToolBackInTheTrayAndClosesWithTheDirtGone) {

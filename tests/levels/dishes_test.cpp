@@ -17,9 +17,6 @@ protected:
         letGo();
     }
     Vec2 hint() { return sprite("hand_indicator_1_pvvum.png").position(); }
-    double secondsUntilFree() {
-        return secondsUntil([this] { return !level().isBusy(); });
-    }
     bool isShowing(const std::string& picture) {
         return std::ranges::any_of(
             sprites(picture), [](const Sprite* each) { return each->isVisible() && each->opacity() > 0; });

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "tests/players/hand.h"
 #include "tests/players/solve.h"
 
@@ -42,6 +44,15 @@ protected:
         const Seconds start = now();
         EXPECT_TRUE(waitUntil(done));
         return (now() - start).count();
+    }
+    double secondsUntilFree() {
+        return secondsUntil([this] { return !level().isBusy(); });
+    }
+
+    /// How many sprites of that picture are neither hidden nor transparent.
+    int showing(const std::string& picture) {
+        return static_cast<int>(std::ranges::count_if(
+            sprites(picture), [](const Sprite* each) { return each->isVisible() && each->opacity() > 0; }));
     }
 };
 

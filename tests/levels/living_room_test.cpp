@@ -37,9 +37,6 @@ protected:
         return !sprites(picture).empty() && sprite(picture).isShowing();
     }
     double popupScale() { return sprite("QE_popup.png").parent()->scale().x; }
-    double secondsUntilFree() {
-        return secondsUntil([this] { return !level().isBusy(); });
-    }
 
     void tapAndWait(Vec2 point) {
         tap(point);

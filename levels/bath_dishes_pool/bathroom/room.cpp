@@ -68,13 +68,11 @@ Bathroom_Cleaning::Bathroom_Cleaning()
 }
 
 void Bathroom_Cleaning::buildFlies() {
-    const auto halfTurn = [](double scale) { return together(rotateBy(0.5s, 180), scaleTo(0.5s, scale)); };
     for (const Patrol& patrol : kPatrols) {
-        const Fly fly{addSprite("fly_anim_1_bcvum.png", patrol.start),
-                      addSprite("round.png", patrol.start, {.z = 6, .scale = 1.2, .visible = false})};
+        const Fly fly{addSprite("fly_anim_1_bcvum.png", patrol.start), addSpinningRing(patrol.start)};
+        fly.ring->setVisible(false);
         startPatrol(fly.body, patrol);
         startPatrol(fly.ring, patrol);
-        fly.ring->run(forever(halfTurn(1.3), halfTurn(1.2)));
         flies_.push_back(fly);
     }
 }

@@ -1,0 +1,180 @@
+#include "levels/bath_dishes_pool/pool/pool_cleaning_view.h"
+
+namespace sudsworth {
+namespace {
+
+constexpr Seconds kDrainTime = 4s;
+
+}  // namespace
+
+void PoolCleaning_View::touchMoved() {
+    using enum Stage;
+    switch (stage_) {
+        case GarbageToDustbin: return carryGarbage();
+        case Brushing: return scrubPool({.dirt = {brushDust_}});
+        case Netting: return sweepNet();
+        case PipeToDirtyWater: return carryPipe({dirtyWater_});
+        case BottleToSpot: return carryBottle();
+        case Foaming: return scrubPool(lather_);
+        case Rinsing: return shower(rinsedFoam_);
+        case PipeToSoapyWater: return carryPipe(soapyWater_);
+        case Refilling: return shower({});
+        case ToyToWater: return carryToy();
+        default: return;
+    }
+}
+
+bool PoolCleaning_View::countItem(std::size_t total) {
+    stageCounter_ = (stageCounter_ + 1) % static_cast<int>(total);
+    return stageCounter_ == 0;
+}
+
+void PoolCleaning_View::finishItem(std::size_t total, Seconds time) {
+    stage_ = stageAfter(stage_);
+    if (countItem(total)) {
+        stage_ = stageAfter(stage_);
+        background_->run(makeWay(time + 0.2s));
+    } else {
+        background_->run(after(time, [this] { stage_ = step().waitsIn; }));
+        touch_manage(time + 0.2s);
+    }
+}
+
+void PoolCleaning_View::carryGarbage() {
+    Sprite& item = *heldGarbage_->item;
+    carry(item);
+    item.setPosition(touchPoint_ + Vec2{0, 10});
+    if (!tipMeets(dropTarget())) return;
+    audio().play("Dustbin.mp3");
+    item.run(sequence(together(jumpTo(1s, {111.303, 198.657}, 200), rotateBy(1s, -360)), hide(),
+                      call([this] { squashDustbin(); })));
+    ToolCompleteParticle({{115.141, 199.681}, 0.25}, 1s);
+    finishItem(garbage_.size(), 1s);
+}
+
+void PoolCleaning_View::squashDustbin() {
+    const Action squash = sequence(scaleTo(0.1s, {0.8, 1}), scaleTo(0.1s, {1, 0.8}), scaleTo(0.1s, 1),
+                                   scaleTo(0.1s, {1.1, 0.9}), scaleTo(0.1s, {0.9, 1}), scaleTo(0.1s, 1));
+    dustbinBack_->run(squash);
+    dustbinFront_->run(squash);
+}
+
+void PoolCleaning_View::scrubPool(const Scrub& effect) {
+    if (!scrub(*step().tool.sprite, effect)) return;
+    stage_ = stageAfter(stage_);
+    finishScrub(
+        step().tool, {{495.88, 401.409}}, [this] { ToolOut(); }, [this] { ToolCome(); });
+}
+
+void PoolCleaning_View::shower(const std::vector<Sprite*>& washedAway) {
+    constexpr Vec2 kToSpray{-90, 46};
+    showerSpray_->setPosition(touchPoint_ + kToSpray);
+    scrubPool({.tipOffset = kToSpray, .dirt = washedAway, .foam = {clearWater_}, .silent = true});
+    if (!isToolHeld()) stopShower();
+}
+
+void PoolCleaning_View::sweepNet() {
+    carry(*net_.sprite, {105, 20});
+    netFront_->setPosition(touchPoint_);
+    for (std::size_t i = 0; i < kSpots; ++i) {
+        if (floatingDirt_[i]->isVisible() && tipMeets(*floatingDirt_[i])) return catchDirt(i);
+    }
+}
+
+void PoolCleaning_View::catchDirt(std::size_t index) {
+    audio().play("Dustbin.mp3");
+    guideRings_[index]->putAway();
+    floatingDirt_[index]->setVisible(false);
+    caughtDirt_[index]->setVisible(true);
+    ToolCompleteParticle({floatingDirt_[index]->position(), 0.25}, 0s);
+    if (!countItem(kSpots)) return;
+
+    stage_ = Stage::PickPipe;
+    ToolCompleteParticle({{468.246, 415.745}}, 0.5s);
+    netFront_->run(moveTo(0.5s, toolHome_));
+    net_.sprite->run(sequence(moveTo(0.5s, toolHome_), makeWay(0s)));
+}
+
+void PoolCleaning_View::carryPipe(const std::vector<Sprite*>& drained) {
+    constexpr Vec2 kAtWork{747.659, 158.721};
+    carry(*pipe_.sprite);
+    hose_->setPosition(touchPoint_);
+    if (!tipMeets(dropTarget())) return;
+    stage_ = stageAfter(stage_);
+    audio().play("open_the_popup.mp3");
+    hose_->run(jumpTo(1s, kAtWork + Vec2{0, 100}, 200));
+    pipe_.sprite->run(sequence(jumpTo(1s, kAtWork, 200), call([this, drained] { startDraining(drained); }),
+                               after(kDrainTime, [this] { endDraining(); }), moveTo(0.5s, toolHome_),
+                               call([this] { showHose(false); }), makeWay(0s)));
+    ToolCompleteParticle({{478.225, 420.865}}, 1s + kDrainTime);
+}
+
+void PoolCleaning_View::startDraining(const std::vector<Sprite*>& drained) {
+    audio().play("drink.mp3");
+    showHose(false);
+    pipe_.sprite->setPicture("cleaning_pipe_use_pvvum.png");
+    for (Sprite* sprite : drained) sprite->run(fadeOut(kDrainTime));
+
+    const auto flowTo = [](Vec2 bend) { return moveTo(kDrainTime / 5, bend); };
+    pipeOutlet_->setPosition({609.487, 317.441});
+    pipeOutlet_->run(sequence(show(), flowTo({689.32, 358.401}), flowTo({784.505, 323.585}),
+                              flowTo({830.562, 228.353}), flowTo({806.765, 89.088}), flowTo({835.167, 6.144}),
+                              hide()));
+}
+
+void PoolCleaning_View::endDraining() {
+    backgroundOverlay_->setPicture("pool_bg_01_pvvum.png");
+    pipe_.sprite->setPicture("cleaning_pipe_thumb_pvvum_1.png");
+    showHose(true);
+    hose_->run(moveTo(0.5s, toolHome_));
+}
+
+void PoolCleaning_View::carryBottle() {
+    carry(*bottle_.sprite);
+    for (std::size_t i = 0; i < kSpots; ++i) {
+        if (puddles_[i]->opacity() == 0 && tipMeets(dropTarget(i))) return pourOn(i);
+    }
+}
+
+void PoolCleaning_View::pourOn(std::size_t spot) {
+    Sprite* puddle = puddles_[spot];
+    audio().play("open_the_popup.mp3");
+    guideRings_[spot]->putAway();
+    const Action tipOver =
+        together(jumpTo(0.5s, puddle->position() + Vec2{50, 85}, 150), rotateTo(0.5s, -135));
+    bottle_.sprite->run(sequence(tipOver, sound("BB_Cream.mp3"), call([puddle] { puddle->run(fadeIn(1s)); }),
+                                 delay(1s), rotateTo(0s, 0), moveTo(0.5s, toolHome_),
+                                 call([this] { bottleShadow_->setVisible(true); })));
+    ToolCompleteParticle({puddle->position(), 0.25}, 2s);
+    finishItem(kSpots, 2s);
+}
+
+void PoolCleaning_View::carryToy() {
+    Sprite* toy = step().tool.sprite;
+    carry(*toy);
+    if (!tipMeets(dropTarget())) return;
+    audio().play("open_the_popup.mp3");
+    const Action land = call([toy, number = stageCounter_ + 1] {
+        toy->setPicture(numbered("toy_0%d_pvvum.png", number));
+        Toy_Movement(*toy);
+    });
+    toy->run(sequence(jumpTo(1s, dropTarget().position(), 150), land));
+    ToolCompleteParticle({toy->position(), 0.25}, 1.1s);
+
+    if (countItem(toys_.size())) {
+        stage_ = Stage::Finished;
+        background_->run(after(2.2s, [this] { ViewEndParticle(); }));
+    } else {
+        stage_ = Stage::ToyJumping;
+        background_->run(after(1s, [this] {
+            stage_ = Stage::PickToy;
+            ToolCome();
+        }));
+    }
+}
+
+void PoolCleaning_View::Toy_Movement(Sprite& toy) {
+    toy.run(forever(moveBy(1s, {0, 10}), moveBy(1s, {0, -10})));
+}
+
+}  // namespace sudsworth

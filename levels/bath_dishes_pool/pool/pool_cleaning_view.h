@@ -1,0 +1,154 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "levels/bath_dishes_pool/scrub_level.h"
+
+namespace sudsworth {
+
+/// Level 10. The pool is cleared of garbage, scum and leaves; drained, soaped, scrubbed and rinsed; drained
+/// again and refilled; and then the toys go in.
+///
+/// room.cpp builds the scene, tools.cpp brings, hands over and takes back the tools, chores.cpp is what they
+/// do.
+class PoolCleaning_View final : public ScrubLevel {
+public:
+    /// A tool waits in a `Pick` stage and is held in the next.
+    enum class Stage {
+        PickGarbage = 1,
+        GarbageToDustbin,
+        GarbageFlying,
+        PickBrush,
+        Brushing,
+        PickNet,
+        Netting,
+        PickPipe,
+        PipeToDirtyWater,
+        PickBottle,
+        BottleToSpot,
+        Pouring,
+        PickLiquidBrush,
+        Foaming,
+        PickShower,
+        Rinsing,
+        PickPipeAgain,
+        PipeToSoapyWater,
+        PickShowerAgain,
+        Refilling,
+        PickToy,
+        ToyToWater,
+        ToyJumping,
+        Finished,
+    };
+
+    static ScenePtr createScene() { return Scene::holding<PoolCleaning_View>(); }
+    PoolCleaning_View();
+
+    Stage stage() const { return stage_; }
+
+private:
+    /// Of floating dirt and of pour spots, which use the same guide rings in turn.
+    static constexpr std::size_t kSpots = 8;
+    static constexpr Vec2 kSprayHome{72.2, 157.7};
+
+    /// One arrival of a tool in the tray.
+    struct Step {
+        Stage waitsIn;
+        Tool tool;
+        /// A second sprite that comes and goes with it.
+        Sprite* companion = nullptr;
+        /// For a tool that is carried to fixed places.
+        std::vector<Vec2> dropTargets{};
+        bool scrubs = false;
+
+        std::vector<Node*> sprites() const;
+    };
+
+    struct Garbage {
+        Sprite* item;
+        Sprite* ring;
+    };
+
+    // room.cpp
+    void buildPool();
+    void buildLitter();
+    void buildTools();
+    void planSteps();
+
+    // tools.cpp
+    const Step& step() const { return steps_[toolsBrought_ - 1]; }
+    bool isToolHeld() const { return stage_ == stageAfter(step().waitsIn); }
+    /// Brings the next tool. The other two are for the tool that came last.
+    void ToolCome();
+    void ToolOut();
+    void OneWayHand();
+    /// Sends the tool out after `wait`, and 1 s later the next one in.
+    Action makeWay(Seconds wait);
+    void touchBegan() override;
+    void pickGarbage();
+    void pickTool();
+    void showHose(bool inPlaceOfPipe);
+    void startShower();
+    void stopShower();
+    void touchEnded() override;
+    void releaseGarbage();
+    void releaseNet();
+    void releasePipe();
+
+    // chores.cpp
+    void touchMoved() override;
+    /// Counts a finished item. True for the last of `total`, after which the count starts afresh.
+    bool countItem(std::size_t total);
+    /// One of `total` items plays out for `time`. Then comes another pick or, after the last, the next tool.
+    void finishItem(std::size_t total, Seconds time);
+    void carryGarbage();
+    void squashDustbin();
+    void scrubPool(const Scrub& effect);
+    void shower(const std::vector<Sprite*>& washedAway);
+    void sweepNet();
+    void catchDirt(std::size_t index);
+    void carryPipe(const std::vector<Sprite*>& drained);
+    void startDraining(const std::vector<Sprite*>& drained);
+    void endDraining();
+    void carryBottle();
+    void pourOn(std::size_t spot);
+    void carryToy();
+    static void Toy_Movement(Sprite& toy);
+
+    Stage stage_ = Stage::PickGarbage;
+    std::vector<Step> steps_;
+    std::size_t toolsBrought_ = 0;
+
+    /// The slide, which is muddy until the dirty water has gone.
+    Sprite* backgroundOverlay_ = nullptr;
+    Sprite* dirtyWater_ = nullptr;
+    Sprite* clearWater_ = nullptr;
+    Sprite* brushDust_ = nullptr;
+    std::array<Sprite*, kSpots> puddles_{};
+    /// The stains and the puddles that turn into bubbles.
+    Scrub lather_;
+    /// The bubbles that the shower washes away, and the soapy water that it leaves: the rest of them, and
+    /// the clear water.
+    std::vector<Sprite*> rinsedFoam_, soapyWater_;
+
+    std::vector<Garbage> garbage_;
+    const Garbage* heldGarbage_ = nullptr;
+    std::array<Sprite*, kSpots> floatingDirt_{};
+    std::array<Sprite*, kSpots> caughtDirt_{};
+    std::array<GuideRing*, kSpots> guideRings_{};
+
+    Sprite* dustbinBack_ = nullptr;
+    Sprite* dustbinFront_ = nullptr;
+    Tool brush_, net_, pipe_, bottle_, liquidBrush_, shower_;
+    std::array<Sprite*, 3> toys_{};
+    Sprite* netFront_ = nullptr;
+    /// Shown in place of the pipe while that is on the move.
+    Sprite* hose_ = nullptr;
+    /// A gulp of water travelling down the pipe.
+    Sprite* pipeOutlet_ = nullptr;
+    Sprite* bottleShadow_ = nullptr;
+    ParticleSystem* showerSpray_ = nullptr;
+};
+
+}  // namespace sudsworth

@@ -1,0 +1,129 @@
+#include <algorithm>
+
+#include "levels/bath_dishes_pool/pool/pool_cleaning_view.h"
+
+namespace sudsworth {
+
+std::vector<Node*> PoolCleaning_View::Step::sprites() const {
+    if (companion == nullptr) return {tool.sprite};
+    return {tool.sprite, companion};
+}
+
+void PoolCleaning_View::ToolCome() {
+    ++toolsBrought_;
+    placeDropTargets(step().dropTargets);
+    bringIn(step().sprites(), [this] { OneWayHand(); });
+}
+
+void PoolCleaning_View::ToolOut() {
+    std::vector<Node*> leaving = step().sprites();
+    // The catch shoots out of the net as that leaves.
+    if (step().waitsIn == Stage::PickNet)
+        leaving.insert(leaving.end(), caughtDirt_.begin(), caughtDirt_.end());
+    sendOut(leaving);
+}
+
+Action PoolCleaning_View::makeWay(Seconds wait) {
+    return sequence(after(wait, [this] { ToolOut(); }), after(1s, [this] { ToolCome(); }));
+}
+
+void PoolCleaning_View::OneWayHand() {
+    constexpr Vec2 kScrubPoint{451.358, 340.993};
+    const Sprite& tool = *step().tool.sprite;
+    const auto showRingsOn = [&](const std::array<Sprite*, kSpots>& targets) {
+        showDragHint(tool, *targets.front());
+        for (std::size_t i = 0; i < kSpots; ++i) guideRings_[i]->Round1Indi1(targets[i]->position(), 0s, 1.3);
+    };
+    if (step().scrubs) return showDragHint(tool, kScrubPoint);
+    switch (stage_) {
+        case Stage::PickGarbage: return showDragHint(*garbage_.front().item, dropTarget());
+        case Stage::PickNet: return showRingsOn(floatingDirt_);
+        case Stage::PickBottle: return showRingsOn(puddles_);
+        default: return showDragHint(tool, dropTarget());
+    }
+}
+
+void PoolCleaning_View::touchBegan() {
+    if (stage_ == Stage::PickGarbage) {
+        pickGarbage();
+    } else if (isTouched(*step().tool.sprite)) {
+        pickTool();
+    }
+}
+
+void PoolCleaning_View::pickGarbage() {
+    const auto touched = std::ranges::find_if(
+        garbage_, [this](const Garbage& each) { return each.item->isVisible() && isTouched(*each.item); });
+    if (touched == garbage_.end()) return;
+    heldGarbage_ = &*touched;
+    pickUp({touched->item});
+    touched->item->setZ(5);
+    touched->ring->setVisible(false);
+    stage_ = Stage::GarbageToDustbin;
+}
+
+void PoolCleaning_View::pickTool() {
+    using enum Stage;
+    pickUp(step().tool);
+    if (step().scrubs) ProgressPanel_Come();
+    stage_ = stageAfter(stage_);
+    switch (stage_) {
+        case PipeToDirtyWater:
+        case PipeToSoapyWater: return showHose(true);
+        case BottleToSpot: return bottleShadow_->setVisible(false);
+        case Rinsing:
+        case Refilling: return startShower();
+        default: return;
+    }
+}
+
+void PoolCleaning_View::showHose(bool inPlaceOfPipe) {
+    hose_->setVisible(inPlaceOfPipe);
+    pipe_.sprite->setVisible(!inPlaceOfPipe);
+}
+
+void PoolCleaning_View::startShower() {
+    loopSound_ = audio().loop("HV_pipe_water.mp3");
+    showerSpray_->reset();  // or the drops that it shed unseen on its way home would appear
+    showerSpray_->setVisible(true);
+}
+
+void PoolCleaning_View::stopShower() {
+    showerSpray_->run(sequence(hide(), moveTo(0.5s, kSprayHome)));
+}
+
+// The garbage, the net and the bottle get no new hint: their rings still show what is left to do.
+void PoolCleaning_View::touchEnded() {
+    using enum Stage;
+    if (!isToolHeld()) return;
+    stage_ = step().waitsIn;
+    switch (stage_) {
+        case PickGarbage: return releaseGarbage();
+        case PickNet: return releaseNet();
+        case PickPipe:
+        case PickPipeAgain: return releasePipe();
+        case PickBottle: return release(bottle_, [this] { bottleShadow_->setVisible(true); });
+        case PickShower:
+        case PickShowerAgain: stopShower(); [[fallthrough]];
+        default: return release(step().tool, [this] { OneWayHand(); });
+    }
+}
+
+void PoolCleaning_View::releaseGarbage() {
+    release({heldGarbage_->item}, [ring = heldGarbage_->ring] { ring->setVisible(true); });
+}
+
+void PoolCleaning_View::releaseNet() {
+    netFront_->run(easeHome());
+    release(net_);
+}
+
+void PoolCleaning_View::releasePipe() {
+    hose_->run(easeHome());
+    release(pipe_, [this] {
+        showHose(false);
+        OneWayHand();
+    });
+}
+
+}  // namespace sudsworth

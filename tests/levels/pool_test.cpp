@@ -1,0 +1,185 @@
+#include "levels/bath_dishes_pool/pool/pool_cleaning_view.h"
+#include "tests/levels/level_fixture.h"
+
+namespace sudsworth::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Vec2 kTray{160.4, 113.7};
+constexpr Vec2 kDustbinMouth{113, 200};
+constexpr Vec2 kNetHoop{105, 20};
+
+class Pool : public LevelTest<PoolCleaning_View, 10> {
+protected:
+    bool isHinting() { return !sprite("hand_indicator_1_pvvum.png").isIdle(); }
+    bool isAt(const std::string& picture, Vec2 place) {
+        return (sprite(picture).position() - place).length() < 0.001;
+    }
+    int clearWater() { return sprite("water_final_pvvum.png").opacity(); }
+
+    bool isShowering() {
+        const bool sprays = std::ranges::any_of(nodes(), [](const Node* node) {
+            const auto* particles = dynamic_cast<const ParticleSystem*>(node);
+            return particles != nullptr && particles->file() == "waterPipe_Vum.plist" && node->isVisible();
+        });
+        EXPECT_EQ(speaker.isAudible("HV_pipe_water.mp3"), sprays) << "the sound goes with the spray";
+        return sprays;
+    }
+};
+
+TEST_F(Pool, GarbageLetGoEarlyGetsItsRingBackAndThrownGarbageIsGoneForGood) {
+    constexpr Vec2 kFifth{375.4, 475.1};
+    letGo();
+    down(kFifth);
+    move({700, 700});
+    EXPECT_EQ(showing("round.png"), 11);
+    letGo();
+    EXPECT_TRUE(isAt("garbage_05_pvvum.png", kFifth));
+    EXPECT_EQ(showing("round.png"), 12);
+    EXPECT_FALSE(isHinting());
+
+    down(kFifth);
+    move(kDustbinMouth);
+    up();
+    EXPECT_NEAR(secondsUntilFree(), 1.2, 2 * kAFrame);
+    EXPECT_EQ(showing("garbage_05_pvvum.png"), 0);
+    EXPECT_EQ(showing("round.png"), 11);
+    down(kDustbinMouth);
+    EXPECT_EQ(level().stage(), Stage::PickGarbage);
+}
+
+TEST_F(Pool, EachChoreHandsOverToTheNextToolInItsOwnTime) {
+    struct Case {
+        Stage next;
+        double seconds;
+        const char *gone, *come;
+        Vec2 tray = kTray;
+    };
+    const char* pipe = "cleaning_pipe_thumb_pvvum_1.png";
+    const char* bottle = "cleaner_bottle_shadow_pvvum_2.png";
+    const char* shower = "shower_pipe_thumb_pvvum.png";
+    for (const Case& each : {
+             Case{Stage::PickBrush, 3.4, "dustbin_up_pvvum.png", "brush_pvvum.png", {106.7, 90.1}},
+             Case{Stage::PickNet, 2.7, "brush_pvvum.png", "garbeg_cleaner_thumb_pvvum_1.png", {171, 121.9}},
+             Case{Stage::PickPipe, 2.7, "garbeg_cleaner_thumb_pvvum_2.png", pipe},
+             Case{Stage::PickBottle, 7.7, pipe, bottle},
+             Case{Stage::PickLiquidBrush, 4.4, bottle, "liquid_brush_thumb_pvvum.png", {106.7, 90.1}},
+             Case{Stage::PickShower, 2.7, "liquid_brush_thumb_pvvum.png", shower},
+             Case{Stage::PickPipeAgain, 2.7, shower, pipe},
+             Case{Stage::PickShowerAgain, 7.7, pipe, shower},
+             Case{Stage::PickToy, 2.7, shower, "toy_thumb_01_pvvum.png"},
+         }) {
+        SCOPED_TRACE(static_cast<int>(each.next));
+        playTo(each.next);
+        EXPECT_NEAR(secondsUntilFree(), each.seconds, kAFrame);
+        EXPECT_LT(sprite(each.gone).boundingBox().right, 0);
+        EXPECT_TRUE(isAt(each.come, each.tray));
+        EXPECT_EQ(showing(each.come), 1);
+        EXPECT_TRUE(isHinting());
+        EXPECT_EQ(showing("pipekkk.png"), 0);
+    }
+}
+
+TEST_F(Pool, TheNetCatchesOnePieceAMoveAndKeepsItsCatchWhenLetGo) {
+    constexpr Vec2 kBetweenThirdAndFourth{560, 337};
+    playTo(Stage::Netting);
+    move(kBetweenThirdAndFourth - kNetHoop);
+    EXPECT_EQ(showing("round.png"), 7);
+    rubAt(kBetweenThirdAndFourth - kNetHoop, 5);
+    letGo();
+    EXPECT_EQ(showing("round.png"), 6);
+    EXPECT_TRUE(isAt("garbeg_cleaner_thumb_pvvum_2.png", {171, 121.9}));
+    const Node* net = &sprite("garbeg_cleaner_thumb_pvvum_1.png");
+    for (const char* picture : {"garbeg_dirt_03_pvvum.png", "garbeg_dirt_04_pvvum.png"}) {
+        for (const Sprite* piece : sprites(picture)) EXPECT_EQ(piece->isVisible(), piece->parent() == net);
+    }
+}
+
+TEST_F(Pool, ThePipeIsAHoseInTheHandAndDrainsThePoolByItself) {
+    playTo(Stage::PipeToDirtyWater);
+    move({900, 600});
+    EXPECT_EQ(showing("pipekkk.png"), 1);
+    EXPECT_EQ(showing("cleaning_pipe_thumb_pvvum_1.png"), 0);
+    letGo();
+    EXPECT_EQ(showing("pipekkk.png"), 0);
+    EXPECT_EQ(showing("cleaning_pipe_thumb_pvvum_1.png"), 1);
+
+    playTo(Stage::PickBottle);
+    up();
+    wait(3s);
+    EXPECT_EQ(showing("cleaning_pipe_use_pvvum.png"), 1);
+    EXPECT_NEAR(sprite("dirty_water_pvvum.png").opacity(), 127, 3);
+    letGo();
+    EXPECT_EQ(showing("dirty_water_pvvum.png"), 0);
+    EXPECT_EQ(showing("pool_bg_01_pvvum.png"), 1);
+}
+
+TEST_F(Pool, SpotsArePouredInAnyOrderAndOnlyOnce) {
+    constexpr Vec2 kFifth{875, 371};
+    playTo(Stage::BottleToSpot);
+    move(kFifth);
+    EXPECT_NEAR(secondsUntilFree(), 2.2, kAFrame);
+    EXPECT_EQ(sprite("cleaner_liquid_05_pvvum.png").opacity(), kOpaque);
+    EXPECT_EQ(showing("round.png"), 7);
+    EXPECT_EQ(sprite("cleaner_bottle_shadow_pvvum_2.png").rotation(), 0);
+
+    up();
+    down(kTray);
+    move(kFifth);
+    EXPECT_EQ(level().stage(), Stage::BottleToSpot);
+    EXPECT_EQ(showing("cleaner_bottle_shadow_pvvum_1.png"), 0);
+    letGo();
+    EXPECT_EQ(showing("cleaner_bottle_shadow_pvvum_1.png"), 1);
+}
+
+TEST_F(Pool, AScrubThatEndsOverThreeMarkersDoesNotBringTheDirtBack) {
+    // After two hits on one marker, the last step falls on the first of the three, with two hits to come.
+    const auto finishOverThreeMarkers = [this](Stage stage, Vec2 tipOffset) {
+        playTo(stage);
+        rubAt(Vec2{725, 330} - tipOffset, 2);
+        rubAt(Vec2{381, 405} - tipOffset, 161);
+        ASSERT_EQ(level().stage(), stage);
+        rubAt(Vec2{381, 405} - tipOffset, 1);
+        ASSERT_EQ(level().stage(), stageAfter(stage));
+    };
+    finishOverThreeMarkers(Stage::Foaming, {-40, 40});
+    EXPECT_EQ(showing("cleaner_dust_pvvum.png"), 0);
+    EXPECT_EQ(showing("cleaner_liquid_08_pvvum.png"), 0);
+    EXPECT_EQ(showing("bubble_pvvum.png"), 36);
+
+    finishOverThreeMarkers(Stage::Rinsing, {-90, 46});
+    EXPECT_EQ(clearWater(), kOpaque);
+    EXPECT_EQ(showing("bubble_pvvum.png"), 16);
+}
+
+TEST_F(Pool, TheShowerRunsOnlyInTheHandAndRefillsThePoolFromEmpty) {
+    playTo(Stage::Refilling);
+    EXPECT_EQ(clearWater(), 0);
+    EXPECT_EQ(showing("bubble_pvvum.png"), 0);
+    recording.clear();
+    rubAt({815, 284}, 100);
+    EXPECT_TRUE(isShowering());
+    letGo();
+    EXPECT_FALSE(isShowering());
+    EXPECT_EQ(clearWater(), 50);
+
+    playTo(Stage::PickToy);
+    EXPECT_FALSE(isShowering());
+    EXPECT_EQ(clearWater(), kOpaque);
+    EXPECT_EQ(recording.timesPlayed("towel.mp3"), 0);
+}
+
+TEST_F(Pool, TheToysBobInTheirPlacesAndTheThirdEndsTheLevel) {
+    playTo(Stage::Finished);
+    EXPECT_NEAR(secondsUntil([this] { return recording.timesPlayed("cheer.mp3") > 0; }), 2.2, kAFrame);
+    for (int number = 0; const Vec2 place : {Vec2{385, 489}, Vec2{661, 355}, Vec2{467, 342}}) {
+        const Sprite& toy = sprite(numbered("toy_0%d_pvvum.png", ++number));
+        EXPECT_LT((toy.position() - place).length(), 6);
+        EXPECT_FALSE(toy.isIdle());
+    }
+    EXPECT_THAT(recording.screens(), ElementsAre("PoolCleaningView"));
+}
+
+}  // namespace
+}  // namespace sudsworth::test
