@@ -111,6 +111,16 @@ TEST_F(LivingRoom, TheBrushAndTheMopWorkWhereTheirHintsEnd) {
     }
 }
 
+TEST_F(LivingRoom, ANeedleHeldToTheMiddleOfItsTearStartsSewing) {
+    for (const Stage carrying : {Stage::CarryingCurtainNeedle, Stage::CarryingSofaNeedle}) {
+        playTo(carrying);
+        move({900, 120});
+        EXPECT_EQ(level().stage(), carrying);
+        move({512, 390});
+        EXPECT_EQ(level().stage(), stageAfter(carrying));
+    }
+}
+
 TEST_F(LivingRoom, TheNeedleSewsTheCurtainByItselfStitchByStitch) {
     const auto stitches = [this] {
         return std::ranges::count_if(sprites("QE_stich_rope.png"), &Sprite::isShowing);

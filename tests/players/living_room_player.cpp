@@ -43,8 +43,9 @@ Sprite& needle(const Hand& hand) {
 
 /// Declines the video, takes the last free design on the page or else turns back, and then presses Done.
 void decorate(Hand& hand, const std::string& thumbPattern) {
-    if (hand.sprite("QE_popup.png").parent()->scale() != 0)
+    if (hand.sprite("QE_popup.png").parent()->scale() != 0) {
         return hand.press(hand.sprite("QE_cancel_button.png"));
+    }
     if (const Sprite& done = hand.sprite("QE_done_button.png"); done.isShowing()) return hand.press(done);
 
     const std::vector<Sprite*> thumbs = hand.sprites(thumbPattern, 10);

@@ -1,3 +1,4 @@
+#include "app/jelly_bounce.h"
 #include "levels/living_pet_bike/living_room/leaving_room_cleaning.h"
 
 namespace sudsworth {
@@ -5,11 +6,6 @@ namespace {
 
 /// It takes this many taps to push the stuffing back into the sofa.
 constexpr int kCottonTaps = 3;
-
-Action perkUp() {
-    return sequence(scaleTo(0.1s, {0.8, 1}), scaleTo(0.1s, {1, 0.8}), scaleTo(0.1s, 1),
-                    scaleTo(0.1s, {1.1, 0.9}), scaleTo(0.1s, {0.9, 1}), scaleTo(0.1s, 1));
-}
 
 }  // namespace
 
@@ -71,7 +67,7 @@ void LeavingRoomCleaning::waterFlower() {
         toolEndParticle(Flower->position());
     });
     stage_ = Stage::TapCotton;
-    Flower->run(sequence(delay(1.5s), bloom, perkUp()));
+    Flower->run(sequence(delay(1.5s), bloom, jellyBounce()));
     Watering_Can.use->run(sequence(jumpTo(0.5s, {799, 457}, 110), rotateTo(0.1s, -30), delay(1.5s),
                                    rotateTo(0.1s, 0), call([this] { ToolOut(Step::WateringCan); })));
     Spray_Particle->run(sequence(delay(0.6s), startLoop("Water_Milk_Droping_Down.mp3"), show(), delay(1.5s),

@@ -46,22 +46,11 @@ void LeavingRoomCleaning::chooseDesign(std::size_t index) {
 
     busy_ = 1;
     audio().play("starTouch.mp3");
-    Design_Panel->offerDone();
-    flyDesign(Design_Panel->thumb(index), target, [this, furnishing, target, picture] {
+    Design_Panel->choose(index, target, [this, furnishing, target, picture] {
         toolEndParticle(target);
         furnishing->setPicture(picture);
     });
     touchmanageAfter(0.84s);
-}
-
-void LeavingRoomCleaning::flyDesign(const Sprite& thumb, Vec2 target, std::function<void()> onArrival) {
-    Done_Particle->setPosition(thumb.position());
-    Done_Particle->reset();  // or the stars it has shed while hidden would show where it was
-    Done_Particle->run(sequence(show(), moveTo(0.6s, target), hide(), moveTo(0.01s, kFarAway)));
-    Design_Preview->setPicture(thumb.pictureName());
-    Design_Preview->setPosition(thumb.position());
-    Design_Preview->run(sequence(show(), together(moveTo(0.6s, target), scaleTo(0.4s, 2)), hide(),
-                                 call(std::move(onArrival))));
 }
 
 void LeavingRoomCleaning::OnButtonClickVideoAd(Button& sender, Button::Event event) {

@@ -25,6 +25,8 @@ DesignPanel::DesignPanel()
       Curtain_Thumbs(addColumn("QE_curtain_thume_%d.png", 81)),
       Lamp_Thumbs(addColumn("QE_lamp_thume_%d.png", 81 + kAcross.x)),
       Design_Locks(addColumn("QE_lock.png", 85)),
+      Done_Particle(addParticles("FV_doneParticles.plist", kFarAway, {.visible = false})),
+      Design_Preview(addSprite("", kFarAway, {.visible = false})),
       Done_Btn(addSprite("QE_done_button.png", {166.144, 532.186}, {.visible = false})) {
     Panel_Lower_Btn->run(beckoning());
     Panel_Upper_Btn->run(beckoning());
@@ -64,8 +66,21 @@ void DesignPanel::close(std::function<void()> next) {
 }
 
 void DesignPanel::setLocked(bool locked) {
-    for (std::size_t i = 0; i < Design_Locks.size(); ++i)
+    for (std::size_t i = 0; i < Design_Locks.size(); ++i) {
         Design_Locks[i]->setVisible(locked && i >= kFreeDesigns);
+    }
+}
+
+void DesignPanel::choose(std::size_t design, Vec2 target, std::function<void()> onArrival) {
+    const Sprite& thumb = *thumbs()[design];
+    Done_Btn->setVisible(true);
+    Done_Particle->setPosition(thumb.position());
+    Done_Particle->reset();  // or the stars it has shed while hidden would show where it was
+    Done_Particle->run(sequence(show(), moveTo(0.6s, target), hide(), moveTo(0.01s, kFarAway)));
+    Design_Preview->setPicture(thumb.pictureName());
+    Design_Preview->setPosition(thumb.position());
+    Design_Preview->run(sequence(show(), together(moveTo(0.6s, target), scaleTo(0.4s, 2)), hide(),
+                                 call(std::move(onArrival))));
 }
 
 bool DesignPanel::turnPageAt(Vec2 point) {
@@ -81,7 +96,7 @@ bool DesignPanel::turnPageAt(Vec2 point) {
 
 std::optional<std::size_t> DesignPanel::designAt(Vec2 point) const {
     for (std::size_t i = 0; i < thumbs().size(); ++i) {
-        if (thumb(i).scale() == 1 && thumb(i).contains(point)) return i;
+        if (thumbs()[i]->scale() == 1 && thumbs()[i]->contains(point)) return i;
     }
     return std::nullopt;
 }

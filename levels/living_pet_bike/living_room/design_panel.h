@@ -26,8 +26,8 @@ public:
     /// The first two designs are always free.
     void setLocked(bool locked);
     bool isLocked(std::size_t design) const { return Design_Locks[design]->isVisible(); }
-    const Sprite& thumb(std::size_t design) const { return *thumbs()[design]; }
-    void offerDone() { Done_Btn->setVisible(true); }
+    /// Shows Done, and flies a copy of the design's thumb to `target`, where it arrives after 0.6 s.
+    void choose(std::size_t design, Vec2 target, std::function<void()> onArrival);
 
     /// False if there is no paging arrow at the point.
     bool turnPageAt(Vec2 point);
@@ -57,6 +57,8 @@ private:
     Column Curtain_Thumbs;
     Column Lamp_Thumbs;
     Column Design_Locks;
+    ParticleSystem* Done_Particle;
+    Sprite* Design_Preview;
     Sprite* Done_Btn;
 };
 

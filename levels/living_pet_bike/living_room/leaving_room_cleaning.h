@@ -155,7 +155,6 @@ private:
     void openPanel(DesignPanel::Kind kind);
     void touchPanel();
     void chooseDesign(std::size_t index);
-    void flyDesign(const Sprite& thumb, Vec2 target, std::function<void()> onArrival);
     void OnButtonClickVideoAd(Button& sender, Button::Event event);
 
     Stage stage_ = Stage::PickGarbage;
@@ -181,7 +180,7 @@ private:
     ParticleSystem* Spray_Particle = nullptr;
 
     // The close-ups
-    Layer* Curtain_Zoom_View = nullptr;
+    Sprite* Curtain_Zoom = nullptr;
     std::array<Sprite*, 21> Curtain_Stitches{};
     Layer* Sofa_Zoom_View = nullptr;
     Sprite* Sofa_Cotton = nullptr;
@@ -190,8 +189,6 @@ private:
     // Decorating
     DesignPanel* Design_Panel = nullptr;
     RewardPopup* Reward_Popup = nullptr;
-    ParticleSystem* Done_Particle = nullptr;
-    Sprite* Design_Preview = nullptr;
 
     // Targets and guides
     Sprite* Drop_Target = nullptr;

@@ -4,6 +4,8 @@
 namespace sudsworth {
 namespace {
 
+constexpr Setup kHidden{.visible = false};
+
 constexpr Vec2 kTraySpot{937.241, 105.615};
 constexpr Vec2 kMopSpot{937.241, 185.615};
 /// For the needles and the web remover.
@@ -32,15 +34,6 @@ constexpr std::array<Vec2, 14> kSofaStitchSpots{{
     {532, 400}, {558, 403}, {585, 406}, {611, 407}, {636, 407}, {660, 407}, {687, 407},
 }};
 // clang-format on
-
-template <std::size_t Count>
-std::array<Sprite*, Count> addStitches(Node& closeUp, const std::string& picture,
-                                       const std::array<Vec2, Count>& spots) {
-    std::array<Sprite*, Count> stitches{};
-    for (std::size_t i = 0; i < Count; ++i)
-        stitches[i] = closeUp.addSprite(picture, spots[i], {.visible = false});
-    return stitches;
-}
 
 }  // namespace
 
@@ -104,7 +97,7 @@ void LeavingRoomCleaning::buildClutter() {
     Dustbin = {.mouth = kOverTheBin, .depth = 160, .wobbleAfter = 0.6s};
     Dustbin.back = addSprite("QE_dustbin.png", kTraySpot + kOffstage);
     Garbage = addNumbered("QE_OnFloor_garbage_%d.png", kGarbageSpots);
-    Dustbin.front = addSprite("QE_top_dustbin.png", kTraySpot, {.visible = false});
+    Dustbin.front = addSprite("QE_top_dustbin.png", kTraySpot, kHidden);
 }
 
 void LeavingRoomCleaning::buildCleaningTools() {
@@ -112,23 +105,21 @@ void LeavingRoomCleaning::buildCleaningTools() {
                     Path{{907.835, 41.806}, {125.888, 421.744}}};
 
     Sprite* mop = addSprite("QE_mopThumb.png", kMopSpot + kOffstage);
-    ParticleSystem* dust =
+    ParticleSystem* Mop_Particle =
         mop->addParticles("QE_BrushDustPartical.plist", {88.275, 13}, {.z = -1, .visible = false});
-    Mop = {{mop, mop, dust}, Path{{907.835, 71.806}, {215.888, 91.744}}};
+    Mop = {{mop, mop, Mop_Particle}, Path{{907.835, 71.806}, {215.888, 91.744}}};
 
     Sprite* can = addSprite("QE_wateringTool.png", kTraySpot + kOffstage);
-    Spray_Particle = can->addParticles("SRV_fs_spray_v41.plist", {12, 104}, {.visible = false});
+    Spray_Particle = can->addParticles("SRV_fs_spray_v41.plist", {12, 104}, kHidden);
     Watering_Can = {{can}, Path{{944, 55}, {645, 334}}};
 
     Web_Remover = {{addSprite("QE_web_remover.png", kLowTraySpot + kOffstage)}};
 }
 
 void LeavingRoomCleaning::buildCurtainCloseUp() {
-    Curtain_Zoom_View = add<Layer>();
-    Curtain_Zoom_View->setVisible(false);
-    Curtain_Zoom_View->addSprite("QE_curtain_zoom.png", kScreenCentre);
-    Curtain_Zoom_View->addSprite("QE_curtain_crack.png", kScreenCentre);
-    Curtain_Stitches = addStitches(*Curtain_Zoom_View, "QE_stich_rope.png", kCurtainStitchSpots);
+    Curtain_Zoom = addSprite("QE_curtain_zoom.png", kScreenCentre, kHidden);
+    Curtain_Zoom->addSprite("QE_curtain_crack.png", kScreenCentre);
+    Curtain_Stitches = addNumberedTo(*Curtain_Zoom, "QE_stich_rope.png", kCurtainStitchSpots, kHidden);
     Curtain_Needle = {{addSprite("QE_needl.png", kLowTraySpot + kOffstage)}, Path{{923, 72}, {524, 594}}};
 }
 
@@ -138,7 +129,7 @@ void LeavingRoomCleaning::buildSofaCloseUp() {
     Sofa_Zoom_View->addSprite("QE_sofa_zoom.png", kScreenCentre);
     Sofa_Zoom_View->addSprite("QE_sofa_cut.png", kScreenCentre);
     Sofa_Cotton = Sofa_Zoom_View->addSprite("QE_Sofa_zoom_cotton_1.png", {512, 444});
-    Sofa_Stitches = addStitches(*Sofa_Zoom_View, "QE_Sofa_rope.png", kSofaStitchSpots);
+    Sofa_Stitches = addNumberedTo(*Sofa_Zoom_View, "QE_Sofa_rope.png", kSofaStitchSpots, kHidden);
     Sofa_Needle = {{addSprite("QE_needl.png", kLowTraySpot + kOffstage)}, Path{{923, 72}, {363, 319}}};
     for (int number = 2; number <= 4; ++number) preload(numbered("QE_Sofa_zoom_cotton_%d.png", number));
 }
@@ -147,8 +138,6 @@ void LeavingRoomCleaning::buildDecorating() {
     Design_Panel = add<DesignPanel>();
     Reward_Popup = add<RewardPopup>(std::bind_front(&LeavingRoomCleaning::OnButtonClickVideoAd, this));
     Reward_Popup->setZ(1000);
-    Done_Particle = addParticles("FV_doneParticles.plist", {208, 49}, {.visible = false});
-    Design_Preview = addSprite("", {698, 687}, {.visible = false});
 }
 
 void LeavingRoomCleaning::buildGuides() {

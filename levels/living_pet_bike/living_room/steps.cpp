@@ -80,13 +80,12 @@ void LeavingRoomCleaning::pointAtWebs() {
 void LeavingRoomCleaning::showCurtainCloseUp() {
     stage_ = Stage::SwitchingView;
     Drop_Target->setPosition({528, 643});
-    whiteFlashEffect([this] { Curtain_Zoom_View->setVisible(true); },
-                     [this] { ToolCome(Step::CurtainNeedle); });
+    whiteFlashEffect([this] { Curtain_Zoom->setVisible(true); }, [this] { ToolCome(Step::CurtainNeedle); });
 }
 
 void LeavingRoomCleaning::leaveCurtainCloseUp() {
     const auto showMendedCurtain = [this] {
-        Curtain_Zoom_View->setVisible(false);
+        Curtain_Zoom->setVisible(false);
         Curtain_Tear->setVisible(false);
     };
     whiteFlashEffect(showMendedCurtain, [this] { ToolCome(Step::CurtainPanel); });
