@@ -99,6 +99,16 @@ TEST_F(StudyRoom, EachSprayAndTheMopTake245MovesOnTargetAndFallSilent) {
     }
 }
 
+TEST_F(StudyRoom, TheMopAndTheWaterWorkFromWhereAChildHoldsThem) {
+    playTo(Stage::Mopping);
+    rubAt(sprite("SRV_Coffee_Dust.png").position(), 245);  // the finger on the puddle, not the mop's head
+    EXPECT_EQ(level().stage(), Stage::TapTablet);
+
+    playTo(Stage::Watering);
+    rubAt({720, 440}, 245);  // the end of the jet on the flower
+    EXPECT_EQ(level().stage(), Stage::Finished);
+}
+
 TEST_F(StudyRoom, AFinishedWebCountsNoMoreAndLosesItsArrowForGood) {
     playTo(Stage::RemovingWebs);
     EXPECT_EQ(arrowsShowing(), 4);

@@ -1,3 +1,5 @@
+#include "app/jelly_bounce.h"
+#include "levels/common/praise.h"
 #include "levels/study_laundry_toys/study_room/study_room_view.h"
 
 namespace sudsworth {
@@ -7,18 +9,18 @@ constexpr Vec2 kPanelSpot{33, 384};
 
 }  // namespace
 
-void StudyRoomView::inviteAt(Vec2 handPosition) {
+void StudyRoomView::OneWayHand(Vec2 handPosition) {
     hint_hand->HandTapEffect(handPosition, 0s, 0.7);
     busy_ = 0;
 }
 
 void StudyRoomView::inviteTo(const Node& thing) {
     constexpr Vec2 kFingertip{30, 40};
-    inviteAt(thing.position() - kFingertip);
+    OneWayHand(thing.position() - kFingertip);
 }
 
 void StudyRoomView::inviteToTray() {
-    inviteAt({913, 70});
+    OneWayHand({913, 70});
 }
 
 void StudyRoomView::Tap_Sound() {
@@ -61,11 +63,7 @@ void StudyRoomView::hide_arrow_method(bool rescale) {
 
 // The wobble of things that wait to be picked up.
 void StudyRoomView::tool_effect_method(Sprites group) {
-    const auto squash = [](double x, double y) { return scaleTo(0.1s, {x, y}); };
-    for (Sprite* thing : group) {
-        thing->run(forever(delay(1s), squash(0.8, 1), squash(1, 0.8), squash(1, 1), squash(1.1, 0.9),
-                           squash(0.9, 1), squash(1, 1), delay(1s)));
-    }
+    for (Sprite* thing : group) thing->run(forever(delay(1s), jellyBounce(), delay(1s)));
 }
 
 void StudyRoomView::progressbar_come() {
@@ -95,8 +93,7 @@ Action StudyRoomView::burstAt(Vec2 at) {
 }
 
 void StudyRoomView::ViewCompleteParticle() {
-    addParticles("View_End.plist", {384, 512}, {.z = 101})->setDuration(2s);
-    audio().play("cheer.mp3");
+    cheerWithConfetti(*this);
     offerNextLevel();
 }
 

@@ -1,4 +1,5 @@
 #include "app/shared_state.h"
+#include "levels/common/dripping.h"
 #include "levels/study_laundry_toys/study_room/study_room_view.h"
 
 namespace sudsworth {
@@ -30,40 +31,18 @@ constexpr std::array<Vec2, 8> kTableItemSpots{
 constexpr std::array<Vec2, 8> kDrawerSpots{
     {{334, 338}, {305, 322}, {466, 318}, {493, 318}, {546, 270}, {413, 241}, {202, 246}, {205, 267}}};
 
+// clang-format off
 constexpr std::array<Vec2, 15> kWindowDropSpots{{
-    {290, 604},
-    {323, 579},
-    {293, 537},
-    {281, 477},
-    {318, 501},
-    {311, 447},
-    {358, 614},
-    {395, 591},
-    {372, 560},
-    {401, 529},
-    {367, 484},
-    {402, 459},
-    {357, 446},
-    {320, 625},
-    {383, 627},
+    {290, 604}, {323, 579}, {293, 537}, {281, 477}, {318, 501}, {311, 447}, {358, 614}, {395, 591},
+    {372, 560}, {401, 529}, {367, 484}, {402, 459}, {357, 446}, {320, 625}, {383, 627},
 }};
 constexpr std::array<Vec2, 15> kTabletDropSpots{{
-    {224, 555},
-    {391, 525},
-    {555, 543},
-    {731, 539},
-    {473, 414},
-    {284, 418},
-    {240, 232},
-    {386, 300},
-    {560, 281},
-    {782, 420},
-    {731, 261},
-    {633, 459},
-    {455, 236},
-    {693, 350},
-    {810, 281},
+    {224, 555}, {391, 525}, {555, 543}, {731, 539}, {473, 414}, {284, 418}, {240, 232}, {386, 300},
+    {560, 281}, {782, 420}, {731, 261}, {633, 459}, {455, 236}, {693, 350}, {810, 281},
 }};
+// clang-format on
+/// How far a drop runs down from its spot.
+constexpr double kDripLength = 33;
 
 constexpr RubOffSurface::Layout kWindow{.picture = "SRV_Galss_Dust.png",
                                         .centre = {338, 515},
@@ -99,10 +78,11 @@ StudyRoomView::StudyRoomView() : Level({"StudyRoomView", coin_panal_StudyRoomVie
     buildTableView();
     buildTabletView();
     water_drops = addNumbered("SRV_Water_Use.png", kWindowDropSpots, {.opacity = 0});
-    dripFrom(kWindowDropSpots);
+    startDripping(water_drops, kDripLength, 0);
     buildGuides();
     buildDustbin();
     buildTools();
+    listenToKeys();
     run(after(0.5s, [this] { ToolCome(Dustbin); }));
 }
 
@@ -237,17 +217,11 @@ std::vector<std::string> StudyRoomView::drawerFrames(const std::string& pattern)
 }
 
 void StudyRoomView::dripOnTablet() {
-    dripFrom(kTabletDropSpots);
-}
-
-void StudyRoomView::dripFrom(const std::array<Vec2, kDrops>& spots) {
-    for (std::size_t i = 0; i < kDrops; ++i) {
-        const Action drip =
-            forever(moveTo(2s, spots[i] - Vec2{0, 33}), delay(0.2s), hide(), moveTo(0.2s, spots[i]), show());
+    for (std::size_t i = 0; i < water_drops.size(); ++i) {
         water_drops[i]->stopAllActions();
-        water_drops[i]->setPosition(spots[i]);
-        water_drops[i]->run(sequence(delay(i % 4 * 0.25s), drip));
+        water_drops[i]->setPosition(kTabletDropSpots[i]);
     }
+    startDripping(water_drops, kDripLength, 0);
 }
 
 }  // namespace sudsworth

@@ -16,7 +16,7 @@ RubOffSurface::RubOffSurface(const Layout& layout)
         const int column = i % layout.columns;
         const int row = i / layout.columns;
         const Vec2 point = layout.firstPoint + Vec2{column * layout.spacing.x, -row * layout.spacing.y};
-        pointsLeft_.push_back({point.x - reach, point.y - reach, point.x + reach, point.y + reach});
+        check_points.push_back({point.x - reach, point.y - reach, point.x + reach, point.y + reach});
     }
 }
 
@@ -31,11 +31,11 @@ void RubOffSurface::wipe(Vec2 from, Vec2 to) {
 int RubOffSurface::countPointsUnder(const Node& tip) {
     const Rect box = tip.boundingBox();
     return static_cast<int>(
-        std::erase_if(pointsLeft_, [&](const Rect& point) { return point.intersects(box); }));
+        std::erase_if(check_points, [&](const Rect& point) { return point.intersects(box); }));
 }
 
 bool RubOffSurface::isClean() const {
-    return kCheckPoints - std::ssize(pointsLeft_) >= kPointsNeeded;
+    return kCheckPoints - std::ssize(check_points) >= kPointsNeeded;
 }
 
 void RubOffSurface::clearAway() {

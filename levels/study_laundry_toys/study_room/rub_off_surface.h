@@ -38,7 +38,8 @@ public:
 private:
     Sprite* dust_;
     Rect blade_;
-    std::vector<Rect> pointsLeft_;
+    /// Those that have not been met yet.
+    std::vector<Rect> check_points;
 };
 
 }  // namespace sudsworth

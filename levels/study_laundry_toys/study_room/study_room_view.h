@@ -104,7 +104,6 @@ private:
     /// From one tool's leaving to the start of the next chore.
     static constexpr Seconds kToolGap = 1.1s;
     static constexpr double kArrowScale = 0.7;
-    static constexpr std::size_t kDrops = 15;
     static constexpr const char* kDrawerOpening = "SRV_Open_Ani_%d.png";
     static constexpr const char* kDrawerClosing = "SRV_Close_Ani_%d.png";
 
@@ -122,7 +121,6 @@ private:
     Tool& addTool(ToolNumber number, const char* thumb, Vec2 traySpot, const std::string& use);
     static std::vector<std::string> drawerFrames(const std::string& pattern);
     void dripOnTablet();
-    void dripFrom(const std::array<Vec2, kDrops>& spots);
 
     // touches.cpp
     void touchBegan() override;
@@ -135,7 +133,7 @@ private:
 
     // guides.cpp
     /// These three end a script: the level waits for a touch where the hand points.
-    void inviteAt(Vec2 handPosition);
+    void OneWayHand(Vec2 handPosition);
     void inviteTo(const Node& thing);
     void inviteToTray();
     void Tap_Sound();
@@ -244,7 +242,7 @@ private:
     std::array<Sprite*, 4> webs{};
     RubOffSurface* window_clipper = nullptr;
     /// On the window at first, and later on the tablet.
-    std::array<Sprite*, kDrops> water_drops{};
+    std::array<Sprite*, 15> water_drops{};
 
     // The close-ups
     Sprite* white_flash = nullptr;

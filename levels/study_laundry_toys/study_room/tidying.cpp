@@ -9,6 +9,10 @@ namespace {
 /// The global z of a thing that is carried over everything else.
 constexpr int kLifted = 1;
 
+constexpr Vec2 kHandAtDesk{607, 355};
+constexpr Vec2 kHandAtShutDrawer{316, 270};
+constexpr Vec2 kHandAtOpenDrawer{316, 90};
+
 Action lowering(Sprite& thing) {
     return call([&thing] { thing.setGlobalZ(0); });
 }
@@ -131,7 +135,7 @@ void StudyRoomView::tapBall() {
                          inviteTo(*next);
                      })));
     } else {
-        run(sequence(landed, burstAt({73, 291}), after(1.1s, [this] { inviteAt({607, 355}); })));
+        run(sequence(landed, burstAt({73, 291}), after(1.1s, [this] { OneWayHand(kHandAtDesk); })));
     }
 }
 
@@ -149,9 +153,8 @@ Seconds StudyRoomView::bounceHome(std::size_t ball) {
 
 void StudyRoomView::tapDesk() {
     if (!accept(*table_hit_box)) return;
-    run(sequence(after(0.1s, [this] { flash_effect_method(true); }), after(1.6s, [this] {
-                     inviteAt(drawer->position() + Vec2{-30, 50});
-                 })));
+    run(sequence(after(0.1s, [this] { flash_effect_method(true); }),
+                 after(1.6s, [this] { OneWayHand(kHandAtShutDrawer); })));
 }
 
 void StudyRoomView::openDrawer() {
@@ -171,9 +174,8 @@ void StudyRoomView::carryTableItem() {
     Sprite& place = *drawer_places[picked_index];
     if (!carryTo(item, place)) return;
     hopInto(item, place.position(), place);
-    deliver(table_items, 0.6s, sequence(burstAt(drawer->position()), after(0.8s, [this] {
-                                            inviteAt(drawer->position() + Vec2{-30, -130});
-                                        })));
+    deliver(table_items, 0.6s,
+            sequence(burstAt(drawer->position()), after(0.8s, [this] { OneWayHand(kHandAtOpenDrawer); })));
 }
 
 void StudyRoomView::closeDrawer() {
