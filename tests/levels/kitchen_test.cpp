@@ -164,8 +164,8 @@ TEST_F(Kitchen, TwentySixDropsAreEnoughAndTheTowelLeavesNone) {
     EXPECT_EQ(wetDrops(), 26);
     EXPECT_THAT(speaker.audibleLoops(), ElementsAre(kMusic));
     playTo(Stage::Towel);
-    rubAt(Vec2{863.57, 392.19} - Vec2{0, 150}, 1);
-    EXPECT_EQ(wetDrops(), 25);
+    rubAt(Vec2{315, 335} - Vec2{0, 150}, 1);  // between the two drops under the stove
+    EXPECT_EQ(wetDrops(), 24);
     finish(Stage::Towel);
     EXPECT_EQ(wetDrops(), 0);
     EXPECT_EQ(bar(), 100);
@@ -195,6 +195,17 @@ TEST_F(Kitchen, AnItemFitsOnlyItsOwnPlaceWhichThenShowsInColour) {
     EXPECT_EQ(hook.pictureName(), "Move_Item_Use_1_1.png");
     for (const Sprite* place : {&hook, &shelf}) EXPECT_TRUE(place->isVisible() && place->color() == kWhite);
     EXPECT_TRUE(arrowIsOver(sprite("Move_Item_Thumb_3.png")));
+}
+
+// The drops cannot be seen until they are wet, so the stains are all that a child has to go by.
+TEST_F(Kitchen, OnePassOfTheNozzleAcrossEachStainFindsEnoughDrops) {
+    constexpr Vec2 kNozzle{-30, 150};
+    playTo(Stage::WaterSpray);
+    for (const Sprite* stain : hand().sprites("A_dust_towel_%d.png", 9)) {
+        const Rect box = stain->boundingBox();
+        for (double x = box.left; x < box.right; x += 20) move(Vec2{x, box.centre().y} - kNozzle);
+    }
+    EXPECT_FALSE(level().isBusy());
 }
 
 TEST_F(Kitchen, PraisesInTurnButNeverOverItself) {
@@ -255,8 +266,9 @@ TEST_F(KitchenTable, OpensOverThePausedKitchenWhichCarriesOnOnceItIsClean) {
     EXPECT_THAT(speaker.audibleLoops(), ElementsAre(kMusic));
 
     playTo(TableStage::Done);
-    for (const Sprite* dirt : Hand(*this, *screen<Level>()).sprites("QE_TableItemsDust_%d.png", 8))
+    for (const Sprite* dirt : Hand(*this, *screen<Level>()).sprites("QE_TableItemsDust_%d.png", 8)) {
         EXPECT_EQ(dirt->opacity(), 0);
+    }
     EXPECT_NEAR(secondsUntil([this] { return stackDepth() == 1; }), 3.4, 2 * kAFrame);
     EXPECT_THAT(recording.screens(), ElementsAre("KitchenCleaningView", "KitchanCleanPopupViewProcess"));
     EXPECT_EQ(dust.opacity(), kOpaque);
@@ -328,8 +340,9 @@ TEST_F(KitchenTable, YesOrAChosenLevelReleasesTheKitchenToo) {
 }
 
 TEST_F(KitchenTable, ItsButtonsCannotRaceItsClosing) {
-    for (const auto& [button, lead] :
-         {std::pair(kLevelButton, 12), std::pair(coin_panal::kPlayMoreSlot, 1)}) {
+    // In frames before the pop. The level button silences the game at once, but opens its popup 24 later.
+    for (const auto& [button, lead] : {std::pair(kLevelButton, 24), std::pair(kLevelButton, 12),
+                                       std::pair(coin_panal::kPlayMoreSlot, 1)}) {
         openLevel(7);
         playTo(TableStage::Done);
         recording.clear();

@@ -26,8 +26,9 @@ void pickSomething(Hand& hand) {
     };
     std::vector<Sprite*> things;
     if (isInView(hand.sprite("KV_thumbtool_1.png"))) things = hand.sprites("KV_Tool1_Dirt_%d.png", 8);
-    for (int tool = 2; tool <= 8; ++tool)
+    for (int tool = 2; tool <= 8; ++tool) {
         things.push_back(&hand.sprite(numbered("KV_thumbtool_%d.png", tool)));
+    }
     for (Sprite* item : hand.sprites("Move_Item_Thumb_%d.png", 11)) things.push_back(item);
     for (const Sprite* thing : things) {
         if (isToDo(*thing) && isInView(*thing)) return hand.press(*thing);

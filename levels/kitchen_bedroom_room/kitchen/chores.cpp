@@ -89,7 +89,7 @@ void KitchenCleaning::Tool3_Action() {
 }
 
 void KitchenCleaning::sweepIntoPan(const Pile& pile) {
-    pile.sprite->setZ(21);
+    pile.sprite->setZ(kHeldToolZ + 1);
     pile.sprite->run(
         sequence(together(jumpTo(0.2s, pile.sweepPoint, 10), scaleTo(0.2s, pile.inPan->scale())), hide()));
     pile.inPan->run(sequence(delay(0.2s), show()));

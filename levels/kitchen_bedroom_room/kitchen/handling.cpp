@@ -6,6 +6,7 @@ namespace {
 constexpr Vec2 kAboveBin{938.8, 164.86};
 /// Trash and items are carried clear of the finger, so that it does not hide them.
 constexpr Vec2 kCarriedAbove{0, 110};
+constexpr int kCarriedZ = 10;
 
 }  // namespace
 
@@ -69,7 +70,7 @@ void KitchenCleaning::pickUpLoose(Stage stage, const Loose& thing, Vec2 destinat
     loose_ = &thing;
     // Caught on its way back, its two glides would add up and could carry it off the screen.
     thing.sprite->stopAllActions();
-    thing.sprite->setZ(10);
+    thing.sprite->setZ(kCarriedZ);
     arrow_->putAway();
     arrow_->ArrowIndication(destination, 0s);
 }
@@ -89,7 +90,7 @@ void KitchenCleaning::pickUpTool(Stage stage) {
     picked.use->stopAllActions();  // it may still be gliding home, to be hidden there
     picked.use->setVisible(true);
     picked.use->setPosition(touchPoint_);
-    picked.use->setZ(20);
+    picked.use->setZ(kHeldToolZ);
 
     if (picked.mist != nullptr) {
         loopSound_ = audio().loop("A_cleaningSpray.mp3");

@@ -82,6 +82,7 @@ private:
     using Sprites = std::span<Sprite* const>;
 
     static constexpr int kTrashZ = 6;
+    static constexpr int kHeldToolZ = 20;
     static constexpr Vec2 kPanelOut{-500, 374};
 
     const Tool& tool(Stage stage) const { return tools_[static_cast<std::size_t>(stage) - 1]; }

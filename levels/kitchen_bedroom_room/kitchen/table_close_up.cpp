@@ -129,8 +129,8 @@ void KitchanClean_Popup::ToolOut(std::function<void()> next) {
 void KitchanClean_Popup::showHint(Seconds wait) {
     if (currentTool() == Spray) return showDragHint(kHintStart, {515, 437}, wait);
     for (const Patch& patch : patches_) {
-        if (patch.zone->opacity() > 0)
-            return showDragHint(kHintStart, patch.zone->position() - Vec2{0, 40}, wait);
+        if (patch.zone->opacity() == 0) continue;
+        return showDragHint(kHintStart, patch.zone->position() - Vec2{0, 40}, wait);
     }
 }
 
@@ -167,7 +167,10 @@ void KitchanClean_Popup::brush() {
 void KitchanClean_Popup::wipe() {
     if (!workPatches({{{"towel.mp3", 0.65s}, 0.102}, 5, 0})) return;
     toolEndParticle({456, 390});
-    ToolOut([this] { close(); });
+    ToolOut([this] {
+        viewComplete_Particle();
+        run(after(2s, [] { director().pop(); }));
+    });
 }
 
 bool KitchanClean_Popup::workPatches(const Pass& pass) {
@@ -184,11 +187,10 @@ bool KitchanClean_Popup::workPatches(const Pass& pass) {
     return stageCounter_ == std::ssize(patches_);
 }
 
-void KitchanClean_Popup::close() {
+void KitchanClean_Popup::viewComplete_Particle() {
     // A popup opened from now on would race the pop, and be popped in this scene's place or never come.
     KitchanClean_PopupCoin->switchOff();
     cheerWithConfetti(*this);
-    run(after(2s, [] { director().pop(); }));
 }
 
 }  // namespace sudsworth

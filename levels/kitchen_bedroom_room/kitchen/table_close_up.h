@@ -56,7 +56,8 @@ private:
     void wipe();
     /// True once every patch is done.
     bool workPatches(const Pass& pass);
-    void close();
+    /// Unlike a level's, it offers no Next button.
+    void viewComplete_Particle();
 
     Stage stage_ = Stage::PickSpray;
     bool hasSprayPumped_ = false;
