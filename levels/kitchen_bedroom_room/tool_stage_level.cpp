@@ -33,7 +33,9 @@ ToolStageLevel::ToolStageLevel(const Room& room)
     : Level({room.screenName, room.coinPanel, 10, Touches::Shared}),
       background_(addSprite(room.background, kScreenCentre)),
       soundThrottle_(add<Node>()),
-      arrowScale_(room.arrowScale) {}
+      arrowScale_(room.arrowScale) {
+    listenToKeys();
+}
 
 void ToolStageLevel::addDimOverlay() {
     dimOverlay_ = addSprite("transperent_merin.png", kScreenCentre, {.opacity = 0});

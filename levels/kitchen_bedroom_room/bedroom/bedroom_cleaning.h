@@ -103,6 +103,7 @@ private:
     void touchEnded() override;
     void pickUpForRubbing(const Tool& tool);
     void askForTap(Stage stage, Vec2 at, double handScale);
+    void ringNails();
     void showSprayPath(Seconds wait);
     void showWiperPath();
     void showCushionPath(Seconds wait);

@@ -27,11 +27,7 @@ void BedroomCleaning::ToolCome(Chore chore) {
             beginStep(PickBook);
             rings_[0]->Round1Indi1({194, 719}, kHintWait);
             return pointAt(floorBooks_);
-        case Chore::Bed:
-            bringIn(hammer_);
-            for (std::size_t i = 0; i < nails_.size(); ++i)
-                rings_[i]->Round1Indi1(nails_[i]->position(), kHintWait, 0.8);
-            return;
+        case Chore::Bed: bringIn(hammer_); return ringNails();
         case Chore::Cushion:
             beginStep(PickCushion);
             hitSprite_->setPosition(kSofaSeat);
@@ -114,6 +110,12 @@ void BedroomCleaning::pickUpForRubbing(const Tool& tool) {
 void BedroomCleaning::askForTap(Stage stage, Vec2 at, double handScale) {
     beginStep(stage);
     hand_->HandTapEffect(at, kHintWait, handScale);
+}
+
+void BedroomCleaning::ringNails() {
+    for (std::size_t i = 0; i < nails_.size(); ++i) {
+        rings_[i]->Round1Indi1(nails_[i]->position(), kHintWait, 0.8);
+    }
 }
 
 void BedroomCleaning::showSprayPath(Seconds wait) {
