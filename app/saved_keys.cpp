@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kStartedBeforeKey = "FirstTimeRateUs";
 
 std::string playCountKey(int level) {
-    return "LevelPlay" + std::to_string(level);
+    return numbered("LevelPlay%d", level);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <string>
 
 #include "app/saved_keys.h"
 #include "engine/nodes/button.h"
@@ -28,7 +27,7 @@ void color_testScroll(Node& knob, const ScrollBarLayout& bar, double percentage)
 }
 
 Button* addLevelButton(ScrollView& list, const LevelListLayout& layout, int level, Vec2 slot) {
-    auto* button = list.container().add<Button>("Exit_Level_" + std::to_string(level) + ".png");
+    auto* button = list.container().add<Button>(numbered("Exit_Level_%d.png", level));
     button->setUp(slot, {.scale = layout.scale, .tag = level});
 
     Sprite* newTag = button->addSprite("NewTag_1.png", layout.newTagSpot,
@@ -44,20 +43,21 @@ ScrollView* addLevelList(Node& screen, const LevelListLayout& layout,
     loadPlayCounts();
 
     screen.addSprite(layout.bar.track, layout.bar.trackSpot);
-    Sprite* knob = screen.addSprite(layout.bar.knob, layout.bar.knobTop);
-    auto* list = screen.add<ScrollView>(ScrollView::Direction::Vertical, layout.view, layout.inner);
-    list->setUp(layout.centre, {.anchor = Vec2{0.5, 0.5}});
-    list->setScrollCallback(
-        [knob, bar = layout.bar, list] { color_testScroll(*knob, bar, list->percentage()); });
+    Sprite* Scroll_Knob = screen.addSprite(layout.bar.knob, layout.bar.knobTop);
+    auto* Level_Scroll = screen.add<ScrollView>(ScrollView::Direction::Vertical, layout.view, layout.inner);
+    Level_Scroll->setUp(layout.centre, {.anchor = Vec2{0.5, 0.5}});
+    Level_Scroll->setScrollCallback([Scroll_Knob, bar = layout.bar, Level_Scroll] {
+        color_testScroll(*Scroll_Knob, bar, Level_Scroll->percentage());
+    });
 
     const auto OnButtonClick = [onChosen](Button& sender, Button::Event event) {
         if (event == Button::Event::Ended) onChosen(sender.tag());
     };
     const auto levels = levelsIn(layout.order);
     for (int slot = 0; slot < MaxLevel; ++slot) {
-        addLevelButton(*list, layout, levels[slot], layout.slots[slot])->setCallback(OnButtonClick);
+        addLevelButton(*Level_Scroll, layout, levels[slot], layout.slots[slot])->setCallback(OnButtonClick);
     }
-    return list;
+    return Level_Scroll;
 }
 
 }  // namespace sudsworth

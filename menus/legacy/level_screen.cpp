@@ -63,11 +63,11 @@ void Level_Screen::addStrip() {
     Vec2 spot{-512, 384};
     int number = 1;
     for (const double stretch : kBackdropStretch) {
-        const std::string picture = "levelscreen_bg" + std::to_string(number++) + "_lsvum.png";
+        const std::string picture = numbered("levelscreen_bg%d_lsvum.png", number++);
         spot.x += content.addSprite(picture, spot, {.scale = {stretch, 1}})->size().width;
     }
     for (int level = 1; level <= MaxLevel; ++level) {
-        const std::string picture = "livingroom_level_lsvum_" + std::to_string(level) + ".png";
+        const std::string picture = numbered("livingroom_level_lsvum_%d.png", level);
         pictures_[level - 1] = content.addSprite(picture, kLevelSpots[level - 1], {.z = 1});
     }
     stars_ = content.addParticles("SimpleTAskFinishStars2.plist", kFarAway, {.z = 50});

@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -39,7 +41,10 @@ std::optional<Lettering> Lettering::set(SDL_Renderer& renderer, const engine::Te
     lettering.size_ = {static_cast<double>(width) / density, static_cast<double>(height) / density};
     lettering.letters_ = imageOf(renderer, *font, text.line, density);
     if (style.outlineWidth > 0) {
-        TTF_SetFontOutline(font.get(), style.outlineWidth * density);
+        // Bold strokes leave little room between them: a full outline would close up an 8 or a % sign.
+        const int pixels = std::max(1, style.outlineWidth * density / (style.bold ? 2 : 1));
+        TTF_SetFontOutline(font.get(), pixels);
+        lettering.outlineWidth_ = static_cast<double>(pixels) / density;
         lettering.outline_ = imageOf(renderer, *font, text.line, density);
     }
     return lettering;
@@ -48,7 +53,7 @@ std::optional<Lettering> Lettering::set(SDL_Renderer& renderer, const engine::Te
 void Lettering::draw(const Brush& brush, const engine::TextDraw& text, const Placement& placement) const {
     const engine::TextStyle& style = text.text->style;
     const Vec2 corner{-text.anchor.x * size_.width, -text.anchor.y * size_.height};
-    const Vec2 outlineCorner = corner - Vec2{style.outlineWidth, style.outlineWidth};
+    const Vec2 outlineCorner = corner - Vec2{outlineWidth_, outlineWidth_};
     const auto stamp = [&](const Image& image, Vec2 at, engine::Color colour) {
         brush.draw(image, image.layout.extent,
                    {placement.toTarget * engine::Affine::placing(at), colour, placement.opacity});

@@ -22,8 +22,9 @@ private:
     /// The text's box, without outline and shadow.
     engine::Size size_;
     Image letters_;
-    /// Larger by the outline's width on every side.
+    /// Larger by `outlineWidth_` on every side.
     Image outline_;
+    double outlineWidth_ = 0;
 };
 
 }  // namespace platform
