@@ -83,6 +83,25 @@ TEST_F(Bathroom, ScrubbingCountsEverySecondMoveAtAMarkerAndLettingGoKeepsTheWork
     EXPECT_EQ(bar(), 0);
 }
 
+TEST_F(Bathroom, AWiggleWhereTheHintEndsIsEnoughForEveryScrub) {
+    struct Case {
+        Stage stage;
+        Vec2 hinted;
+    };
+    for (const Case& each :
+         {Case{Stage::ScrubbingToilet, {512, 393}}, Case{Stage::ScrubbingBathtub, {510, 322}},
+          Case{Stage::ScrubbingBasin, {525, 427}}, Case{Stage::Sweeping, {479, 117}}}) {
+        SCOPED_TRACE(static_cast<int>(each.stage));
+        playTo(each.stage);
+        if (each.stage == Stage::Sweeping) {
+            rubAt({525, 427}, 10);
+            EXPECT_EQ(bar(), 0) << "nothing of the basin is left to sweep";
+        }
+        rubAt(each.hinted, 486);
+        EXPECT_EQ(level().stage(), stageAfter(each.stage));
+    }
+}
+
 TEST_F(Bathroom, OnlyTheCordFlushesAndThatEmptiesTheBowl) {
     playTo(Stage::TapFlush);
     letGo();
