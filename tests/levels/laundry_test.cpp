@@ -69,6 +69,13 @@ TEST_F(Laundry, TheFirstRunCountsToThirtyBeepsAndHumsOnUntilItIsStopped) {
     EXPECT_EQ(recording.timesPlayed("beep.mp3"), 5);
 }
 
+TEST_F(Laundry, EveryToolThatIsDraggedFromTheTrayLiesUnderTheFingertipOfTheHint) {
+    constexpr Vec2 kFingertipOffstage{1961, 120};
+    for (const Sprite* thumb : hand().sprites("Ld_thumb_tool_%d.png", 7)) {
+        EXPECT_TRUE(thumb->contains(kFingertipOffstage)) << thumb->position().x;
+    }
+}
+
 TEST_F(Laundry, TheSprayWetsASpotAndTheTowelDriesIt) {
     playTo(Stage::Spraying);
     rubAt(kWindowSpot, 11);
