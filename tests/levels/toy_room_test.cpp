@@ -100,6 +100,15 @@ TEST_F(ToyRoom, ABoxedToyFitsOnlyItsOwnSilhouetteAndStaysInTheDrawer) {
     EXPECT_TRUE(sprite("Drawer_small_2.png").isShowing());
 }
 
+TEST_F(ToyRoom, FollowingTheFingertipOfTheDrawerHintShelvesAToy) {
+    constexpr Vec2 kFingertip{20, 42};
+    playTo(Stage::PickBoxedToy);
+    up();
+    down(Vec2{857, 131} + kFingertip);
+    for (int frame = 0; frame < 90; ++frame) hand().dragTo(Vec2{86, 551} + kFingertip);
+    EXPECT_EQ(recording.timesPlayed("put.mp3"), 1);
+}
+
 TEST_F(ToyRoom, CloseUpsOpenAndCloseOnlyWhileTheScreenIsWhite) {
     const Sprite& flash = sprite("White_Screen_lunt_1024.png");
     const std::vector<Sprite*> walls = sprites("Bg_blackboard.png");
