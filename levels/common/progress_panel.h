@@ -12,17 +12,17 @@ class ProgressPanel : public Sprite {
 public:
     /// The bar is centred in the frame unless `barPosition` says otherwise.
     ProgressPanel(const std::string& frame, const std::string& bar, std::optional<Vec2> barPosition = {})
-        : Sprite(frame), bar_(add<ProgressTimer>(bar, ProgressTimer::Fill::Upward)) {
-        bar_->setPosition(barPosition.value_or(size().centre()));
+        : Sprite(frame), progress_bar(add<ProgressTimer>(bar, ProgressTimer::Fill::Upward)) {
+        progress_bar->setPosition(barPosition.value_or(size().centre()));
     }
 
-    float percentage() const { return bar_->percentage(); }
-    void advance(double step) { bar_->addPercentage(step); }
-    void fill() { bar_->setPercentage(100); }
-    void empty() { bar_->setPercentage(0); }
+    float percentage() const { return progress_bar->percentage(); }
+    void advance(double step) { progress_bar->addPercentage(step); }
+    void fill() { progress_bar->setPercentage(100); }
+    void empty() { progress_bar->setPercentage(0); }
 
 private:
-    ProgressTimer* bar_;
+    ProgressTimer* progress_bar;
 };
 
 }  // namespace sudsworth

@@ -1,10 +1,17 @@
 #include "levels/study_laundry_toys/cleaning_kit.h"
 
 namespace sudsworth {
+namespace {
+
+/// How far short of its home a dropped thing lands.
+constexpr Vec2 kBesideHome{20, 0};
+
+}  // namespace
 
 CleaningKit::CleaningKit(const char* screenName, coin_panal*& coinPanel, const std::string& background)
-    : Level({screenName, coinPanel, 200, Touches::Shared}),
-      background_(addSprite(background, kScreenCentre)) {}
+    : Level({screenName, coinPanel, 200, Touches::Shared}), room_bg(addSprite(background, kScreenCentre)) {
+    listenToKeys();
+}
 
 void CleaningKit::buildKit() {
     missed_drop_burst = addParticles("ToolEndPart_V4.plist", kFarAway, {.z = 50});
@@ -38,8 +45,21 @@ Action CleaningKit::squash() {
                     scaleTo(0.1s, {1.2, 1.1}), scaleTo(0.1s, 1), delay(0.1s));
 }
 
+Action CleaningKit::flyBack() const {
+    return moveTo(0.25s, toolHome_ - kBesideHome);
+}
+
+Action CleaningKit::hopHome() const {
+    return jumpTo(0.25s, toolHome_, 50);
+}
+
 Action CleaningKit::showSpinning() {
     return sequence(show(), forever(rotateBy(0.5s, 360)));
+}
+
+void CleaningKit::hideRing(Sprite& ring) {
+    ring.stopAllActions();
+    ring.setVisible(false);
 }
 
 void CleaningKit::flashWhite() {
@@ -53,7 +73,7 @@ void CleaningKit::Tap_Sound() {
 
 void CleaningKit::EndPartMethode() {
     audio().play("End_Effect_Sound.mp3");
-    missed_drop_burst->setPosition(toolHome_ - Vec2{20, 0});
+    missed_drop_burst->setPosition(toolHome_ - kBesideHome);
     run(after(0.25s, [this] { missed_drop_burst->reset(); }));
 }
 

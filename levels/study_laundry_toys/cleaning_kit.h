@@ -28,6 +28,14 @@ protected:
 
     /// From a thing's working place to where it waits out of view.
     static constexpr Vec2 kOffstage{1000, 0};
+    /// From the finger to a thing that is carried above it, where the child can see it.
+    static constexpr Vec2 kAboveFinger{0, 60};
+    static constexpr Setup kHidden{.visible = false};
+
+    /// The picture of a set's member, whose file counts from 1.
+    static std::string nth(const std::string& pattern, std::size_t index) {
+        return numbered(pattern, static_cast<int>(index) + 1);
+    }
 
     /// Builds the top strip and the background. The level adds its room, then calls `buildKit` and
     /// `buildWhiteFlash`; the later of the two is drawn on top.
@@ -37,7 +45,7 @@ protected:
     void buildWhiteFlash();
 
     /// A timed step. It runs on the background, so no rub sound starts while it is pending.
-    void later(Seconds wait, std::function<void()> step) { background_->run(after(wait, std::move(step))); }
+    void later(Seconds wait, std::function<void()> step) { room_bg->run(after(wait, std::move(step))); }
 
     // --- Movements ---
 
@@ -49,8 +57,12 @@ protected:
     static Action wobble();
     /// A thing that was let go quivers, for 0.6 s.
     static Action squash();
+    /// A dropped thing lands beside its home, and hops the rest: 0.25 s each.
+    Action flyBack() const;
+    Action hopHome() const;
     /// A guide ring shows and turns.
     static Action showSpinning();
+    static void hideRing(Sprite& ring);
     /// Takes 1.3 s, and hides the whole screen from 0.5 s to 0.8 s.
     void flashWhite();
 
@@ -68,7 +80,7 @@ protected:
     void scheduleLevelEnd();
 
     /// Also the throttle of the rub sounds.
-    Sprite* background_;
+    Sprite* room_bg;
     HintHand* hint_hand = nullptr;
     ProgressPanel* progress_back = nullptr;
 
@@ -98,6 +110,11 @@ protected:
     void holdIn(Stage stage) { enter(stage, kHolding); }
     /// No touch counts until the script waits again.
     void beginScript() { enter(Stage::Scripted, kScripted); }
+    /// How an early release begins.
+    void letGo() {
+        beginScript();
+        audio().play("tool_back_to_place.mp3");
+    }
 
     /// `waitIn` as the last step of a script.
     Action thenWaitIn(Stage stage) {

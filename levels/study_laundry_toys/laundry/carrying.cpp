@@ -41,7 +41,7 @@ void LaundryView::putBottleBack() {
     EndPartMethode();
     held_.placed->stopAllActions();
     held_.placed->setOpacity(0);
-    held_.copy->run(sequence(moveTo(0.25s, toolHome_ - Vec2{20, 0}), jumpTo(0.25s, toolHome_, 50), hide()));
+    held_.copy->run(sequence(flyBack(), hopHome(), hide()));
     held_.source->run(sequence(delay(0.5s), show(), thenWaitIn(Stage::PickBottle)));
 }
 

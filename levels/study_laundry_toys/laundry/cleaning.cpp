@@ -40,13 +40,13 @@ void LaundryView::spray() {
     toolTip_->setPosition(touchPoint_ + Vec2{-60, 50});
     for (std::size_t i = 0; i < kWallSpots; ++i) {
         if (isWet(i) || !toolTip_->intersects(*wallSpots_[i])) continue;
-        playThrottled({"spray.mp3", 0.65s}, *background_);
+        playThrottled({"spray.mp3", 0.65s}, *room_bg);
         animateTool("Ld_usetool_12.png");
         progress_back->advance(0.4048);
         if (++strokes_[i] == kSpraysToDrip) setDripsOpacity(i, kOpaque);
         if (!isWet(i)) continue;
         stopLoopSound();
-        hideRing(i);
+        hideRing(*rings_[i]);
         ToolCompleteParticle(wallSpots_[i]->position(), 1, 0s, "tool_end_qv_3.plist");
     }
     if (std::ranges::min(strokes_) < kSpraysToWet) return;
@@ -115,12 +115,12 @@ void LaundryView::animateTool(const char* otherFrame) {
 }
 
 bool LaundryView::rub(Sprite& dirt, std::size_t ring, const Stroke& stroke) {
-    playThrottled(stroke.sound, *background_);
+    playThrottled(stroke.sound, *room_bg);
     progress_back->advance(stroke.barStep);
     dirt.setOpacity(dirt.opacity() - stroke.opacityStep);
     if (dirt.opacity() > stroke.clean) return false;
     dirt.setOpacity(0);
-    hideRing(ring);
+    hideRing(*rings_[ring]);
     ToolCompleteParticle(dirt.position(), 1, 0s, stroke.burst);
     return true;
 }

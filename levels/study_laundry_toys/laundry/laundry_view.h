@@ -151,12 +151,9 @@ private:
     void takeTool();
     void showRings();
     void showRing(std::size_t index, Vec2 at);
-    void hideRing(std::size_t index);
     void putToolBack();
     void sendToolHome();
     void Progress_Go();
-    /// How every early release begins.
-    void letGo();
 
     // cleaning.cpp
     bool isWet(std::size_t spot) const;

@@ -32,7 +32,7 @@ void LaundryView::carryHammer() {
 void LaundryView::hammerStand() {
     beginScript();
     Intersects_Sound();
-    hideRing(0);
+    hideRing(*rings_[0]);
 
     Sprite& hammer = *tool().use;
     hammer.setPosition({973, 238});
@@ -41,8 +41,8 @@ void LaundryView::hammerStand() {
     const auto blow = [this](const char* picture) {
         return sequence(sound("hammer.mp3"), call([this, picture] { brokenRail_->setPicture(picture); }));
     };
-    background_->run(sequence(delay(0.2s), blow("Ld_Cloth_Stand_2.png"), delay(0.7s),
-                              blow("Ld_Cloth_Stand_3.png"), delay(0.7s), blow("Ld_Cloth_Stand_4.png")));
+    room_bg->run(sequence(delay(0.2s), blow("Ld_Cloth_Stand_2.png"), delay(0.7s),
+                          blow("Ld_Cloth_Stand_3.png"), delay(0.7s), blow("Ld_Cloth_Stand_4.png")));
     tool().thumb->run(sequence(delay(2.1s), show(), slideAudiblyBy(kOffstage), call([this] { ToolCome(); })));
     ToolCompleteParticle({901, 352}, 1, 1.8s, "tool_end_qv_10.plist");
 }
@@ -76,10 +76,10 @@ void LaundryView::weld() {
 
     sparks_->setVisible(true);
     progress_back->advance(0.6);
-    playThrottled({"welding.mp3", 1s}, *background_);
+    playThrottled({"welding.mp3", 1s}, *room_bg);
     if (progress_back->percentage() < kWeldedPercentage) return;
 
-    hideRing(0);
+    hideRing(*rings_[0]);
     stopLoopSound();
     sparks_->setVisible(false);
     Progress_Go();
@@ -89,7 +89,8 @@ void LaundryView::weld() {
 
 void LaundryView::putTorchBack() {
     letGo();
-    hideRing(0);
+    stopLoopSound();
+    hideRing(*rings_[0]);
     sparks_->setVisible(false);
     torch_->run(sequence(moveTo(0.5s, toolHome_), thenWaitIn(Stage::PickTorch)));
 }

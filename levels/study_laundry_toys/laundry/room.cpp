@@ -6,8 +6,6 @@
 namespace sudsworth {
 namespace {
 
-constexpr Setup kHidden{.visible = false};
-
 constexpr std::array<Vec2, 5> kWallSpotPlaces{{{287, 551}, {246, 448}, {235, 156}, {465, 278}, {842, 661}}};
 constexpr std::array<Vec2, 5> kWebPlaces{{{377, 533}, {274, 581}, {240, 290}, {75, 364}, {766, 599}}};
 constexpr std::array<Vec2, 2> kStainPlaces{{{49, 48}, {478, 94}}};
@@ -37,11 +35,6 @@ constexpr std::array<ClothPlaces, 6> kClothPlaces{{
 
 constexpr std::array<Vec2, 9> kTrayPlaces{
     {{970, 99}, {944, 83}, {916, 114}, {896, 153}, {931, 151}, {931, 151}, {924, 82}, {924, 82}, {924, 82}}};
-
-/// Pictures are numbered from 1.
-std::string picture(const char* pattern, std::size_t index) {
-    return numbered(pattern, static_cast<int>(index) + 1);
-}
 
 }  // namespace
 
@@ -98,12 +91,12 @@ void LaundryView::buildMess() {
     for (const int mended : {3, 4, 5}) preload(numbered("Ld_Cloth_Stand_%d.png", mended));
 
     for (std::size_t i = 0; i < floorClothes_.size(); ++i) {
-        const std::string cloth = picture("Ld_Cloth_In_floor_%d.png", i);
+        const std::string cloth = nth("Ld_Cloth_In_floor_%d.png", i);
         floorClothes_[i].source = addSprite(cloth, kFloorClothPlaces[i]);
         floorClothes_[i].copy = addSprite(cloth, kFloorClothPlaces[i], kHidden);
     }
     for (std::size_t i = 0; i < bottles_.size(); ++i) {
-        bottles_[i].source = addSprite(picture("Ld_Bottle_in_floor_%d.png", i), kFloorBottlePlaces[i]);
+        bottles_[i].source = addSprite(nth("Ld_Bottle_in_floor_%d.png", i), kFloorBottlePlaces[i]);
     }
 }
 
@@ -120,8 +113,8 @@ void LaundryView::buildDrips() {
 
 void LaundryView::buildBottleBox() {
     for (std::size_t i = 0; i < bottles_.size(); ++i) {
-        bottles_[i].placed = addSprite(picture("Ld_Bottle_in_Box_%d.png", i), kBoxSlots[i], {.opacity = 0});
-        bottles_[i].copy = addSprite(picture("Ld_Bottle_Use_%d.png", i), kFloorBottlePlaces[i], kHidden);
+        bottles_[i].placed = addSprite(nth("Ld_Bottle_in_Box_%d.png", i), kBoxSlots[i], {.opacity = 0});
+        bottles_[i].copy = addSprite(nth("Ld_Bottle_Use_%d.png", i), kFloorBottlePlaces[i], kHidden);
     }
 }
 
@@ -129,24 +122,24 @@ void LaundryView::buildBasketAndWashing() {
     basketBack_ = addSprite("Ld_Basket_Use_1.png", kBasketLeft - kOffstage);
     for (std::size_t i = 0; i < gatheredClothes_.size(); ++i) {
         gatheredClothes_[i] = floorClothes_[i].placed = addSprite(
-            picture("Ld_Cloth_In_Basklet_%d.png", i), kGatheredClothPlaces[i] - kOffstage, {.scale = 0});
+            nth("Ld_Cloth_In_Basklet_%d.png", i), kGatheredClothPlaces[i] - kOffstage, {.scale = 0});
     }
     for (std::size_t i = 0; i < kClothes; ++i) {
         const ClothPlaces& places = kClothPlaces[i];
         hangers_[i] = addSprite("Handing.png", places.hanger, {.visible = i < kUpperHangers});
-        hungClothes_[i] = addSprite(picture("Ld_Cloth_handing_%d.png", i), places.hung, kHidden);
+        hungClothes_[i] = addSprite(nth("Ld_Cloth_handing_%d.png", i), places.hung, kHidden);
         hungClothes_[i]->run(forever(delay((i + 1) * 0.3s), rotateTo(0.5s, 2), rotateTo(0.5s, 0)));
-        basketClothes_[i] = addSprite(picture("Ld_ClothInBasklet_%d.png", i), places.basket + kOffstage);
-        drumClothes_[i] = addSprite(picture("in_Machine_%d.png", i), places.drum, kHidden);
-        carriedClothes_[i] = addSprite(picture("Ld_Cloth_Use_%d.png", i), places.basket, kHidden);
+        basketClothes_[i] = addSprite(nth("Ld_ClothInBasklet_%d.png", i), places.basket + kOffstage);
+        drumClothes_[i] = addSprite(nth("in_Machine_%d.png", i), places.drum, kHidden);
+        carriedClothes_[i] = addSprite(nth("Ld_Cloth_Use_%d.png", i), places.basket, kHidden);
     }
     basketFront_ = addSprite("Ld_Basket_Use_2.png", kBasketLeft - kOffstage);
 }
 
 void LaundryView::buildTools() {
     for (std::size_t i = 0; i < tools_.size(); ++i) {
-        tools_[i].thumb = addSprite(picture("Ld_thumb_tool_%d.png", i), kTrayPlaces[i] + kOffstage);
-        tools_[i].use = addSprite(picture("Ld_usetool_%d.png", i), kTrayPlaces[i], kHidden);
+        tools_[i].thumb = addSprite(nth("Ld_thumb_tool_%d.png", i), kTrayPlaces[i] + kOffstage);
+        tools_[i].use = addSprite(nth("Ld_usetool_%d.png", i), kTrayPlaces[i], kHidden);
     }
     for (const int frame : {12, 41, 51}) preload(numbered("Ld_usetool_%d.png", frame));
 

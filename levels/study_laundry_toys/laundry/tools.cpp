@@ -80,22 +80,12 @@ void LaundryView::showRing(std::size_t index, Vec2 at) {
     rings_[index]->run(showSpinning());
 }
 
-void LaundryView::hideRing(std::size_t index) {
-    rings_[index]->stopAllActions();
-    rings_[index]->setVisible(false);
-}
-
-void LaundryView::letGo() {
-    beginScript();
-    audio().play("tool_back_to_place.mp3");
-    stopLoopSound();
-}
-
 void LaundryView::putToolBack() {
     letGo();
+    stopLoopSound();
     if (tool().particles != nullptr) tool().particles->setVisible(false);
     progress_back->setVisible(false);
-    for (std::size_t i = 0; i < rings_.size(); ++i) hideRing(i);
+    for (Sprite* ring : rings_) hideRing(*ring);
     sendToolHome();
     tool().thumb->run(sequence(delay(0.5s), show(), thenWaitIn(PickTool)));
     if (toolNumber_ == SecondDetergent) hintAtSecondDetergent(0.5s);

@@ -3,12 +3,6 @@
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
 
 namespace sudsworth {
-namespace {
-
-/// A cloth is carried above the finger, where it can be seen.
-constexpr Vec2 kAboveFinger{0, 60};
-
-}  // namespace
 
 void LaundryView::bringWashing() {
     for (Sprite* half : {basketBack_, basketFront_}) half->setPosition(kBasketRight + kOffstage);
@@ -134,8 +128,9 @@ void LaundryView::returnClothToDrum() {
 
 void LaundryView::showHangers() {
     flashWhite();
-    for (Sprite* hanger : std::span(hangers_).subspan(kUpperHangers))
+    for (Sprite* hanger : std::span(hangers_).subspan(kUpperHangers)) {
         hanger->run(sequence(delay(0.8s), show()));
+    }
     later(1.4s, [this] {
         slideBasket(-kOffstage, basketClothes_);
         hint_hand->OneWayHandMove({876, 87}, {967, 306}, 1s);

@@ -91,7 +91,7 @@ void ToyCleanRoomView::ToolOut(Departure departure) {
         audio().play("woosh.mp3");
         back.run(slideBy(kOffstage));
         front.run(slideBy(kOffstage));
-        background_->run(sequence(delay(1.1s), next));
+        room_bg->run(sequence(delay(1.1s), next));
     };
     switch (departure) {
         case Departure::FullToyBox:

@@ -1,3 +1,4 @@
+#include "app/jelly_bounce.h"
 #include "levels/study_laundry_toys/toy_room/toy_clean_room_view.h"
 
 namespace sudsworth {
@@ -46,7 +47,7 @@ void ToyCleanRoomView::openFrame(std::size_t frame) {
     thumb_spray_particle->setVisible(true);
     audio().play("spray.mp3");
     zoom_tool_thumbs[Spray]->setPosition(small_frames[frame]->position() + Vec2{30, -30});
-    zoom_tool_thumbs[Spray]->run(sequence(bounce(), thenCut(Cut::ToFrame)));
+    zoom_tool_thumbs[Spray]->run(sequence(jellyBounce(), thenCut(Cut::ToFrame)));
 }
 
 void ToyCleanRoomView::releaseZoomTool() {
@@ -83,8 +84,9 @@ void ToyCleanRoomView::FrameDust_Remove() {
     if (!tool_tip->intersects(dirt)) return;
 
     spray_particle->setVisible(true);
-    if (spray.isIdle())
+    if (spray.isIdle()) {
         spray.run(forever(animate({"Tc_zoom_use_tool_21.png", "Tc_zoom_use_tool_2.png"}, 0.2s)));
+    }
     water_drops->setOpacity(water_drops->opacity() + 1);
     if (!wearAway(dirt, {"spray.mp3", 0.65s}, kWholeStep)) return;
     spray_particle->setVisible(false);

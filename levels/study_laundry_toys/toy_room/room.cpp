@@ -25,13 +25,6 @@ constexpr Vec2 kToyBoxSpot{891, 113};
 constexpr Vec2 kCloseUpToolSpot{869, 140};
 constexpr Vec2 kTraySpot{907, 132};
 
-constexpr Setup kHidden{.visible = false};
-
-/// The picture of a set's member, whose file counts from 1.
-std::string nth(const std::string& pattern, std::size_t index) {
-    return numbered(pattern, static_cast<int>(index) + 1);
-}
-
 }  // namespace
 
 // Nearly everything has z 0, so the order of building is the order of drawing.
@@ -72,10 +65,7 @@ void ToyCleanRoomView::buildToys() {
 
 void ToyCleanRoomView::buildCloseUps() {
     drawer_view = addCloseUp("Tc_Bg_toy_placement.png");
-    for (std::size_t i = 0; i < toy_silhouettes.size(); ++i) {
-        toy_silhouettes[i] =
-            drawer_view->addSprite(nth("Tc_Toy_s_0%d.png", i), kShelfSpots[i], {.opacity = 0});
-    }
+    toy_silhouettes = addNumberedTo(*drawer_view, "Tc_Toy_s_0%d.png", kShelfSpots, {.opacity = 0});
 
     blackboard_view = addCloseUp("Bg_blackboard.png");
     blackboard_view->addSprite("Tc_Blackboard_big.png", {529, 394});
@@ -105,9 +95,7 @@ void ToyCleanRoomView::buildTools() {
     preload("Tc_Mop_use_1.png");
     broom = addOffstage("Tc_Broom.png", kTraySpot);
     dustpan = addOffstage("Tc_Dustpan.png", {650, 253});
-    for (std::size_t i = 0; i < pan_crumbs.size(); ++i) {
-        pan_crumbs[i] = dustpan->addSprite(nth("Tc_Cookie_%d.png", i), kPanCrumbSpots[i], kHidden);
-    }
+    pan_crumbs = addNumberedTo(*dustpan, "Tc_Cookie_%d.png", kPanCrumbSpots, kHidden);
 }
 
 void ToyCleanRoomView::buildEffects() {

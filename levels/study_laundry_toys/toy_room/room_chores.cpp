@@ -11,13 +11,8 @@ void ToyCleanRoomView::showRingsOn(const Pair& spots) {
     }
 }
 
-void ToyCleanRoomView::hideRing(std::size_t spot) {
-    web_rings[spot]->stopAllActions();
-    web_rings[spot]->setVisible(false);
-}
-
 void ToyCleanRoomView::hideRings() {
-    for (std::size_t i = 0; i < web_rings.size(); ++i) hideRing(i);
+    for (Sprite* ring : web_rings) hideRing(*ring);
 }
 
 bool ToyCleanRoomView::isUnderTip(const Sprite& dirt) const {
@@ -28,7 +23,7 @@ bool ToyCleanRoomView::isUnderTip(const Sprite& dirt) const {
 bool ToyCleanRoomView::rubSpots(const Pair& spots, const RubSound& rubSound, const std::string& burst) {
     for (std::size_t i = 0; i < spots.size(); ++i) {
         if (!isUnderTip(*spots[i]) || !wearAway(*spots[i], rubSound, kHalfStep)) continue;
-        hideRing(i);
+        hideRing(*web_rings[i]);
         ToolCompleteParticle(spots[i]->position(), 1, 0s, burst);
     }
     return !isDirty(*spots[0]) && !isDirty(*spots[1]);
@@ -138,7 +133,7 @@ void ToyCleanRoomView::Broom_Tool() {
 }
 
 void ToyCleanRoomView::sweepUp(std::size_t crumb) {
-    playThrottled({"Torbe_broom.mp3", 0.84s}, *background_);
+    playThrottled({"Torbe_broom.mp3", 0.84s}, *room_bg);
     crumbs[crumb]->setOpacity(kDone);
     crumbs[crumb]->setGlobalZ(1);
     crumbs[crumb]->run(sequence(moveTo(0.5s, {644, 192}), hide()));

@@ -75,11 +75,6 @@ bool ToyCleanRoomView::pickRubbingTool(Sprite& thumb, Sprite& use, Stage holding
     return true;
 }
 
-void ToyCleanRoomView::letGo() {
-    beginScript();
-    audio().play("tool_back_to_place.mp3");
-}
-
 void ToyCleanRoomView::putBack(Sprite& thumb, Sprite& use) {
     use.run(sequence(moveTo(0.5s, toolHome_, Ease::BackInOut), hide()));
     thumb.run(sequence(delay(0.5s), show()));
@@ -87,7 +82,7 @@ void ToyCleanRoomView::putBack(Sprite& thumb, Sprite& use) {
 
 /// One move's work. True when that was the last of the dirt.
 bool ToyCleanRoomView::wearAway(Sprite& dirt, const RubSound& rubSound, double barStep) {
-    playThrottled(rubSound, *background_);
+    playThrottled(rubSound, *room_bg);
     progress_back->advance(barStep);
     dirt.setOpacity(dirt.opacity() - 1);
     if (isDirty(dirt)) return false;
@@ -115,12 +110,6 @@ void ToyCleanRoomView::dismiss(Sprite& tool, const Action& next) {
 void ToyCleanRoomView::dismiss(Sprite& thumb, Sprite& use, const Action& next) {
     use.run(sequence(moveTo(0.5s, toolHome_), hide()));
     thumb.run(sequence(delay(0.5s), show(), slideAudiblyBy(kOffstage), next));
-}
-
-/// Squeezes and springs back, in 0.6 s.
-Action ToyCleanRoomView::bounce() {
-    return sequence(scaleTo(0.1s, {0.8, 1}), scaleTo(0.1s, {1, 0.8}), scaleTo(0.1s, 1),
-                    scaleTo(0.1s, {1.1, 0.9}), scaleTo(0.1s, {0.9, 1}), scaleTo(0.1s, 1));
 }
 
 }  // namespace sudsworth

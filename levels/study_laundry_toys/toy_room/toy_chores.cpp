@@ -1,3 +1,4 @@
+#include "app/jelly_bounce.h"
 #include "levels/common/praise.h"
 #include "levels/study_laundry_toys/toy_room/toy_clean_room_view.h"
 
@@ -52,7 +53,7 @@ void ToyCleanRoomView::ToyPutInBox() {
     Intersects_Sound();
     toy.setZ(0);
     toy_box_front->setZ(1);
-    toy.run(sequence(together(bounce(), jumpTo(0.5s, box_slots[toy_number], 200)), scaleTo(0.2s, 0.6),
+    toy.run(sequence(together(jellyBounce(), jumpTo(0.5s, box_slots[toy_number], 200)), scaleTo(0.2s, 0.6),
                      sound("drop.mp3")));
     for (Sprite* half : {toy_box_front, toy_box_back}) half->run(sequence(delay(0.5s), wobble()));
     ToolCompleteParticle(toy_box_front->position(), 1, 1s, "tool_end_qv_8.plist");
@@ -72,8 +73,8 @@ void ToyCleanRoomView::releaseFloorToy() {
         toy_copies[toy_number]->setZ(0);
         floor_toys[toy_number]->setVisible(true);
     });
-    toy_copies[toy_number]->run(sequence(flyBack(), together(hopHome(), bounce()), squash(), hide(), lieDown,
-                                         thenWaitIn(Stage::PickFloorToy)));
+    toy_copies[toy_number]->run(sequence(flyBack(), together(hopHome(), jellyBounce()), squash(), hide(),
+                                         lieDown, thenWaitIn(Stage::PickFloorToy)));
     beckonAfter(5s);
 }
 
@@ -119,16 +120,6 @@ void ToyCleanRoomView::releaseBoxedToy() {
     });
     toy_copies[toy_number]->setScale(0.8);
     toy_copies[toy_number]->run(sequence(flyBack(), hopHome(), sinkIn, thenWaitIn(Stage::PickBoxedToy)));
-}
-
-// --- A toy that is let go lands beside its place, and hops the rest ---
-
-Action ToyCleanRoomView::flyBack() const {
-    return moveTo(0.25s, toolHome_ - Vec2{20, 0});
-}
-
-Action ToyCleanRoomView::hopHome() const {
-    return jumpTo(0.25s, toolHome_, 50);
 }
 
 }  // namespace sudsworth

@@ -79,8 +79,6 @@ private:
     /// What a move adds to the bar, in per cent, in a chore with one patch of dirt and in one with two.
     static constexpr double kWholeStep = 0.4048;
     static constexpr double kHalfStep = 0.2024;
-    /// From the finger to a thing that is carried above it, where the child can see it.
-    static constexpr Vec2 kAboveFinger{0, 60};
 
     // room.cpp
     void buildRoom();
@@ -115,14 +113,12 @@ private:
     template <std::size_t Count>
     bool pickOneOf(const std::array<Sprite*, Count>& things, std::size_t& number, Stage holding);
     bool pickRubbingTool(Sprite& thumb, Sprite& use, Stage holding);
-    void letGo();
     void putBack(Sprite& thumb, Sprite& use);
     bool wearAway(Sprite& dirt, const RubSound& rubSound, double barStep);
     bool countOff(int total);
     void finishRubbing();
     void dismiss(Sprite& tool, const Action& next);
     void dismiss(Sprite& thumb, Sprite& use, const Action& next);
-    static Action bounce();
 
     // toy_chores.cpp
     void object_scalling();
@@ -133,8 +129,6 @@ private:
     void pickBoxedToy();
     void ToyPutInDrawer();
     void releaseBoxedToy();
-    Action flyBack() const;
-    Action hopHome() const;
 
     // close_up_chores.cpp
     void hintZoomTool(Seconds wait);
@@ -152,7 +146,6 @@ private:
 
     // room_chores.cpp
     void showRingsOn(const Pair& spots);
-    void hideRing(std::size_t spot);
     void hideRings();
     bool isUnderTip(const Sprite& dirt) const;
     bool rubSpots(const Pair& spots, const RubSound& rubSound, const std::string& burst);
