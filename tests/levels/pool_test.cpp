@@ -96,6 +96,16 @@ TEST_F(Pool, TheNetCatchesOnePieceAMoveAndKeepsItsCatchWhenLetGo) {
     }
 }
 
+TEST_F(Pool, TheNetAlsoCatchesThePieceUnderTheFingerAsItsHintSuggests) {
+    playTo(Stage::Netting);
+    for (int left = 8; left > 0; --left) {
+        move(hand().middleOf(firstOf(sprites("round.png"), [](const Sprite& ring) {
+            return ring.isVisible() && ring.opacity() > 0;
+        })));
+        EXPECT_EQ(showing("round.png"), left - 1);
+    }
+}
+
 TEST_F(Pool, ThePipeIsAHoseInTheHandAndDrainsThePoolByItself) {
     playTo(Stage::PipeToDirtyWater);
     move({900, 600});
