@@ -46,6 +46,12 @@ Sprite* ScrubLevel::addOffstage(const std::string& picture, Vec2 traySpot, const
     return addSprite(picture, traySpot + room_.offstage, setup);
 }
 
+ScrubLevel::Tool ScrubLevel::addTool(const char* thumbPicture, const char* usePicture, Vec2 traySpot,
+                                     const Setup& setup) {
+    preload(usePicture);
+    return {addOffstage(thumbPicture, traySpot, setup), thumbPicture, usePicture};
+}
+
 Sprite* ScrubLevel::addBubble(const std::string& picture, Vec2 spot, Setup setup) {
     setup.opacity = 0;
     Sprite* bubble = addSprite(picture, spot, setup);

@@ -66,6 +66,8 @@ protected:
 
     /// A tool waiting out of view, which `bringIn` will take to `traySpot`.
     Sprite* addOffstage(const std::string& picture, Vec2 traySpot, const Setup& setup = {});
+    /// The same, for a tool that has another picture in the hand.
+    Tool addTool(const char* thumbPicture, const char* usePicture, Vec2 traySpot, const Setup& setup = {});
     /// A transparent bubble of foam that swells and shrinks about the scale of `setup`.
     Sprite* addBubble(const std::string& picture, Vec2 spot, Setup setup = {});
     /// A ring that turns and throbs around something to be dealt with.

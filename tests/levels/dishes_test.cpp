@@ -17,10 +17,7 @@ protected:
         letGo();
     }
     Vec2 hint() { return sprite("hand_indicator_1_pvvum.png").position(); }
-    bool isShowing(const std::string& picture) {
-        return std::ranges::any_of(
-            sprites(picture), [](const Sprite* each) { return each->isVisible() && each->opacity() > 0; });
-    }
+    bool isShowing(const std::string& picture) { return showing(picture) > 0; }
     void drag(Vec2 from, Vec2 to) {
         down(from);
         move(to);
@@ -138,8 +135,9 @@ TEST_F(Dishes, TheHintedPointPicksEachRackDishAndTheThirdEndsTheLevel) {
     drag(kHintStart, {350, 420});
     EXPECT_NEAR(secondsUntil([this] { return recording.timesPlayed("cheer.mp3") > 0; }), 3.5, kAFrame);
     EXPECT_FALSE(isShowing("DIsh_sorting_bg_uvvum.png"));
-    for (const Sprite* body : hand().sprites("Dish_rack_body_uvvum_%d.png", 8))
+    for (const Sprite* body : hand().sprites("Dish_rack_body_uvvum_%d.png", 8)) {
         EXPECT_FALSE(body->isVisible());
+    }
     EXPECT_THAT(recording.screens(), ElementsAre("UtensilsView"));
 }
 

@@ -93,8 +93,9 @@ void Utensils_View::buildCrockery() {
 
 void Utensils_View::buildBubblesAndStreams() {
     const std::string bubble = "Soap_bubble_particle_uvvum.png";
-    for (const Vec2 spot : kBasinBubbleSpots)
+    for (const Vec2 spot : kBasinBubbleSpots) {
         basin_.scrubbing.bubbles.push_back(addBubble(bubble, spot, {.scale = 2}));
+    }
     for (const Vec2 spot : kSinkBubbleSpots) crockery_.scrubbing.bubbles.push_back(addBubble(bubble, spot));
     basin_.scrubbing.burst = {{505.9, 265.2}};
     crockery_.scrubbing.burst = {{523.5, 405.5}, 0.5};
@@ -154,11 +155,6 @@ void Utensils_View::buildTools() {
     for (auto slot = slots_.rbegin(); slot != slots_.rend(); ++slot, height += 30) {
         slot->dish = addTool(kWholeDish, "Dish_rack_body_uvvum_3.png", {kTraySpot.x, height});
     }
-}
-
-ScrubLevel::Tool Utensils_View::addTool(const char* thumbPicture, const char* usePicture, Vec2 traySpot) {
-    preload(usePicture);
-    return {addOffstage(thumbPicture, traySpot), thumbPicture, usePicture};
 }
 
 }  // namespace sudsworth

@@ -109,7 +109,6 @@ private:
     void buildPuzzle();
     void buildRack();
     void buildTools();
-    Tool addTool(const char* thumbPicture, const char* usePicture, Vec2 traySpot);
 
     // tools.cpp
     void touchBegan() override;

@@ -62,8 +62,8 @@ void PoolCleaning_View::squashDustbin() {
 void PoolCleaning_View::scrubPool(const Scrub& effect) {
     if (!scrub(*step().tool.sprite, effect)) return;
     stage_ = stageAfter(stage_);
-    finishScrub(
-        step().tool, {{495.88, 401.409}}, [this] { ToolOut(); }, [this] { ToolCome(); });
+    const auto toolOut = [this] { ToolOut(); };
+    finishScrub(step().tool, {{495.88, 401.409}}, toolOut, [this] { ToolCome(); });
 }
 
 void PoolCleaning_View::shower(const std::vector<Sprite*>& washedAway) {
@@ -112,7 +112,7 @@ void PoolCleaning_View::carryPipe(const std::vector<Sprite*>& drained) {
 void PoolCleaning_View::startDraining(const std::vector<Sprite*>& drained) {
     audio().play("drink.mp3");
     showHose(false);
-    pipe_.sprite->setPicture("cleaning_pipe_use_pvvum.png");
+    pipe_.sprite->setPicture(kPipeAtWork);
     for (Sprite* sprite : drained) sprite->run(fadeOut(kDrainTime));
 
     const auto flowTo = [](Vec2 bend) { return moveTo(kDrainTime / 5, bend); };
@@ -123,8 +123,8 @@ void PoolCleaning_View::startDraining(const std::vector<Sprite*>& drained) {
 }
 
 void PoolCleaning_View::endDraining() {
-    backgroundOverlay_->setPicture("pool_bg_01_pvvum.png");
-    pipe_.sprite->setPicture("cleaning_pipe_thumb_pvvum_1.png");
+    backgroundOverlay_->setPicture(kCleanSlide);
+    pipe_.sprite->setPicture(kPipeCoiled);
     showHose(true);
     hose_->run(moveTo(0.5s, toolHome_));
 }
@@ -155,7 +155,7 @@ void PoolCleaning_View::carryToy() {
     if (!tipMeets(dropTarget())) return;
     audio().play("open_the_popup.mp3");
     const Action land = call([toy, number = stageCounter_ + 1] {
-        toy->setPicture(numbered("toy_0%d_pvvum.png", number));
+        toy->setPicture(numbered(kToyAfloat, number));
         Toy_Movement(*toy);
     });
     toy->run(sequence(jumpTo(1s, dropTarget().position(), 150), land));

@@ -51,6 +51,10 @@ private:
     /// Of floating dirt and of pour spots, which use the same guide rings in turn.
     static constexpr std::size_t kSpots = 8;
     static constexpr Vec2 kSprayHome{72.2, 157.7};
+    static constexpr const char* kPipeCoiled = "cleaning_pipe_thumb_pvvum_1.png";
+    static constexpr const char* kPipeAtWork = "cleaning_pipe_use_pvvum.png";
+    static constexpr const char* kCleanSlide = "pool_bg_01_pvvum.png";
+    static constexpr const char* kToyAfloat = "toy_0%d_pvvum.png";
 
     /// One arrival of a tool in the tray.
     struct Step {

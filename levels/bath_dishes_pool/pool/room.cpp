@@ -66,7 +66,7 @@ PoolCleaning_View::PoolCleaning_View()
 
 void PoolCleaning_View::buildPool() {
     backgroundOverlay_ = addSprite("pool_bg_02_pvvum.png", {840.5, 469});
-    preload("pool_bg_01_pvvum.png");
+    preload(kCleanSlide);
     clearWater_ = addSprite("water_final_pvvum.png", {553.5, 404.5}, {.opacity = 0});
 
     lather_ = {.tipOffset = {-40, 40}, .dirt = {addSprite("cleaner_dust_pvvum.png", {538.1, 388.1})}};
@@ -95,10 +95,6 @@ void PoolCleaning_View::buildLitter() {
 }
 
 void PoolCleaning_View::buildTools() {
-    const auto addChanging = [this](const char* thumb, const char* use, Vec2 spot, const Setup& setup = {}) {
-        preload(use);
-        return Tool{addOffstage(thumb, spot, setup), thumb, use};
-    };
     brush_ = {addOffstage("brush_pvvum.png", kBrushSpot)};
 
     net_ = {addOffstage("garbeg_cleaner_thumb_pvvum_1.png", kNetSpot)};
@@ -108,21 +104,22 @@ void PoolCleaning_View::buildTools() {
             net_.sprite->addSprite(floatingDirt_[i]->pictureName(), kCaughtDirtSpots[i], {.visible = false});
     }
 
-    pipe_ = {addOffstage("cleaning_pipe_thumb_pvvum_1.png", kTraySpot)};
-    preload("cleaning_pipe_use_pvvum.png");
+    pipe_ = {addOffstage(kPipeCoiled, kTraySpot)};
+    preload(kPipeAtWork);
     pipeOutlet_ = addSprite("cleaning_pipe_thumb_pvvum_2.png", kFarAway);
     hose_ = addOffstage("pipekkk.png", {106.7, 113.7}, {.anchor = Vec2{0.1, 0.95}, .visible = false});
 
     bottleShadow_ = addOffstage("cleaner_bottle_shadow_pvvum_1.png", kTraySpot);
     bottle_ = {addOffstage("cleaner_bottle_shadow_pvvum_2.png", kTraySpot)};
-    liquidBrush_ = addChanging("liquid_brush_thumb_pvvum.png", "liquid_brush_use_pvvum.png", kBrushSpot);
-    shower_ = addChanging("shower_pipe_thumb_pvvum.png", "shower_pipe_use_pvvum.png", kTraySpot,
-                          {.anchor = Vec2{0.2, 0.95}});
+    liquidBrush_ = addTool("liquid_brush_thumb_pvvum.png", "liquid_brush_use_pvvum.png", kBrushSpot);
+    shower_ = addTool("shower_pipe_thumb_pvvum.png", "shower_pipe_use_pvvum.png", kTraySpot,
+                      {.anchor = Vec2{0.2, 0.95}});
     showerSpray_ = addParticles("waterPipe_Vum.plist", kSprayHome, {.visible = false});
 
-    for (int number = 1; Sprite * &toy : toys_) {
-        toy = addOffstage(numbered("toy_thumb_0%d_pvvum.png", number), kTraySpot);
-        preload(numbered("toy_0%d_pvvum.png", number++));
+    for (std::size_t i = 0; i < toys_.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        toys_[i] = addOffstage(numbered("toy_thumb_0%d_pvvum.png", number), kTraySpot);
+        preload(numbered(kToyAfloat, number));
     }
 }
 

@@ -18,8 +18,9 @@ void PoolCleaning_View::ToolCome() {
 void PoolCleaning_View::ToolOut() {
     std::vector<Node*> leaving = step().sprites();
     // The catch shoots out of the net as that leaves.
-    if (step().waitsIn == Stage::PickNet)
+    if (step().waitsIn == Stage::PickNet) {
         leaving.insert(leaving.end(), caughtDirt_.begin(), caughtDirt_.end());
+    }
     sendOut(leaving);
 }
 
