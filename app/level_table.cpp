@@ -12,8 +12,8 @@
 #include "levels/study_laundry_toys/study_room/study_room_view.h"
 #include "levels/study_laundry_toys/toy_room/toy_clean_room_view.h"
 // Room
-// Pet house
 #include "levels/living_pet_bike/bike/bike_cleaning_view.h"
+#include "levels/living_pet_bike/pet_house/pet_house_cleaning.h"
 
 namespace sudsworth {
 
@@ -30,7 +30,7 @@ bool openLevel(int number) {
         {8, BedroomCleaning::createScene},
         // 9: room
         {10, PoolCleaning_View::createScene},
-        // 11: pet house
+        {11, PetHouseCleaning::createScene},
         {12, BikeCleaningView::createScene},
     };
 

@@ -12,6 +12,7 @@ void playBike(Hand& hand);
 void playDishes(Hand& hand);
 void playLaundry(Hand& hand);
 void playToyRoom(Hand& hand);
+void playPetHouse(Hand& hand);
 void playPool(Hand& hand);
 void playStudyRoom(Hand& hand);
 void playLivingRoom(Hand& hand);

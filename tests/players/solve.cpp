@@ -15,7 +15,7 @@ const std::map<std::string, Player> kPlayers{
     {"Bathroom_Cleaning", playBathroom},     {"BedroomCleaning", playBedroom},
     {"BikeCleaningView", playBike},          {"KitchanClean_Popup", playKitchenTable},
     {"KitchenCleaning", playKitchen},        {"LaundryView", playLaundry},
-    {"LeavingRoomCleaning", playLivingRoom}, {"PoolCleaning_View", playPool},
+    {"LeavingRoomCleaning", playLivingRoom}, {"PetHouseCleaning", playPetHouse}, {"PoolCleaning_View", playPool},
     {"StudyRoomView", playStudyRoom},        {"ToyCleanRoomView", playToyRoom},
     {"Utensils_View", playDishes},
 };

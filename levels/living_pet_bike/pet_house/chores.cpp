@@ -1,0 +1,165 @@
+#include <algorithm>
+
+#include "levels/living_pet_bike/pet_house/pet_house_cleaning.h"
+
+namespace sudsworth {
+namespace {
+
+/// Where the dustpan waits beside each poo.
+constexpr std::array<Vec2, 2> kPanPoints{{{557.205, 236.177}, {348.285, 254.503}}};
+/// This many pushes take a poo into the dustpan.
+constexpr int kPushes = 5;
+
+}  // namespace
+
+void PetHouseCleaning::touchMoved() {
+    if (!isHolding()) return;
+    Sprite* held = stage_ == Stage::CarryingGarbage ? garbage_[currentItem_] : tool(currentTool()).use;
+    held->setPosition(touchPoint_);
+    switch (currentTool()) {
+        case Dustbin: carryGarbage(); break;
+        case Brush: scrubHouse(); break;
+        case SpiderBroom: clearWebs(); break;
+        case Dustpan: seekPoo(); break;
+        case Broom: sweepPoo(); break;
+        case Mop: mopPuddles(); break;
+        case Soap: soapPuppy(); break;
+        case Pipe: rinsePuppy(); break;
+        case Towel: dryPuppy(); break;
+    }
+}
+
+bool PetHouseCleaning::rubEach(Pieces dirt, const Node& hitBox, const Stroke& stroke,
+                               const std::function<void(const Sprite&)>& onClean) {
+    for (Sprite* spot : dirt) {
+        if (!meetsDirt(hitBox, *spot) || !rub(tool(currentTool()), *spot, stroke)) continue;
+        countClean(*spot);
+        if (onClean) onClean(*spot);
+    }
+    return stageCounter_ == std::ssize(dirt);
+}
+
+void PetHouseCleaning::finishWith(ToolNumber number) {
+    wrapUp(tool(number));
+    stage_ = stageAfter(stage_);
+    ToolOut(number);
+}
+
+// --- In the garden ---
+
+void PetHouseCleaning::carryGarbage() {
+    Sprite& piece = *garbage_[currentItem_];
+    if (!piece.intersects(*toolTip_)) return;
+    dropInto(dustbin_, piece, currentItem_);
+    PopupSound();
+    background_->run(sequence(delay(0.9s), sound("HS_Dustbin_Catch.mp3")));
+    if (stageCounter_ < std::ssize(garbage_)) {
+        stage_ = Stage::PickGarbage;
+        touchmanageAfter(1s);
+    } else {
+        stage_ = Stage::PickBrush;
+        stageCounter_ = 0;
+        celebrate(dustbin_, [this] { ToolOut(Dustbin); });
+    }
+}
+
+void PetHouseCleaning::scrubHouse() {
+    constexpr Stroke kStroke{{"brush 2.mp3", 0.65s}, 0.1333};
+    // The three patches share one canvas, so they come clean in the same move.
+    if (!rubEach(houseDirt_, *tool(Brush).use, kStroke)) return;
+    finishWith(Brush);
+    toolEndParticle(house_->position());
+}
+
+// --- Inside the house ---
+
+void PetHouseCleaning::clearWebs() {
+    constexpr Stroke kStroke{{"HS_towel_rub.mp3", 0.79s}, 0.2};
+    const auto praise = [this](const Sprite& web) { toolEndParticle(web.position()); };
+    if (rubEach(webs_, *tool(SpiderBroom).use, kStroke, praise)) finishWith(SpiderBroom);
+}
+
+void PetHouseCleaning::seekPoo() {
+    Sprite& dustpan = *tool(Dustpan).use;
+    const auto met = std::ranges::find_if(
+        poos_, [&dustpan](const Sprite* poo) { return isUnhandled(*poo) && dustpan.intersects(*poo); });
+    if (met == poos_.end()) return;
+
+    currentItem_ = static_cast<std::size_t>(met - poos_.begin());
+    stage_ = Stage::PickBroom;
+    (*met)->setOpacity(kHandled);
+    (*met)->setZ(5);  // over the dustpan
+    PopupSound();
+    dustpan.run(sequence(jumpTo(0.5s, kPanPoints[currentItem_], 110), call([this] { ToolCome(Broom); })));
+}
+
+void PetHouseCleaning::sweepPoo() {
+    Sprite* poo = poos_[currentItem_];
+    toolTip_->setPosition(touchPoint_ + Vec2{20, -150});  // the bristles
+    if (!toolTip_->intersects(*poo)) return;
+    work(tool(Broom), {"broom.mp3", 4.01s});
+    if (!poo->isIdle()) return;
+    poo->run(moveBy(0.3s, {-15, 9}));
+    if (++stageCounter_ < kPushes) return;
+
+    stopWorking(tool(Broom));
+    stage_ = Stage::PickMop;  // unless the dustpan comes again
+    stageCounter_ = 0;
+    poo->setTag(kSwept);
+    background_->run(after(0.3s, [this, poo] {
+        toolEndParticle(poo->position());
+        ToolOut(Broom);
+    }));
+}
+
+void PetHouseCleaning::mopPuddles() {
+    constexpr Stroke kStroke{{"mop.mp3", 0.79s}, 0.1};
+    const Tool& mop = tool(Mop);
+    const auto isMet = [&mop](const Sprite* puddle) { return meetsDirt(*mop.use, *puddle); };
+    if (!mopSwishes_ && std::ranges::any_of(puddles_, isMet)) {
+        mopSwishes_ = true;  // until the floor is dry, however often it is let go
+        mop.use->run(forever(animate({"QE_Mop_use_1.png", "QE_Mop_use_2.png"}, 0.11s)));
+    }
+    const auto praise = [this, &mop](const Sprite& puddle) {
+        mop.particles->setVisible(false);
+        toolEndParticle(puddle.position());
+    };
+    if (!rubEach(puddles_, *mop.use, kStroke, praise)) return;
+    mop.use->stopAllActions();
+    finishWith(Mop);
+}
+
+// --- The puppy's bath ---
+
+void PetHouseCleaning::soapPuppy() {
+    constexpr Stroke kStroke{{"SC_snd_Soap_Rub.mp3", 1.28s}, 0.4};
+    const Tool& soap = tool(Soap);
+    if (!soap.use->intersects(*foam_) || !coat(soap, *foam_, kStroke)) return;
+    puppy_->setSlotAlpha("puppy_dirt", 0);
+    finishWith(Soap);
+    toolEndParticle(foam_->position());
+}
+
+void PetHouseCleaning::rinsePuppy() {
+    if (!meetsDirt(*tool(Pipe).use, *foam_)) return;
+    foam_->setOpacity(foam_->opacity() - 1);
+    for (Sprite* drop : drops_) drop->setOpacity(drop->opacity() + 1);
+    progress_->advance(0.4);
+    if (isDirty(*foam_)) return;
+
+    foam_->setOpacity(0);
+    finishWith(Pipe);
+    tool(Pipe).particles->setVisible(true);  // it sprays all the way home
+    toolEndParticle(foam_->position());
+}
+
+void PetHouseCleaning::dryPuppy() {
+    constexpr Stroke kStroke{{"L3_towel_rub.mp3", 0.79s}, 0.0714, 5};
+    toolTip_->setScale(5);
+    toolTip_->setPosition(touchPoint_);
+    if (!rubEach(drops_, *toolTip_, kStroke)) return;
+    finishWith(Towel);
+    toolEndParticle({797, 312});
+}
+
+}  // namespace sudsworth

@@ -1,0 +1,178 @@
+#include <algorithm>
+
+#include "levels/living_pet_bike/pet_house/pet_house_cleaning.h"
+#include "tests/levels/level_fixture.h"
+
+namespace sudsworth::test {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr Vec2 kTray{894.443, 100};
+constexpr Vec2 kBinMouth{876, 208};
+constexpr Vec2 kPuppy{780, 400};
+constexpr Vec2 kAboveBristles{-20, 150};
+
+MATCHER_P(IsAt, point, "") {
+    return (arg - point).length() < 0.01;
+}
+
+class PetHouse : public LevelTest<PetHouseCleaning, 11> {
+protected:
+    double secondsUntilFree() {
+        return secondsUntil([this] { return !level().isBusy(); });
+    }
+
+    /// Where the drag hint that has just been started ends.
+    Vec2 hintTarget() {
+        const Sprite& pointer = sprite("QE_Hand.png");
+        EXPECT_TRUE(waitUntil([&] { return pointer.opacity() > 0 && pointer.opacity() < kOpaque; }));
+        return pointer.position();
+    }
+
+    /// How many parts of the puppy a frame draws, at the fewest: it may be blinking or weeping.
+    long puppyParts() {
+        long fewest = 100;
+        for (int i = 0; i < 6; ++i) {
+            wait(1s);
+            fewest = std::min(fewest, std::ranges::count_if(engine.paint(), [](const DrawItem& item) {
+                                  const auto* draw = std::get_if<PictureDraw>(&item.content);
+                                  return draw != nullptr && draw->picture->name == "puppy_page.png";
+                              }));
+        }
+        return fewest;
+    }
+};
+
+TEST_F(PetHouse, GarbageThatIsLetGoReturnsUnderItsArrowAndGarbageInTheBinStaysThere) {
+    const Sprite& piece = sprite("QE_Garbage_010.png");
+    const Sprite& arrow = *sprites("aerrow.png").at(9);
+    const Vec2 home = piece.position();
+    wait(1.1s);
+    down(home);
+    move({500, 400});
+    up();
+    wait(0.4s);
+    EXPECT_FALSE(arrow.isVisible());
+    wait(0.1s);
+    EXPECT_TRUE(arrow.isVisible());
+    EXPECT_NEAR(arrow.position().y, home.y + 40, 2);
+    EXPECT_THAT(piece.position(), IsAt(home));
+
+    down(home);
+    move(kBinMouth);
+    EXPECT_NEAR(secondsUntilFree(), 1, kAFrame);
+    up();
+    EXPECT_THAT(piece.position(), IsAt(Vec2{890.502, 136.331}));
+    EXPECT_EQ(arrow.opacity(), 0);
+    down(piece.position());
+    EXPECT_EQ(level().stage(), Stage::PickGarbage);
+}
+
+TEST_F(PetHouse, EachToolComesOnTime) {
+    const std::pair<Stage, double> waits[] = {{Stage::PickBrush, 2.8},   {Stage::PickSpiderBroom, 3.6},
+                                              {Stage::PickDustpan, 2.1}, {Stage::PickBroom, 1.2},
+                                              {Stage::PickMop, 2.9},     {Stage::PickSoap, 3.6},
+                                              {Stage::PickPipe, 2.1},    {Stage::PickTowel, 2.1}};
+    for (const auto& [stage, seconds] : waits) {
+        playTo(stage);
+        EXPECT_NEAR(secondsUntilFree(), seconds, 2 * kAFrame) << "stage " << static_cast<int>(stage);
+    }
+}
+
+TEST_F(PetHouse, TheViewChangesBehindTheFlashAndTheDoorstepIsCleanAfterwards) {
+    const auto showing = [this] {
+        return std::tuple(sprite("QE_House.png").isVisible(), sprite("QE_Water_house.png").isVisible(),
+                          sprite("QE_House_zoom_bg.png").isVisible(), sprite("QE_Water_4.png").isVisible());
+    };
+    playTo(Stage::PickSpiderBroom);
+    EXPECT_EQ(showing(), std::tuple(true, true, false, false));
+    ASSERT_TRUE(waitUntil([this] { return !sprite("QE_House.png").isVisible(); }));
+    EXPECT_EQ(sprite("QE_Landscape_White_Screen.png").opacity(), kOpaque);
+    EXPECT_EQ(showing(), std::tuple(false, false, true, true));
+    playTo(Stage::Soaping);
+    EXPECT_EQ(showing(), std::tuple(true, false, false, false));
+}
+
+TEST_F(PetHouse, TheHintPointsAtTheWebThatIsLeft) {
+    playTo(Stage::ClearingWebs);
+    rubAt(sprite("QE_Spider_web_1.png").position(), 245);
+    letGo();
+    EXPECT_THAT(hintTarget(), IsAt(sprite("QE_Spider_web_2.png").position() + Vec2{0, -40}));
+}
+
+TEST_F(PetHouse, TheBroomAndItsHintsGoToWhicheverPooTheDustpanWasBroughtTo) {
+    const Sprite& first = sprite("QE_Poo_1_floor.png");
+    const Sprite& second = sprite("QE_Poo_2_floor.png");
+    const Vec2 start = second.position();
+    playTo(Stage::CarryingDustpan);
+    move(start);
+    letGo();
+    EXPECT_THAT(hintTarget(), IsAt(start + Vec2{-20, -70}));
+    down(kTray);
+    rubAt(first.position() + kAboveBristles, 30);
+    letGo();
+    EXPECT_THAT(hintTarget(), IsAt(start + Vec2{-20, -70}));
+
+    down(kTray);
+    rubAt(start + Vec2{-30, 20} + kAboveBristles, 70);
+    EXPECT_EQ(level().stage(), Stage::Sweeping) << "one push in 0.3 s";
+    rubAt(start + Vec2{-30, 20} + kAboveBristles, 30);
+    EXPECT_THAT(second.position(), IsAt(start + Vec2{-75, 45}));
+
+    letGo();
+    EXPECT_EQ(level().stage(), Stage::PickDustpan);
+    EXPECT_THAT(sprite("QE_Dustpan.png").position(), IsAt(Vec2{894.443, 153}));
+    EXPECT_THAT(hintTarget(), IsAt(Vec2{625.742, 74.519}));
+    EXPECT_GT(second.boundingBox().left, kDesignSize.width);
+}
+
+TEST_F(PetHouse, TheMopSwishesFromItsFirstPuddleToItsLast) {
+    const Sprite& mop = sprite("QE_Mop_use_1.png");
+    playTo(Stage::Mopping);
+    rubAt({500, 500}, 5);
+    EXPECT_TRUE(mop.isIdle());
+    for (int i = 0; i < 2; ++i) {
+        rubAt({247, 150}, 5);
+        letGo();
+        down(kTray);
+    }
+    EXPECT_EQ(mop.runningActions(), 1);
+    playTo(Stage::PickSoap);
+    wait(1s);
+    EXPECT_TRUE(mop.isIdle());
+}
+
+TEST_F(PetHouse, ThePuppyLosesAllItsDirtWithTheLastStrokeOfTheSoap) {
+    constexpr int kPartsOfACleanPuppy = 7;
+    playTo(Stage::Soaping);
+    rubAt(kPuppy, 249);
+    EXPECT_GT(puppyParts(), kPartsOfACleanPuppy);
+    rubAt(kPuppy, 1);
+    EXPECT_EQ(sprite("QE_Soap_bubble.png").opacity(), kOpaque);
+    EXPECT_EQ(puppyParts(), kPartsOfACleanPuppy);
+}
+
+TEST_F(PetHouse, TheWaterRunsWhileThePipeIsHeldAndLeavesDropsForTheTowel) {
+    playTo(Stage::Rinsing);
+    rubAt(kPuppy, 100);
+    letGo();
+    EXPECT_THAT(speaker.audibleLoops(), Not(Contains("BV_pipe_water.mp3")));
+    down(kTray);
+    rubAt(kPuppy, 144);
+    EXPECT_THAT(speaker.audibleLoops(), Contains("BV_pipe_water.mp3"));
+    rubAt(kPuppy, 1);
+    EXPECT_THAT(speaker.audibleLoops(), Not(Contains("BV_pipe_water.mp3")));
+    EXPECT_EQ(sprite("QE_Soap_bubble.png").opacity(), 0);
+
+    playTo(Stage::Drying);
+    const Sprite& drop = sprite("QE_Water_drop.png");
+    rubAt(drop.position() + Vec2{100, 0}, 46);
+    EXPECT_EQ(drop.opacity(), 15);
+    rubAt(drop.position() + Vec2{100, 0}, 1);
+    EXPECT_EQ(drop.opacity(), 0);
+}
+
+}  // namespace
+}  // namespace sudsworth::test
