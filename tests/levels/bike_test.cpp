@@ -11,12 +11,7 @@ class Bike : public LevelTest<BikeCleaningView, 12> {
 protected:
     float bar() { return dynamic_cast<ProgressPanel&>(sprite("QE_progress_bar_01.png")).percentage(); }
 
-    /// Where the drag hint that has just been started ends.
-    Vec2 hintTarget() {
-        const Sprite& pointer = sprite("QE_Hand.png");
-        waitUntil([&] { return pointer.opacity() > 0 && pointer.opacity() < kOpaque; });
-        return pointer.position();
-    }
+    Vec2 hintTarget() { return dragHintEnd(sprite("QE_Hand.png")); }
 };
 
 TEST_F(Bike, OnlyATapOnTheCoverStartsItAndTheBrushCannotBeTakenWhileItArrives) {

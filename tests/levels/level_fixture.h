@@ -39,6 +39,12 @@ protected:
         for (; moves > 0; --moves) move(fingers().at(0) == point ? point + Vec2{1, 0} : point);
     }
 
+    /// Where the drag hint that has just been started ends, which is where the hand begins to fade.
+    Vec2 dragHintEnd(const Sprite& pointer) {
+        EXPECT_TRUE(waitUntil([&] { return pointer.opacity() > 0 && pointer.opacity() < kOpaque; }));
+        return pointer.position();
+    }
+
     /// How long it takes until `done` holds.
     double secondsUntil(const std::function<bool()>& done) {
         const Seconds start = now();

@@ -24,19 +24,14 @@ protected:
         return secondsUntil([this] { return !level().isBusy(); });
     }
 
-    /// Where the drag hint that has just been started ends.
-    Vec2 hintTarget() {
-        const Sprite& pointer = sprite("QE_Hand.png");
-        EXPECT_TRUE(waitUntil([&] { return pointer.opacity() > 0 && pointer.opacity() < kOpaque; }));
-        return pointer.position();
-    }
+    Vec2 hintTarget() { return dragHintEnd(sprite("QE_Hand.png")); }
 
     /// How many parts of the puppy a frame draws, at the fewest: it may be blinking or weeping.
     long puppyParts() {
         long fewest = 100;
         for (int i = 0; i < 6; ++i) {
             wait(1s);
-            fewest = std::min(fewest, std::ranges::count_if(engine.paint(), [](const DrawItem& item) {
+            fewest = std::min(fewest, std::ranges::count_if(engine.paint().items, [](const DrawItem& item) {
                                   const auto* draw = std::get_if<PictureDraw>(&item.content);
                                   return draw != nullptr && draw->picture->name == "puppy_page.png";
                               }));

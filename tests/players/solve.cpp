@@ -15,9 +15,9 @@ const std::map<std::string, Player> kPlayers{
     {"Bathroom_Cleaning", playBathroom},     {"BedroomCleaning", playBedroom},
     {"BikeCleaningView", playBike},          {"KitchanClean_Popup", playKitchenTable},
     {"KitchenCleaning", playKitchen},        {"LaundryView", playLaundry},
-    {"LeavingRoomCleaning", playLivingRoom}, {"PetHouseCleaning", playPetHouse}, {"PoolCleaning_View", playPool},
-    {"StudyRoomView", playStudyRoom},        {"ToyCleanRoomView", playToyRoom},
-    {"Utensils_View", playDishes},
+    {"LeavingRoomCleaning", playLivingRoom}, {"PetHouseCleaning", playPetHouse},
+    {"PoolCleaning_View", playPool},         {"StudyRoomView", playStudyRoom},
+    {"ToyCleanRoomView", playToyRoom},       {"Utensils_View", playDishes},
 };
 
 /// The buttons that lead back to the level.
