@@ -113,6 +113,12 @@ bool ToolStageLevel::tryPickUp(const Tool& tool) {
     return true;
 }
 
+bool ToolStageLevel::pickUpForRubbing(const Tool& tool) {
+    if (!tryPickUp(tool)) return false;
+    ProgressPanel_Come();
+    return true;
+}
+
 void ToolStageLevel::flyHome(const Tool& tool, Seconds time, Seconds wait) {
     const Action swapSprites = call([tool] {
         tool.use->setVisible(false);
@@ -155,6 +161,12 @@ void ToolStageLevel::ProgressPanel_Go() {
 
 // --- Rubbing ---
 
+const Sprite& ToolStageLevel::aim(const Tool& tool, Vec2 offset) {
+    tool.use->setPosition(touchPoint_);
+    hitSprite_->setPosition(touchPoint_ + offset);
+    return *hitSprite_;
+}
+
 void ToolStageLevel::work(const Tool& tool, const RubSound& rubSound) {
     playThrottled(rubSound, *soundThrottle_);
     if (tool.particles != nullptr) tool.particles->setVisible(true);
@@ -185,6 +197,12 @@ void ToolStageLevel::scrub(const Tool& tool, const Node& hitBox, Sprites spots, 
     stopLoopSound();
     flyHome(tool, 0.5s);
     run(sequence(delay(0.6s), resuming(tool.waitingStage)));
+}
+
+Action ToolStageLevel::trickle(Seconds legTime, int longestLeg) {
+    const int first = randomInt(5, longestLeg);
+    const int second = randomInt(5, longestLeg);
+    return sequence(moveBy(legTime, {0, -first}), moveBy(legTime, {0, -second}), fadeOut(1s));
 }
 
 // --- Carrying things to their place ---

@@ -24,6 +24,8 @@ public:
 
     static bool isDirty(const Sprite& dirt) { return dirt.opacity() >= 10; }
     static bool isToDo(const Sprite& thing) { return thing.opacity() == kOpaque; }
+    /// A drop runs down in two legs of random length, and fades.
+    static Action trickle(Seconds legTime, int longestLeg);
 
 protected:
     using Sprites = std::span<Sprite* const>;
@@ -34,6 +36,14 @@ protected:
     static constexpr Vec2 kOffRight{1000, 0};
     /// A step's hints appear once its tool has arrived.
     static constexpr Seconds kHintWait = 1.1s;
+    /// A drag hint starts again this soon after its tool was let go.
+    static constexpr Seconds kReminderWait = 0.7s;
+    static constexpr double kSmallHand = 0.5;
+
+    static constexpr RubSound kBrushing{"brush_spider.mp3", 0.76s};
+    static constexpr RubSound kRubbing{"DT_cotton_rub.mp3", 0.63s};
+    static constexpr RubSound kSpraying{"shower_water.mp3", 0.47s};
+    static constexpr RubSound kWiping{"wipe.mp3", 0.6s};
 
     /// What differs between the two levels.
     struct Room {
@@ -113,6 +123,8 @@ protected:
     void acceptTouch();
     /// Takes the tool into the hand if the touch is on its thumb.
     bool tryPickUp(const Tool& tool);
+    /// `tryPickUp`, for a tool whose work the progress panel shows.
+    bool pickUpForRubbing(const Tool& tool);
     /// Flies the tool to `toolHome_`, where its thumb takes over.
     void flyHome(const Tool& tool, Seconds time, Seconds wait = 0s);
     /// The tool was let go: it flies to `toolHome_`, can be picked again, and then `next` runs.
@@ -125,6 +137,8 @@ protected:
 
     // --- Rubbing ---
 
+    /// Puts the tool at the touch and the hit sprite at `offset` from it.
+    const Sprite& aim(const Tool& tool, Vec2 offset);
     /// The tool has met something: keeps its sound going and shows its particles.
     void work(const Tool& tool, const RubSound& rubSound);
     /// Works `dirt` down a step. True if that has made it clean, and so invisible.

@@ -101,7 +101,6 @@ private:
     void touchBegan() override;
     void touchMoved() override;
     void touchEnded() override;
-    void pickUpForRubbing(const Tool& tool);
     void askForTap(Stage stage, Vec2 at, double handScale);
     void ringNails();
     void showSprayPath(Seconds wait);
@@ -119,8 +118,6 @@ private:
     void Tool10_Action();  // the spray on what the sticker left
     void Tool11_Action();  // the hanky on the drops
     void Tool12_Action();  // the mop
-    /// Puts the tool at the touch and the hit sprite at `offset` from it.
-    const Sprite& aim(const Tool& tool, Vec2 offset);
     /// Each drop that the hit sprite meets for the first time runs `drip` for ever.
     void startDrips(const Drops& drops, Action (*drip)(Vec2 spot));
     /// Wipes the first drop under the tool. True if that has filled the bar; then all the drops are gone.

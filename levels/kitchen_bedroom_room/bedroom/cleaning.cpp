@@ -5,32 +5,20 @@
 namespace sudsworth {
 namespace {
 
-constexpr RubSound kBrushing{"brush_spider.mp3", 0.76s};
-constexpr RubSound kRubbing{"DT_cotton_rub.mp3", 0.63s};
-constexpr RubSound kSpraying{"shower_water.mp3", 0.47s};
-constexpr RubSound kWiping{"wipe.mp3", 0.6s};
-
 /// The tag of a drop whose drip has been started.
 constexpr int kDripping = 10;
 /// Wiping is over once the bar has passed this.
 constexpr double kDryPercentage = 98;
 
-/// Runs down in two legs of random length, and fades.
-Action trickle(Seconds legTime, int longestLeg) {
-    const int first = randomInt(5, longestLeg);
-    const int second = randomInt(5, longestLeg);
-    return sequence(moveBy(legTime, {0, -first}), moveBy(legTime, {0, -second}), fadeOut(1s));
-}
-
 Action windowDrip(Vec2 spot) {
-    const Action fall = trickle(0.5s, 50);
+    const Action fall = ToolStageLevel::trickle(0.5s, 50);
     const Seconds pause = randomInt(1, 2) * 1s;
     return forever(fall, moveTo(0s, spot - Vec2{0, 30}), delay(pause + randomReal(0.5, 0.7) * 1s),
                    fadeIn(0s));
 }
 
 Action stickerDrip(Vec2 spot) {
-    return forever(trickle(0.5s, 80), moveTo(0s, spot), delay(0.6s), fadeIn(0s));
+    return forever(ToolStageLevel::trickle(0.5s, 80), moveTo(0s, spot), delay(0.6s), fadeIn(0s));
 }
 
 }  // namespace
@@ -120,12 +108,6 @@ void BedroomCleaning::Tool11_Action() {
 }
 
 // --- Spraying and wiping ---
-
-const Sprite& BedroomCleaning::aim(const Tool& tool, Vec2 offset) {
-    tool.use->setPosition(touchPoint_);
-    hitSprite_->setPosition(touchPoint_ + offset);
-    return *hitSprite_;
-}
 
 void BedroomCleaning::startDrips(const Drops& drops, Action (*drip)(Vec2 spot)) {
     for (const auto& [sprite, spot] : drops) {

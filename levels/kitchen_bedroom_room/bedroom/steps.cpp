@@ -3,10 +3,6 @@
 namespace sudsworth {
 namespace {
 
-constexpr double kSmallHand = 0.5;
-/// A drag hint starts again this soon after its tool was let go.
-constexpr Seconds kReminderWait = 0.7s;
-
 constexpr Vec2 kToyBoxMouth{106, 129};
 constexpr Vec2 kSofaSeat{581, 286};
 
@@ -101,10 +97,6 @@ void BedroomCleaning::touchEnded() {
         case Mopping: return putBack(mop_);
         default: return;
     }
-}
-
-void BedroomCleaning::pickUpForRubbing(const Tool& tool) {
-    if (tryPickUp(tool)) ProgressPanel_Come();
 }
 
 void BedroomCleaning::askForTap(Stage stage, Vec2 at, double handScale) {

@@ -44,20 +44,32 @@ constexpr std::array<Vec2, 15> kTabletDropSpots{{
 /// How far a drop runs down from its spot.
 constexpr double kDripLength = 33;
 
+void stampWiper(DrawNode& stencil, Vec2 finger) {
+    stencil.drawRect(finger + Vec2{-20, 20}, finger + Vec2{0, 100});
+}
+
+void stampNapkin(DrawNode& stencil, Vec2 finger) {
+    stencil.drawRect(finger + Vec2{-50, 50}, finger + Vec2{0, 100});
+}
+
 constexpr RubOffSurface::Layout kWindow{.picture = "SRV_Galss_Dust.png",
                                         .centre = {338, 515},
-                                        .blade = {-20, 20, 0, 100},
+                                        .stamp = stampWiper,
                                         .firstPoint = {255, 632},
                                         .spacing = {29, 25},
                                         .columns = 7,
-                                        .pointSize = 48};
+                                        .rows = 10,
+                                        .pointSize = 48,
+                                        .pointsToSpare = 9};
 constexpr RubOffSurface::Layout kTabletScreen{.picture = "SRV_Tab_Dust.png",
                                               .centre = kScreenCentre,
-                                              .blade = {-50, 50, 0, 100},
+                                              .stamp = stampNapkin,
                                               .firstPoint = {181, 603},
                                               .spacing = {73, 73},
                                               .columns = 10,
-                                              .pointSize = 120};
+                                              .rows = 7,
+                                              .pointSize = 120,
+                                              .pointsToSpare = 9};
 
 template <std::size_t Count>
 constexpr std::array<Vec2, Count> allFarAway() {

@@ -8,7 +8,7 @@
 #include "levels/common/hints.h"
 #include "levels/common/level.h"
 #include "levels/common/progress_panel.h"
-#include "levels/study_laundry_toys/study_room/rub_off_surface.h"
+#include "levels/common/rub_off_surface.h"
 
 namespace sudsworth {
 

@@ -11,33 +11,39 @@ namespace sudsworth {
 /// that nobody has to hunt for the last smear.
 class RubOffSurface final : public ClippingNode {
 public:
+    /// Draws what the tool wipes while the finger is at one point.
+    using Stamp = void (*)(DrawNode& stencil, Vec2 finger);
+
     struct Layout {
         const char* picture;
         Vec2 centre;
-        /// What the tool wipes, from the finger.
-        Rect blade;
+        Stamp stamp;
         /// The check points are squares, laid out row by row from the top left.
         Vec2 firstPoint;
         Vec2 spacing;
         int columns;
+        int rows;
         double pointSize;
+        /// So many may be left when the surface counts as clean.
+        int pointsToSpare = 0;
     };
 
     explicit RubOffSurface(const Layout& layout);
 
-    const Sprite& dust() const { return *dust_; }
+    Sprite& dust() const { return *dust_; }
 
     /// Rubs the dirt off along the finger's path.
     void wipe(Vec2 from, Vec2 to);
     /// Counts the check points that `tip` meets for the first time, and says how many those are.
     int countPointsUnder(const Node& tip);
-    bool isClean() const;
+    bool isClean() const { return std::ssize(check_points) <= pointsToSpare_; }
     /// Takes away whatever dirt is left.
     void clearAway();
 
 private:
     Sprite* dust_;
-    Rect blade_;
+    Stamp stamp_;
+    int pointsToSpare_;
     /// Those that have not been met yet.
     std::vector<Rect> check_points;
 };
