@@ -11,6 +11,7 @@ void playBedroom(Hand& hand);
 void playBike(Hand& hand);
 void playDishes(Hand& hand);
 void playLaundry(Hand& hand);
+void playRoom(Hand& hand);
 void playToyRoom(Hand& hand);
 void playPetHouse(Hand& hand);
 void playPool(Hand& hand);

@@ -16,8 +16,9 @@ const std::map<std::string, Player> kPlayers{
     {"BikeCleaningView", playBike},          {"KitchanClean_Popup", playKitchenTable},
     {"KitchenCleaning", playKitchen},        {"LaundryView", playLaundry},
     {"LeavingRoomCleaning", playLivingRoom}, {"PetHouseCleaning", playPetHouse},
-    {"PoolCleaning_View", playPool},         {"StudyRoomView", playStudyRoom},
-    {"ToyCleanRoomView", playToyRoom},       {"Utensils_View", playDishes},
+    {"PoolCleaning_View", playPool},         {"RoomCleaning", playRoom},
+    {"StudyRoomView", playStudyRoom},        {"ToyCleanRoomView", playToyRoom},
+    {"Utensils_View", playDishes},
 };
 
 /// The buttons that lead back to the level.

@@ -1,0 +1,98 @@
+#include <algorithm>
+
+#include "levels/kitchen_bedroom_room/room/room_cleaning.h"
+
+namespace sudsworth {
+namespace {
+
+/// Spraying is over once the bar has passed this.
+constexpr double kWetPercentage = 95;
+/// What one move of the shower or the towel takes from a drop's opacity.
+constexpr int kDropStep = 5;
+
+}  // namespace
+
+// --- The room ---
+
+void RoomCleaning::Tool1_Action() {
+    if (!carry()) return;
+    audio().play("jumping.mp3");
+    audio().play("bubble_pop.mp3");
+    stow(bin_, garbage_, PickGarbage, onTo(Chore::WaterStains));
+}
+
+void RoomCleaning::Tool2_Action() {
+    scrubSpots(mop_, waterStains_, Chore::FloorDust);
+}
+
+void RoomCleaning::Tool3_Action() {
+    broom_.use->setPosition(touchPoint_);
+    if (!broom_.use->intersects(*floorDust_) || !rub(broom_, *floorDust_, {kRubbing, 0.39, 1})) return;
+    randompart({446, 436});
+    dismiss(broom_, {.linger = 0.5s, .rest = 0.5s}, [this] { run(after(0.6s, onTo(Chore::Webs))); });
+}
+
+void RoomCleaning::Tool4_Action() {
+    scrubSpots(spiderTool_, webs_, Chore::WallDust);
+}
+
+void RoomCleaning::Tool5_Action() {
+    scrubSpots(wallDustTool_, wallDust_, Chore::WetWindow);
+}
+
+void RoomCleaning::scrubSpots(const Tool& tool, Sprites spots, Chore next) {
+    tool.use->setPosition(touchPoint_);
+    scrub(tool, *tool.use, spots, {kBrushing, 0.4081}, onTo(next));
+}
+
+// --- The window ---
+
+void RoomCleaning::Tool6_Action() {
+    const Sprite& tip = aim(shower_, {40, 20});
+    const auto met = std::ranges::find_if(drops_, [&](const Sprite* drop) { return tip.intersects(*drop); });
+    if (met == drops_.end()) return;
+
+    work(shower_, kSpraying);
+    (*met)->setOpacity((*met)->opacity() - kDropStep);  // an unseen drop wraps round, and so appears
+    progress_->advance(0.39);
+    if (progress_->percentage() <= kWetPercentage) return;
+
+    for (Sprite* drop : drops_) drop->setOpacity(kOpaque);
+    randompart(glass_->dust().position());
+    dismiss(shower_, {.linger = 0.5s}, onTo(Chore::DryWindow));
+}
+
+void RoomCleaning::Tool7_Action() {
+    towel_.use->setPosition(touchPoint_);
+    towelTip_->setPosition(touchPoint_);
+    glass_->wipe(previousTouchPoint_, touchPoint_);
+    if (touchPoint_ != previousTouchPoint_ && isTouched(glass_->dust())) work(towel_, kWiping);
+    progress_->advance(1.851 * glass_->countPointsUnder(*towelTip_));
+    wipeDrops();
+    if (glass_->isClean()) finishWindow();
+}
+
+void RoomCleaning::wipeDrops() {
+    for (Sprite* drop : drops_) {
+        if (drop->opacity() <= 10 || !towelTip_->intersects(*drop)) continue;
+        drop->run(trickle(0.5s, 10));
+        drop->setOpacity(drop->opacity() - kDropStep);
+        if (!isDirty(*drop)) drop->setOpacity(0);
+    }
+}
+
+void RoomCleaning::finishWindow() {
+    glass_->clearAway();
+    for (Sprite* drop : drops_) {
+        drop->stopAllActions();
+        drop->setOpacity(0);
+    }
+    dismiss(towel_, {.linger = 1s}, [] {});
+    const Action returnToRoom = call([this] {
+        closeCloseUp({closeUp_});
+        windowDust_->setVisible(false);
+    });
+    background_->run(sequence(delay(2s), returnToRoom, after(1s, [this] { ViewComplete(); })));
+}
+
+}  // namespace sudsworth
