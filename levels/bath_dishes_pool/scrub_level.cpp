@@ -140,18 +140,24 @@ void ScrubLevel::ProgressPanel_Go() {
 
 bool ScrubLevel::scrub(Node& tool, const Scrub& effect) {
     moveScrubber(tool, effect.tipOffset);
+    bool metAMarker = false;
     for (Sprite* marker : dirtMarkers_) {
         if (marker->opacity() <= kClean || !tipMeets(*marker)) continue;
-        if (!effect.silent) playScrubSound();
-        if (!countHit()) continue;
-
-        const bool done = isBarFull();
+        metAMarker = true;
+        if (!stroke(effect)) continue;
         marker->setOpacity(marker->opacity() - 1);
-        for (Sprite* dirt : effect.dirt) dirt->setOpacity(done ? 0 : dirt->opacity() - 1);
-        for (Sprite* foam : effect.foam) foam->setOpacity(done ? kOpaque : foam->opacity() + 1);
-        if (done) return true;  // a step at a further marker would wrap the opacities round
+        if (isBarFull()) return true;  // a step at a further marker would wrap the opacities round
     }
-    return false;
+    return !metAMarker && effect.worksAtHint && tipMeets(dropTarget()) && stroke(effect) && isBarFull();
+}
+
+bool ScrubLevel::stroke(const Scrub& effect) {
+    if (!effect.silent) playScrubSound();
+    if (!countHit()) return false;
+    const bool done = isBarFull();
+    for (Sprite* dirt : effect.dirt) dirt->setOpacity(done ? 0 : dirt->opacity() - 1);
+    for (Sprite* foam : effect.foam) foam->setOpacity(done ? kOpaque : foam->opacity() + 1);
+    return true;
 }
 
 bool ScrubLevel::countHit() {

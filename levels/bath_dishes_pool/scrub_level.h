@@ -53,6 +53,8 @@ protected:
         std::vector<Sprite*> foam{};
         /// For a tool that brings its own loop sound.
         bool silent = false;
+        /// For dirt whose markers ring the point where the hint ends, without reaching it.
+        bool worksAtHint = false;
     };
 
     struct Burst {
@@ -142,6 +144,8 @@ protected:
     Sprite* background_;
 
 private:
+    /// One hit of a scrub. True if it is one that counts.
+    bool stroke(const Scrub& effect);
     Sprite* addHitBox();
     void moveWithTip(Node& thing, Vec2 tipOffset, double tipScale);
     void ProgressPanel_Go();

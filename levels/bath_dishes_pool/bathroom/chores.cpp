@@ -71,7 +71,7 @@ void Bathroom_Cleaning::flush() {
 }
 
 void Bathroom_Cleaning::scrubInCloseUp(const Tool& tool, const CloseUp& closeUp, Sprite* dirt, Vec2 burstAt) {
-    if (!scrub(*tool.sprite, {.dirt = {dirt}})) return;
+    if (!scrub(*tool.sprite, {.dirt = {dirt}, .worksAtHint = true})) return;
     finishWith(tool, {burstAt}, [this, &closeUp] { flash_effect_method(closeUp, Zoom::Out); });
 }
 

@@ -52,7 +52,7 @@ Bathroom_Cleaning::Bathroom_Cleaning()
                   .background = "bathroom_bg_bcvum.png",
                   .offstage = kOffstageRight,
                   .scrubSound = {"towel.mp3", 1s},
-                  .dirtMarkers = 5,
+                  .dirtMarkers = 4,
                   .dropTargets = 1,
                   .hasFlash = true}) {
     audio().preload("toilet_flush.mp3");
@@ -100,6 +100,7 @@ void Bathroom_Cleaning::buildToilet() {
     flushLever_ = addToCloseUp(toilet_, "flush_cock_bcvum.png", {808.3, 622.6});
     flushLever_->setAnchor({0.5, 0.1});
     bowl_.tipOffset = {-40, 40};
+    bowl_.worksAtHint = true;
     bowl_.dirt = {addToCloseUp(toilet_, "toilet_zoom_dust_bcvum.png", {526.6, 462.8})};
 
     flushWater_ = addSprite("water_anim_1_bcvum.png", kBowlMiddle, {.visible = false});
@@ -140,24 +141,25 @@ void Bathroom_Cleaning::buildTools() {
 void Bathroom_Cleaning::planSteps() {
     using enum Stage;
     constexpr Vec2 kBowl{512, 393.217};
-    constexpr Vec2 kBathtub{509.697, 321.537};
-    constexpr Vec2 kBasin{525.05, 427.009};
-    // In a close-up the four markers round the edge do not reach the middle, where the hint leads, so a fifth
-    // lies there.
     const std::vector<Vec2> inBowl{
-        {385.343, 569.346}, {630.213, 579.586}, {400.695, 282.625}, {618.699, 282.625}, kBowl};
+        {385.343, 569.346}, {630.213, 579.586}, {400.695, 282.625}, {618.699, 282.625}};
     const std::vector<Vec2> inBathtub{
-        {227.981, 413.697}, {371.526, 215.041}, {651.707, 447.489}, {779.131, 183.297}, kBathtub};
+        {227.981, 413.697}, {371.526, 215.041}, {651.707, 447.489}, {779.131, 183.297}};
     const std::vector<Vec2> inBasin{
-        {317.025, 529.41}, {698.531, 541.698}, {375.364, 312.321}, {672.432, 325.633}, kBasin};
+        {317.025, 529.41}, {698.531, 541.698}, {375.364, 312.321}, {672.432, 325.633}};
     const std::vector<Vec2> onFloor{
-        {263.292, 79.872}, {455.964, 171.009}, {599.508, 54.272}, {785.272, 136.193}, kFarAway};
+        {263.292, 79.872}, {455.964, 171.009}, {599.508, 54.272}, {785.272, 136.193}};
     steps_ = {
-        {PickBottle, bottle_, {112.838, 208.897}},        {PickBottleAgain, bottle_, kBowl},
-        {PickBigBrush, bigBrush_, kBowl, inBowl},         {PickSponge, sponge_, {719.257, 259.073}},
-        {PickSpongeAgain, sponge_, kBathtub, inBathtub},  {PickPlunger, plunger_, {324.701, 353.281}},
-        {PickPlungerAgain, plunger_, {519.676, 421.889}}, {PickBrush, brush_, kBasin, inBasin},
-        {PickBroom, broom_, {478.992, 116.737}, onFloor}, {PickTowel, towel_, kWallDustSpots.front()},
+        {PickBottle, bottle_, {112.838, 208.897}},
+        {PickBottleAgain, bottle_, kBowl},
+        {PickBigBrush, bigBrush_, kBowl, inBowl},
+        {PickSponge, sponge_, {719.257, 259.073}},
+        {PickSpongeAgain, sponge_, {509.697, 321.537}, inBathtub},
+        {PickPlunger, plunger_, {324.701, 353.281}},
+        {PickPlungerAgain, plunger_, {519.676, 421.889}},
+        {PickBrush, brush_, {525.05, 427.009}, inBasin},
+        {PickBroom, broom_, {478.992, 116.737}, onFloor},
+        {PickTowel, towel_, kWallDustSpots.front()},
         {PickSpray, spray_, {679.404, 377.257}},
     };
 }
