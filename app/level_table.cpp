@@ -18,7 +18,6 @@
 namespace sudsworth {
 
 bool openLevel(int number) {
-    // A row is {number, Level::createScene}.
     static const std::map<int, ScenePtr (*)()> levels{
         {1, LeavingRoomCleaning::createScene}, {2, StudyRoomView::createScene},
         {3, Bathroom_Cleaning::createScene},   {4, LaundryView::createScene},

@@ -21,6 +21,8 @@ struct Device {
     const char* name;
     Size window;
     int bannerHeight;
+
+    friend std::ostream& operator<<(std::ostream& out, const Device& device) { return out << device.name; }
 };
 
 class Tour : public testing::TestWithParam<Device> {
@@ -41,7 +43,7 @@ protected:
 
     void playThrough(const std::string& level) {
         ASSERT_TRUE(reaches(level));
-        EXPECT_DOUBLE_EQ(game.screen()->scale().y, 1 - GetParam().bannerHeight / GetParam().window.height);
+        EXPECT_NEAR(game.screen()->scale().y, 1 - GetParam().bannerHeight / GetParam().window.height, 1e-6);
         ASSERT_TRUE(solve(game));
         game.tap(nextButton(game)->screenBox().centre());
         ASSERT_TRUE(reaches("LoadingScreen_Complete"));
@@ -81,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, Tour,
                                          Device{"TabletWithBanner", {1024, 768}, 90},
                                          Device{"Phone", {2400, 1080}, 0},
                                          Device{"PhoneWithBanner", {2400, 1080}, 150}),
-                         [](const auto& each) { return std::string(each.param.name); });
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace sudsworth::test

@@ -33,10 +33,6 @@ void expectCleanFinish(Game& game) {
 
 class EveryLevel : public testing::TestWithParam<int> {
 protected:
-    void SetUp() override {
-        if (!Game().openLevel(GetParam())) GTEST_SKIP() << "not in the level table";
-    }
-
     static void survive(std::uint32_t seed, std::ostream* script) {
         Game game({.seed = seed});
         game.traceTo(script);
