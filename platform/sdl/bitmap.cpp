@@ -12,10 +12,6 @@ bool shows(std::uint32_t pixel) {
     return (pixel & Bitmap::kAlphaBits) != 0;
 }
 
-bool isSolid(std::uint32_t pixel) {
-    return pixel >= Bitmap::kAlphaBits;
-}
-
 /// The box around all that shows, with a clear margin, so that filtering fades its edges out.
 SDL_Rect shownBox(const SDL_Surface& surface) {
     SDL_Rect box{};
@@ -40,11 +36,14 @@ SurfacePtr copyOf(const SDL_Surface& surface, const SDL_Rect& box) {
     return copy;
 }
 
-bool isOpaque(const SDL_Surface& surface) {
+std::optional<SDL_Color> plainColourOf(const SDL_Surface& surface) {
+    const std::uint32_t first = rowOf(surface, 0)[0];
     for (int y = 0; y < surface.h; ++y) {
-        if (!std::ranges::all_of(rowOf(surface, y), isSolid)) return false;
+        if (std::ranges::count(rowOf(surface, y), first) != surface.w) return std::nullopt;
     }
-    return true;
+    SDL_Color colour{};
+    SDL_GetRGBA(first, surface.format, &colour.r, &colour.g, &colour.b, &colour.a);
+    return colour;
 }
 
 void lendColourToNeighbours(const SDL_Surface& surface, int x, int y) {
@@ -92,8 +91,9 @@ std::optional<Bitmap> Bitmap::cutFrom(SurfacePtr whole, int density) {
     const engine::Rect extent{box.x * unit, (top - box.h) * unit, (box.x + box.w) * unit, top * unit};
     Bitmap bitmap{copyOf(*whole, box), {extent, density}};
     if (!bitmap.surface) return std::nullopt;
-    bitmap.opaque = isOpaque(*bitmap.surface);
-    if (!bitmap.opaque) bleedEdges(*bitmap.surface);
+    bitmap.survey = Survey(*bitmap.surface);
+    bitmap.plainColour = plainColourOf(*bitmap.surface);
+    if (bitmap.survey.overall() == Cover::Some && !bitmap.plainColour) bleedEdges(*bitmap.surface);
     return bitmap;
 }
 

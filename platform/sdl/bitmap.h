@@ -7,6 +7,7 @@
 
 #include "engine/core/geometry.h"
 #include "platform/sdl/handles.h"
+#include "platform/sdl/survey.h"
 
 namespace platform {
 
@@ -32,8 +33,9 @@ struct Bitmap {
     /// ARGB with straight alpha. Null if nothing shows.
     SurfacePtr surface{};
     Layout layout{};
-    /// No pixel lets anything through.
-    bool opaque = false;
+    Survey survey{};
+    /// Set if all pixels are alike.
+    std::optional<SDL_Color> plainColour{};
 
     /// What shows of `whole`, whose bottom-left corner is the origin. Nothing if memory runs out.
     static std::optional<Bitmap> cutFrom(SurfacePtr whole, int density);

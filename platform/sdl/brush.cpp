@@ -29,23 +29,15 @@ int nearestPixel(double coordinate) {
     return static_cast<int>(std::floor(coordinate + 0.5 + kRoundingError));
 }
 
-bool isUpright(const Affine& map) {
-    return std::abs(map.xAxis.y) < kRoundingError && std::abs(map.yAxis.x) < kRoundingError;
-}
-
 /// Whether right angles are bent by more than the eye lets pass.
 bool isSheared(const Affine& map) {
     return std::abs(dot(map.xAxis, map.yAxis)) > 0.02 * map.xAxis.length() * map.yAxis.length();
 }
 
-/// An image shown pixel for pixel is moved onto the pixel grid, where filtering does not blur it.
-Affine sharpened(Affine toTarget, const Layout& layout) {
+bool isPixelForPixel(const Affine& toTarget, const Layout& layout) {
     const Affine map = toTarget * layout.fromPixels();
     const auto isOne = [](double step) { return std::abs(std::abs(step) - 1) < kRoundingError; };
-    if (isUpright(map) && isOne(map.xAxis.x) && isOne(map.yAxis.y)) {
-        toTarget.origin += Vec2{nearestPixel(map.origin.x), nearestPixel(map.origin.y)} - map.origin;
-    }
-    return toTarget;
+    return isUpright(map) && isOne(map.xAxis.x) && isOne(map.yAxis.y);
 }
 
 std::array<Vec2, 4> cornersOf(const Rect& box) {
@@ -75,9 +67,18 @@ SDL_FPoint toPoint(Vec2 point) {
     return {static_cast<float>(point.x), static_cast<float>(point.y)};
 }
 
-void setBlending(const Image& image, const Placement& placement) {
-    const bool hides = image.opaque && placement.opacity == engine::kOpaque && isUpright(placement.toTarget);
-    SDL_SetTextureBlendMode(image.texture.get(), hides ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+void setBlending(SDL_Renderer& renderer, const Image& image, const Placement& placement) {
+    const SDL_BlendMode mode = placement.solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    image.texture ? SDL_SetTextureBlendMode(image.texture.get(), mode)
+                  : SDL_SetRenderDrawBlendMode(&renderer, mode);
+}
+
+/// What multiplies the image's texture, or stands in its place.
+SDL_Color colourOf(const Image& image, const Placement& placement) {
+    const auto times = [](int a, int b) { return static_cast<Uint8>(a * b / 255); };
+    const auto [red, green, blue, alpha] = image.plainColour.value_or(SDL_Color{255, 255, 255, 255});
+    return {times(red, placement.tint.red), times(green, placement.tint.green),
+            times(blue, placement.tint.blue), times(alpha, placement.opacity)};
 }
 
 void copyUpright(SDL_Renderer& renderer, const Image& image, const SDL_Rect& source, const Affine& map) {
@@ -111,12 +112,28 @@ bool drawsInSoftware(SDL_Renderer& renderer) {
 
 }  // namespace
 
+bool isUpright(const Affine& map) {
+    return std::abs(map.xAxis.y) < kRoundingError && std::abs(map.yAxis.x) < kRoundingError;
+}
+
+Affine sharpened(Affine toTarget, const Layout& layout) {
+    if (isPixelForPixel(toTarget, layout)) {
+        const Vec2 corner = (toTarget * layout.fromPixels()).origin;
+        toTarget.origin += Vec2{nearestPixel(corner.x), nearestPixel(corner.y)} - corner;
+    }
+    return toTarget;
+}
+
 Brush::Brush(SDL_Renderer& renderer) : renderer_(renderer), software_(drawsInSoftware(renderer)) {}
+
+bool Brush::joinsParts(const Image& image, const Affine& toTarget) const {
+    return !software_ || isPixelForPixel(toTarget, image.layout);
+}
 
 void Brush::draw(const Image& image, const Rect& part, const Placement& placement) const {
     const Rect area = part.overlap(image.layout.extent);
-    if (!image.texture || area.isEmpty() || placement.toTarget.isFlat()) return;
-    if (software_ && !isSheared(placement.toTarget)) {
+    if (!image.shows() || area.isEmpty() || placement.toTarget.isFlat()) return;
+    if (software_ && image.texture && !isSheared(placement.toTarget)) {
         copy(image, area, placement);
     } else {
         fill(image, cornersOf(area), placement);
@@ -126,7 +143,7 @@ void Brush::draw(const Image& image, const Rect& part, const Placement& placemen
 void Brush::drawSweep(const Image& image, const Rect& part, Vec2 centre, double sweep,
                       const Placement& placement) const {
     const Rect area = part.overlap(image.layout.extent);
-    if (!image.texture || area.isEmpty()) return;
+    if (!image.shows() || area.isEmpty()) return;
     // Two wedges, since each must be convex.
     for (const double start : {0.0, sweep / 2}) {
         const auto pastStart = rightOf(cornersOf(area), centre, clockHand(start));
@@ -142,14 +159,16 @@ void Brush::fill(const Image& image, std::span<const Vec2> polygon, const Placem
 
     const Affine toTarget = sharpened(placement.toTarget, image.layout);
     const Rect& extent = image.layout.extent;
-    const SDL_Color colour{placement.tint.red, placement.tint.green, placement.tint.blue, placement.opacity};
+    const SDL_Color colour = colourOf(image, placement);
     std::array<SDL_Vertex, kMostCorners> vertices{};
     for (int i = 0; i < corners; ++i) {
         const Vec2 share{std::clamp((polygon[i].x - extent.left) / extent.width(), 0.0, 1.0),
                          std::clamp((extent.top - polygon[i].y) / extent.height(), 0.0, 1.0)};
-        vertices[i] = {toPoint(toTarget(polygon[i])), colour, toPoint(share)};
+        Vec2 corner = toTarget(polygon[i]);
+        if (software_) corner = {nearestPixel(corner.x), nearestPixel(corner.y)};  // SDL would truncate
+        vertices[i] = {toPoint(corner), colour, toPoint(share)};
     }
-    setBlending(image, placement);
+    setBlending(renderer_, image, placement);
     SDL_RenderGeometry(&renderer_, image.texture.get(), vertices.data(), corners, kFan.data(),
                        3 * (corners - 2));
 }
@@ -165,7 +184,7 @@ void Brush::copy(const Image& image, const Rect& area, const Placement& placemen
 
     Affine map = placement.toTarget * image.layout.fromPixels();
     map.origin = map({source.x, source.y});
-    setBlending(image, placement);
+    setBlending(renderer_, image, placement);
     SDL_SetTextureColorMod(image.texture.get(), placement.tint.red, placement.tint.green,
                            placement.tint.blue);
     SDL_SetTextureAlphaMod(image.texture.get(), placement.opacity);

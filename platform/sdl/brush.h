@@ -13,7 +13,13 @@ struct Placement {
     engine::Affine toTarget{};
     engine::Color tint = engine::kWhite;
     std::uint8_t opacity = engine::kOpaque;
+    /// What is drawn lets nothing through, so it needs no blending.
+    bool solid = false;
 };
+
+bool isUpright(const engine::Affine& map);
+/// An image shown pixel for pixel is moved onto the pixel grid, where filtering does not blur it.
+engine::Affine sharpened(engine::Affine toTarget, const Layout& layout);
 
 /// Draws images by the calls that suit the renderer. A GPU takes triangles. The software renderer leaves
 /// triangles unfiltered and is slow at them, so it gets rectangle copies wherever those can do the job.
@@ -22,6 +28,8 @@ public:
     explicit Brush(SDL_Renderer& renderer);
 
     bool isSoftware() const { return software_; }
+    /// Whether parts of an upright image, drawn one by one, meet without a seam.
+    bool joinsParts(const Image& image, const engine::Affine& toTarget) const;
 
     /// Draws what lies within `part`, which is in the image's design units.
     void draw(const Image& image, const engine::Rect& part, const Placement& placement) const;

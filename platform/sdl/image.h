@@ -6,14 +6,20 @@ namespace platform {
 
 /// A bitmap as a renderer holds it.
 struct Image {
-    /// Null if nothing shows.
+    /// Null if nothing shows, or a plain colour does.
     TexturePtr texture{};
     Layout layout{};
     int width = 0;
     int height = 0;
-    bool opaque = false;
+    Survey survey{};
+    /// A veil or a flash is far cheaper to fill in than to sample.
+    std::optional<SDL_Color> plainColour{};
+
+    bool shows() const { return texture || plainColour; }
 
     static Image upload(SDL_Renderer& renderer, const Bitmap& bitmap);
+    /// With a texture of `format`, whose pixels are yet to be set.
+    static Image blank(SDL_Renderer& renderer, const Bitmap& bitmap, Uint32 format);
 };
 
 }  // namespace platform

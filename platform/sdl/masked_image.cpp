@@ -30,10 +30,8 @@ std::uint32_t faded(std::uint32_t pixel, double share) {
 
 }  // namespace
 
-MaskedImage::MaskedImage(SDL_Renderer& renderer, Bitmap picture) : picture_(std::move(picture)) {
-    picture_.opaque = false;
-    image_ = Image::upload(renderer, picture_);
-}
+MaskedImage::MaskedImage(SDL_Renderer& renderer, Bitmap picture)
+    : picture_(std::move(picture)), image_(Image::blank(renderer, picture_, SDL_PIXELFORMAT_ARGB8888)) {}
 
 const Image& MaskedImage::refresh(const Mask& mask, const Affine& toMask, bool inverted) {
     if (!image_.texture) return image_;

@@ -63,51 +63,71 @@ void SdlRenderer::drawThroughCanvas(const DrawList& frame, SDL_Point size) {
     SDL_RenderCopy(&renderer_, canvas_.get(), nullptr, nullptr);
 }
 
+// Planned from front to back, so that what is hidden is known, and then drawn from back to front.
 void SdlRenderer::drawItems(const DrawList& frame, SDL_Point size) {
-    const auto backdrop = std::find_if(frame.items.rbegin(), frame.items.rend(),
-                                       [&](const DrawItem& item) { return hidesScreen(item, frame.screen); });
-    const bool hasBackdrop = backdrop != frame.items.rend();
-    if (!hasBackdrop) {
+    const Affine toTarget{{size.x / frame.screen.width, 0}, {0, -size.y / frame.screen.height}, {0, size.y}};
+    Occlusion occlusion(size);
+    std::vector<Job> jobs;
+    for (auto item = frame.items.rbegin(); item != frame.items.rend() && !occlusion.hidesEverything();
+         ++item) {
+        jobs.push_back(plan(*item, toTarget, occlusion));
+    }
+
+    if (!occlusion.hidesEverything()) {
         SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(&renderer_);
     }
-
-    const Affine toTarget{{size.x / frame.screen.width, 0}, {0, -size.y / frame.screen.height}, {0, size.y}};
-    const auto first = hasBackdrop ? std::prev(backdrop.base()) : frame.items.begin();
-    for (const DrawItem& item : std::span(first, frame.items.end())) {
-        setScissor(item.clip.scissor, toTarget);
-        drawItem(item, toTarget);
+    for (auto job = jobs.rbegin(); job != jobs.rend(); ++job) {
+        setScissor(job->item->clip.scissor, toTarget);
+        carryOut(*job);
     }
     setScissor(std::nullopt, toTarget);
 }
 
-void SdlRenderer::drawItem(const DrawItem& item, const Affine& screenToTarget) {
-    const Placement placement{screenToTarget * item.toScreen, item.tint, item.opacity};
-    if (const auto* text = std::get_if<engine::TextDraw>(&item.content)) {
-        images_.letteringOf(*text->text).draw(brush_, *text, placement);
+SdlRenderer::Job SdlRenderer::plan(const DrawItem& item, const Affine& screenToTarget, Occlusion& occlusion) {
+    Job job{&item, {screenToTarget * item.toScreen, item.tint, item.opacity}};
+    const auto* content = std::get_if<PictureDraw>(&item.content);
+    if (content == nullptr) return job;
+    Affine& toTarget = job.placement.toTarget;
+    if (content->sweep < 1 || !isUpright(toTarget)) {
+        job.pieces = {{content->part}};
+        return job;
+    }
+
+    const Image& image = imageOf(item);
+    const bool hides = item.opacity == engine::kOpaque && !item.clip.scissor && !item.clip.stencil;
+    toTarget = sharpened(toTarget, image.layout);
+    job.pieces = occlusion.cut(image, content->part, toTarget, hides);
+    if (!job.pieces.empty() && !brush_.joinsParts(image, toTarget)) {
+        job.pieces = {{content->part, hides && image.survey.overall() == Cover::All}};
+    }
+    // Pieces that are blended alike go to a GPU in one batch.
+    std::ranges::partition(job.pieces, &Piece::solid);
+    return job;
+}
+
+void SdlRenderer::carryOut(const Job& job) {
+    if (const auto* text = std::get_if<engine::TextDraw>(&job.item->content)) {
+        images_.letteringOf(*text->text).draw(brush_, *text, job.placement);
         return;
     }
-    const auto& [picture, part, sweep] = std::get<PictureDraw>(item.content);
-    const Image& image = item.clip.stencil ? images_.imageOf(*picture, item.toScreen, *item.clip.stencil)
-                                           : images_.imageOf(*picture);
-    if (sweep < 1) {
-        brush_.drawSweep(image, part, picture->size.centre(), sweep, placement);
-    } else {
-        brush_.draw(image, part, placement);
+    const auto& content = std::get<PictureDraw>(job.item->content);
+    const Image& image = imageOf(*job.item);
+    Placement placement = job.placement;
+    for (const Piece& piece : job.pieces) {
+        placement.solid = piece.solid;
+        if (content.sweep < 1) {
+            brush_.drawSweep(image, piece.part, content.picture->size.centre(), content.sweep, placement);
+        } else {
+            brush_.draw(image, piece.part, placement);
+        }
     }
 }
 
-bool SdlRenderer::hidesScreen(const DrawItem& item, engine::Size screen) {
-    const auto* content = std::get_if<PictureDraw>(&item.content);
-    if (content == nullptr || content->sweep < 1 || item.opacity != engine::kOpaque) return false;
-    if (item.clip.scissor || item.clip.stencil) return false;
-    if (item.toScreen.xAxis.y != 0 || item.toScreen.yAxis.x != 0) return false;
-
-    const Image& image = images_.imageOf(*content->picture);
-    const Rect area = content->part.overlap(image.layout.extent);
-    if (!image.opaque || area.isEmpty()) return false;
-    const Rect covered = item.toScreen.hull(area);
-    return covered.contains({0, 0}) && covered.contains({screen.width, screen.height});
+const Image& SdlRenderer::imageOf(const DrawItem& item) {
+    const engine::Picture& picture = *std::get<PictureDraw>(item.content).picture;
+    return item.clip.stencil ? images_.imageOf(picture, item.toScreen, *item.clip.stencil)
+                             : images_.imageOf(picture);
 }
 
 void SdlRenderer::setScissor(const std::optional<Rect>& scissor, const Affine& screenToTarget) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/draw/draw_list.h"
 #include "platform/sdl/brush.h"
 #include "platform/sdl/image_store.h"
+#include "platform/sdl/occlusion.h"
 
 namespace platform {
 
@@ -17,10 +20,18 @@ public:
     void onDeviceReset();
 
 private:
+    /// An item, and what of it is worth drawing if it is a picture.
+    struct Job {
+        const engine::DrawItem* item;
+        Placement placement;
+        std::vector<Piece> pieces{};
+    };
+
     void drawThroughCanvas(const engine::DrawList& frame, SDL_Point size);
     void drawItems(const engine::DrawList& frame, SDL_Point size);
-    void drawItem(const engine::DrawItem& item, const engine::Affine& screenToTarget);
-    bool hidesScreen(const engine::DrawItem& item, engine::Size screen);
+    Job plan(const engine::DrawItem& item, const engine::Affine& screenToTarget, Occlusion& occlusion);
+    void carryOut(const Job& job);
+    const Image& imageOf(const engine::DrawItem& item);
     void setScissor(const std::optional<engine::Rect>& scissor, const engine::Affine& screenToTarget);
 
     SDL_Renderer& renderer_;

@@ -57,8 +57,10 @@ protected:
         rig.show(Scene::holding<Layer>());
         layer = rig.screen();
 
-        addPicture("white", 80, 80, {{{0, 0, 80, 80}, kWhite}});
-        addPicture("backdrop", 320, 240, {{{0, 0, 320, 240}, kWhite}});
+        // Without the blemish they would be filled in as plain colours, and no texture would be tried.
+        const Patch blemish{{0, 0, 1, 1}, {254, 254, 254}};
+        addPicture("white", 80, 80, {{{0, 0, 80, 80}, kWhite}, blemish});
+        addPicture("backdrop", 320, 240, {{{0, 0, 320, 240}, kWhite}, blemish});
         // Off centre in a clear picture, so that cropping has something to get wrong.
         addPicture("flag", 160, 120,
                    {{{40, 20, 40, 40}, kRed},
@@ -167,6 +169,41 @@ TEST_P(Pixels, FollowDrawOrderAndOpacity) {
     expect("a translucent one", {{{120, 120}, {255, 128, 128}}, {{10, 10}, {128, 128, 128}}});
     backdrop->setUp(kMiddle + Vec2{130, 0}, {.z = 2});
     expect("one that slides away", {{{120, 120}, kRed}, {{150, 120}, kWhite}, {{10, 10}, kBlack}});
+}
+
+TEST_P(Pixels, LoseNothingToWhatIsSkippedAsClearOrHidden) {
+    const SDL_Rect bars[] = {{0, 0, 260, 75}, {0, 0, 70, 200}, {255, 0, 5, 200}, {150, 140, 3, 3}};
+    std::vector<Patch> patches;
+    for (const SDL_Rect& bar : bars) patches.push_back({bar, kRed});
+    addPicture("arch", 260, 200, patches);
+    addPicture("veil", 320, 240, {{{0, 0, 320, 240}, {0, 255, 255}}});
+    layer->addSprite("backdrop.png", kMiddle);
+    Sprite* arch = layer->addSprite("arch.png", kMiddle);
+    layer->addSprite("veil.png", kMiddle, {.opacity = 51})->setColor({255, 0, 255});
+
+    for (const engine::Setup& setup : {engine::Setup{}, {.scale = {-1, 1}}, {.scale = 1.37}}) {
+        // Leaves a frame behind that shows wherever the next one is not drawn.
+        Sprite* stale = addSquare(*layer, kMiddle, kGreen, {.scale = 5});
+        draw();
+        stale->setVisible(false);
+        arch->setUp({163.3, 117.6}, setup);
+        draw();
+        const double blur = setup.scale == Scale{1.37} ? 2 : 0.6;
+        for (int i = 0; i < frame->w * frame->h; ++i) {
+            const SDL_Point at{i % frame->w, i / frame->w};
+            const Vec2 own = arch->fromScreen({at.x + 0.5, kScreen.height - at.y - 0.5});
+            const auto isOnBar = [&](double margin) {
+                return std::ranges::any_of(bars, [&](const SDL_Rect& bar) {
+                    return Rect{bar.x - margin, bar.y - margin, bar.x + bar.w + margin,
+                                bar.y + bar.h + margin}
+                        .contains({own.x, 200 - own.y});
+                });
+            };
+            if (isOnBar(blur) != isOnBar(-blur)) continue;
+            ASSERT_LE(difference(pixel(at.x, at.y), isOnBar(0) ? Color{204, 0, 51} : Color{204, 204, 255}), 6)
+                << "at " << at.x << ", " << at.y << ", scale " << setup.scale.x;
+        }
+    }
 }
 
 TEST_P(Pixels, TurnClockwiseMirrorAndStretch) {

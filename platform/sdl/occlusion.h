@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/sdl/image.h"
+
+namespace platform {
+
+/// A box of an image, in its design units, that is worth drawing.
+struct Piece {
+    engine::Rect part;
+    /// It hides all behind it, so it needs no blending.
+    bool solid = false;
+};
+
+/// Spares a renderer the pixels that nobody would see. It is shown a frame's images from front to back, and
+/// keeps track of the square cells of the target that they have hidden.
+class Occlusion {
+public:
+    /// `target` is in pixels.
+    explicit Occlusion(SDL_Point target);
+
+    bool hidesEverything() const { return openCells_ == 0; }
+
+    /// Cuts `part` of an upright image down to what is neither clear nor hidden. If `hides`, its solid pixels
+    /// then hide the images that follow.
+    std::vector<Piece> cut(const Image& image, const engine::Rect& part, const engine::Affine& toTarget,
+                           bool hides);
+
+private:
+    static constexpr int kCell = 32;
+
+    /// As far as it lies on the target.
+    engine::Rect boxOf(int column, int row) const;
+
+    SDL_Point target_;
+    int across_;
+    int openCells_;
+    std::vector<bool> hidden_;
+};
+
+}  // namespace platform
