@@ -64,7 +64,11 @@ void ParticleSystem::emit() {
     emitting_ = !ends;
 
     const Vec2 birthplace = toScreen().origin;
-    for (; owed_ >= 1 && particles_.size() < kMostParticles; --owed_) particles_.push_back(spawn(birthplace));
+    for (; owed_ >= 1 && particles_.size() < kMostParticles; --owed_) {
+        // Kept in order of texture, since a renderer draws each run of one picture in one batch.
+        const Particle born = spawn(birthplace);
+        particles_.insert(std::ranges::upper_bound(particles_, born.texture, {}, &Particle::texture), born);
+    }
     owed_ = std::min(owed_, 1.0);
 }
 
