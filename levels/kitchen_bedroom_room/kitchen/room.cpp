@@ -1,6 +1,7 @@
 #include "app/shared_state.h"
 #include "levels/common/dripping.h"
 #include "levels/kitchen_bedroom_room/kitchen/kitchen_cleaning.h"
+#include "levels/kitchen_bedroom_room/kitchen/table_close_up.h"
 
 namespace sudsworth {
 namespace {
@@ -100,6 +101,7 @@ KitchenCleaning::KitchenCleaning()
     buildDirt();
     buildItems();
     buildOverlays();
+    for (const std::string& picture : KitchanClean_Popup::largePictures()) preload(picture);
     busy_ = 0;
     ToolCome(Stage::Trash, 1s);
 }

@@ -8,6 +8,9 @@
 namespace sudsworth {
 namespace {
 
+constexpr const char* kBackground = "QE_ZoomBgKitchan.png";
+constexpr const char* kPatchPicture = "QE_TableItemsDust_%d.png";
+
 constexpr Vec2 kTraySpot{915, 177.925};
 constexpr Vec2 kPanelOut{-460, 374};
 constexpr Vec2 kHintStart{918, 82};
@@ -39,10 +42,16 @@ constexpr std::array<Vec2, 28> kDropSpots{{
 
 // --- The scene ---
 
+std::vector<std::string> KitchanClean_Popup::largePictures() {
+    std::vector<std::string> pictures{kBackground};
+    for (int i = 1; i <= std::ssize(kPatches); ++i) pictures.push_back(numbered(kPatchPicture, i));
+    return pictures;
+}
+
 KitchanClean_Popup::KitchanClean_Popup()
     : TrayLevel({.screenName = "KitchanCleanPopupViewProcess",
                  .coinPanel = KitchanClean_PopupCoin,
-                 .background = "QE_ZoomBgKitchan.png",
+                 .background = kBackground,
                  .panelStart = kPanelOut,
                  .panelIn = {40, 374},
                  .panelOut = kPanelOut,
@@ -63,8 +72,7 @@ void KitchanClean_Popup::buildTable() {
     addSprite("QE_TableItems_2.png", {835.835, 301.081});
     for (int i = 0; i < std::ssize(patches_); ++i) {
         const PatchPlan& plan = kPatches[i];
-        patches_[i] = {addSprite(numbered("QE_TableItemsDust_%d.png", i + 1), plan.dirt),
-                       addHitBox(plan.zone)};
+        patches_[i] = {addSprite(numbered(kPatchPicture, i + 1), plan.dirt), addHitBox(plan.zone)};
         patches_[i].zone->setScale(plan.zoneScale);
     }
     drops_ = addNumbered("QE_Water_drop.png", kDropSpots, {.opacity = 0});

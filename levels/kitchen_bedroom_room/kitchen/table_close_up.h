@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "levels/common/tray_level.h"
 
@@ -17,6 +19,8 @@ public:
     static constexpr int kBrushed = 126;
 
     static ScenePtr createScene() { return Scene::holding<KitchanClean_Popup>(); }
+    /// Those that take too long to load in the middle of play.
+    static std::vector<std::string> largePictures();
     KitchanClean_Popup();
 
     Stage stage() const { return stage_; }
