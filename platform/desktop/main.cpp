@@ -4,6 +4,7 @@
 
 #include "app/application_frame.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/heap.h"
 #include "platform/desktop/window_size.h"
 
 namespace {
@@ -39,6 +40,7 @@ int play(int argc, char** argv) {
         return options.exit(helpOrVersion);
     }
 
+    platform::keepHeapLean();
     sudsworth::ApplicationFrame application;
     platform::Desktop desktop({platform::parseWindowSize(window), fullscreen, findAssets(), data});
     desktop.run(application);
