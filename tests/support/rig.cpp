@@ -26,7 +26,8 @@ std::string builtAssets() {
 
 Rig::Rig(const RigOptions& options)
     : view(options.window),
-      engine({view, speaker, options.storage != nullptr ? *options.storage : memory, host, analytics},
+      engine({view, options.audio != nullptr ? *options.audio : speaker,
+              options.storage != nullptr ? *options.storage : memory, host, analytics},
              options.assets, options.seed) {
     engine.assets().setFaultListener(
         [this](const std::string& name) { recording.events.emplace_back(MissingEvent{name}); });

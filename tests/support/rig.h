@@ -25,6 +25,8 @@ struct RigOptions {
     Size window{1024, 768};
     /// Outlives the rig, so that a second rig can stand for a restart. If null, the rig has its own.
     Storage* storage = nullptr;
+    /// Outlives the rig, and plays in place of its recording speaker.
+    AudioDevice* audio = nullptr;
     std::string assets = builtAssets();
 };
 

@@ -1,0 +1,18 @@
+#pragma once
+
+// README.md says what each figure means. Those that take a level take it as the state's argument.
+
+#include <benchmark/benchmark.h>
+
+#include "tools/bench/machine.h"
+
+namespace sudsworth::bench {
+
+inline constexpr int kLevels = 12;
+
+void measureMemory(benchmark::State& state, Machine* machine);
+void measureOpening(benchmark::State& state, Machine* machine);
+void measurePlay(benchmark::State& state, Machine* machine);
+void measureScribbling(benchmark::State& state, Machine* machine);
+
+}  // namespace sudsworth::bench
