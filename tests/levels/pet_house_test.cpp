@@ -123,6 +123,19 @@ TEST_F(PetHouse, TheBroomAndItsHintsGoToWhicheverPooTheDustpanWasBroughtTo) {
     EXPECT_GT(second.boundingBox().left, kDesignSize.width);
 }
 
+TEST_F(PetHouse, TheBroomSweepsWhereItsHintEndsButNotInTheAirAboveTheDustpan) {
+    for (int poo = 1; poo <= 2; ++poo) {
+        playTo(Stage::Sweeping);
+        letGo();
+        const Vec2 hinted = hintTarget();
+        down(kTray);
+        rubAt(hinted + Vec2{0, 150} + kAboveBristles, 100);
+        ASSERT_EQ(level().stage(), Stage::Sweeping) << "poo " << poo;
+        rubAt(hinted, 100);
+        ASSERT_EQ(level().stage(), Stage::PickMop) << "poo " << poo;
+    }
+}
+
 TEST_F(PetHouse, TheMopSwishesFromItsFirstPuddleToItsLast) {
     const Sprite& mop = sprite("QE_Mop_use_1.png");
     playTo(Stage::Mopping);
