@@ -89,7 +89,7 @@ TEST_F(Room, TheBroomRaisesDustUntilItIsLetGoAndNeeds246MovesOnTheFloor) {
 }
 
 TEST_F(Room, TheShowerWetsOneDropAMoveAndTheWholePaneOnThe244th) {
-    constexpr Vec2 kAtLastDrop{729, 331};
+    constexpr Vec2 kAtLastDrop{760, 331};
     const auto isWet = [](const Sprite* drop) { return drop->opacity() > 0; };
     pickUpAt(Stage::PickShower);
     rubAt({900, 100}, 5);
@@ -101,6 +101,19 @@ TEST_F(Room, TheShowerWetsOneDropAMoveAndTheWholePaneOnThe244th) {
     rubAt(kAtLastDrop, 1);
     EXPECT_EQ(std::ranges::count_if(drops(), isWet), 24);
     EXPECT_NEAR(secondsUntilStage(Stage::PickTowel), 2, kAFrame);
+}
+
+TEST_F(Room, TheShowerFindsAnUnseenDropWhereTheHintEndsAndOnEverySplashOfMud) {
+    constexpr Vec2 kHintedSpot{495, 380};
+    pickUpAt(Stage::PickShower);
+    for (const Vec2 spot : {kHintedSpot, {297, 479}, {632, 489}, {452, 299}, {747, 339}, {257, 289}}) {
+        for (int i = 0; i < 12; ++i) {  // all the way through a drip
+            const float before = bar();
+            rubAt(spot, 1);
+            ASSERT_GT(bar(), before) << spot.x << ", " << spot.y;
+            wait(0.2s);
+        }
+    }
 }
 
 TEST_F(Room, TheTowelClearsItsWholePathAndWipesTheDropsWhereItStops) {
