@@ -29,9 +29,9 @@ ScrubLevel::ScrubLevel(const Room& room)
       background_(addSprite(room.background, kScreenCentre)),
       room_(room),
       progress_(add<ProgressPanel>("progress_bar_back.png", "progress_bar_up.png", Vec2{16.118, 160.769})),
-      hand_(add<HintHand>("hand_indicator_1_pvvum.png", 100, Vec2{0.5, 0.9})),
-      toolTip_(addHitBox()),
-      soundThrottle_(add<Node>()) {
+      hint_hand(add<HintHand>("hand_indicator_1_pvvum.png", 100, Vec2{0.5, 0.9})),
+      tool_tip(addHitBox()),
+      sound_throttle(add<Node>()) {
     progress_->setUp(kPanelOut, {.z = 10});
     if (room.hasFlash) whiteFlash_ = addSprite("white_bg 2vum.png", kScreenCentre, {.z = 500, .opacity = 0});
     for (int i = 0; i < room.dirtMarkers; ++i) dirtMarkers_.push_back(addHitBox());
@@ -67,9 +67,9 @@ Sprite* ScrubLevel::addSpinningRing(Vec2 spot) {
 }
 
 void ScrubLevel::bringIn(const std::vector<Node*>& things, Callback hint) {
-    hand_->putAway();
+    hint_hand->putAway();
     slide(things, -room_.offstage);
-    background_->run(sequence(delay(1s), callIfAny(std::move(hint)), after(0.2s, [this] { busy_ = 0; })));
+    background_->run(sequence(delay(1s), callIfAny(std::move(hint)), after(0.2s, [this] { busy_flag = 0; })));
 }
 
 void ScrubLevel::sendOut(const std::vector<Node*>& things) {
@@ -85,14 +85,14 @@ void ScrubLevel::placeDirtMarkers(const std::vector<Vec2>& spots, double scale) 
 }
 
 void ScrubLevel::acceptTouch(const std::string& click) {
-    hand_->putAway();
+    hint_hand->putAway();
     audio().play(click);
-    busy_ = 1;
+    busy_flag = 1;
 }
 
 void ScrubLevel::pickUp(const Tool& tool) {
     acceptTouch();
-    toolHome_ = tool.sprite->position();
+    tool_home_position = tool.sprite->position();
     if (tool.usePicture != nullptr) tool.sprite->setPicture(tool.usePicture);
 }
 
@@ -108,7 +108,7 @@ void ScrubLevel::showThumb(const Tool& tool) {
 }
 
 void ScrubLevel::touch_manage(Seconds wait) {
-    scheduleOnce("touch_manage", wait, [this] { busy_ = 0; });
+    scheduleOnce("touch_manage", wait, [this] { busy_flag = 0; });
 }
 
 void ScrubLevel::carry(Node& thing, Vec2 tipOffset) {
@@ -120,9 +120,9 @@ void ScrubLevel::moveScrubber(Node& tool, Vec2 tipOffset) {
 }
 
 void ScrubLevel::moveWithTip(Node& thing, Vec2 tipOffset, double tipScale) {
-    thing.setPosition(touchPoint_);
-    toolTip_->setPosition(touchPoint_ + tipOffset);
-    toolTip_->setScale(tipScale);
+    thing.setPosition(touch_point);
+    tool_tip->setPosition(touch_point + tipOffset);
+    tool_tip->setScale(tipScale);
 }
 
 void ScrubLevel::ProgressPanel_Come() {
@@ -170,19 +170,19 @@ void ScrubLevel::finishScrub(const Tool& tool, const Burst& burst, Callback tool
     progress_->fill();
     stopLoopSound();
     ProgressPanel_Go();
-    tool.sprite->run(sequence(moveTo(0.5s, toolHome_), call([tool] { showThumb(tool); })));
+    tool.sprite->run(sequence(moveTo(0.5s, tool_home_position), call([tool] { showThumb(tool); })));
     ToolCompleteParticle(burst, 0.5s);
     run(sequence(after(0.5s, std::move(toolOut)), after(1s, std::move(next))));
 }
 
 void ScrubLevel::showDragHint(const Node& from, Vec2 handGoal) {
-    hand_->putAway();
-    hand_->OneWayHandMove(pointingAt(from), handGoal, 0s);
+    hint_hand->putAway();
+    hint_hand->OneWayHandMove(pointingAt(from), handGoal, 0s);
 }
 
 void ScrubLevel::showTapHint(Vec2 handSpot) {
-    hand_->putAway();
-    hand_->HandTapEffect(handSpot, 0s);
+    hint_hand->putAway();
+    hint_hand->HandTapEffect(handSpot, 0s);
 }
 
 void ScrubLevel::ToolCompleteParticle(const Burst& burst, Seconds wait) {

@@ -96,7 +96,7 @@ protected:
     /// any, runs. Stops the loop sound; touches count again after 0.6 s.
     void release(const Tool& tool, Callback atHome = {});
     /// The way home of a released thing.
-    Action easeHome() const { return moveTo(0.5s, toolHome_, Ease::BackInOut); }
+    Action easeHome() const { return moveTo(0.5s, tool_home_position, Ease::BackInOut); }
     static void showThumb(const Tool& tool);
     /// Lets touches count again after `wait`.
     void touch_manage(Seconds wait);
@@ -105,7 +105,7 @@ protected:
 
     /// Puts `thing` under the finger, and the tool tip `tipOffset` from it.
     void carry(Node& thing, Vec2 tipOffset = {});
-    bool tipMeets(const Node& target) const { return toolTip_->intersects(target); }
+    bool tipMeets(const Node& target) const { return tool_tip->intersects(target); }
 
     // --- Scrubbing ---
 
@@ -120,7 +120,7 @@ protected:
     // The pieces of `scrub`, for a chore that has no markers.
     /// As `carry`, with the wider tip of a scrubbing tool.
     void moveScrubber(Node& tool, Vec2 tipOffset = {});
-    void playScrubSound() { playThrottled(room_.scrubSound, *soundThrottle_); }
+    void playScrubSound() { playThrottled(room_.scrubSound, *sound_throttle); }
     /// The tip has met dirt. Every second time that is a step, which advances the bar and returns true.
     bool countHit();
     bool isBarFull() const { return progress_->percentage() > 97; }
@@ -149,18 +149,18 @@ private:
     Sprite* addHitBox();
     void moveWithTip(Node& thing, Vec2 tipOffset, double tipScale);
     void ProgressPanel_Go();
-    void Appriciation_Sound() { praise_.speak(*soundThrottle_, 1.6s); }
+    void Appriciation_Sound() { praise_.speak(*sound_throttle, 1.6s); }
 
     Room room_;
     ProgressPanel* progress_;
     bool panelIsIn_ = false;
-    HintHand* hand_;
+    HintHand* hint_hand;
     Sprite* whiteFlash_ = nullptr;
-    Sprite* toolTip_;
+    Sprite* tool_tip;
     std::vector<Sprite*> dirtMarkers_;
     std::vector<Sprite*> dropTargets_;
     /// Shared by the scrub sound and the praise, so that either mutes the other.
-    Node* soundThrottle_;
+    Node* sound_throttle;
     PraiseCycle praise_;
     ParticleSystem* latestBurst_ = nullptr;
     /// Never reset: its parity carries over from one chore to the next.

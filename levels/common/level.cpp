@@ -18,7 +18,7 @@ Level::Level(const Identity& identity) : coinPanel_(add<coin_panal>()) {
 
 void Level::playThrottled(const RubSound& rubSound, Node& throttle) {
     if (!throttle.isIdle()) return;
-    loopSound_ = audio().play(rubSound.file);
+    loop_sound_id = audio().play(rubSound.file);
     throttle.run(delay(rubSound.length));
 }
 
@@ -27,8 +27,8 @@ void Level::offerNextLevel() {
 }
 
 void Level::follow(const Touch& touch) {
-    touchPoint_ = fromScreen(touch.point);
-    previousTouchPoint_ = fromScreen(touch.previous);
+    touch_point = fromScreen(touch.point);
+    touch_before = fromScreen(touch.previous);
 }
 
 bool Level::onTouchBegan(const Touch& touch) {

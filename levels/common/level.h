@@ -23,7 +23,7 @@ struct RubSound {
 class Level : public Layer {
 public:
     /// While a tool is held or a script plays, no touch can pick anything up.
-    bool isBusy() const { return busy_ != 0; }
+    bool isBusy() const { return busy_flag != 0; }
 
 protected:
     struct Identity {
@@ -37,7 +37,7 @@ protected:
 
     explicit Level(const Identity& identity);
 
-    // `touchPoint_` is up to date in all three.
+    // `touch_point` is up to date in all three.
     /// Only while the level is not busy.
     virtual void touchBegan() = 0;
     virtual void touchMoved() = 0;
@@ -60,25 +60,25 @@ protected:
         return sprites;
     }
 
-    bool isTouched(const Node& node) const { return node.contains(touchPoint_); }
+    bool isTouched(const Node& node) const { return node.contains(touch_point); }
 
     /// Starts the sound as the loop sound, unless `throttle` is running any action; then holds `throttle`.
     void playThrottled(const RubSound& rubSound, Node& throttle);
-    void stopLoopSound() const { audio().stop(loopSound_); }
+    void stopLoopSound() const { audio().stop(loop_sound_id); }
 
     /// The level is over: flies the Next button in.
     void offerNextLevel();
 
     /// In the level's own space, as is the point where that finger was before.
-    Vec2 touchPoint_;
-    Vec2 previousTouchPoint_;
+    Vec2 touch_point;
+    Vec2 touch_before;
     /// 0 while the level waits for a touch. Some levels give other values a meaning.
-    int busy_ = 1;
+    int busy_flag = 1;
     /// Items finished in the current stage.
-    int stageCounter_ = 0;
+    int stage_counter = 0;
     /// Where the held thing was picked up, and goes back to.
-    Vec2 toolHome_;
-    SoundId loopSound_ = kNoSound;
+    Vec2 tool_home_position;
+    SoundId loop_sound_id = kNoSound;
 
 private:
     bool onTouchBegan(const Touch& touch) final;

@@ -18,9 +18,9 @@ void TrayLevel::buildOverlays(Vec2 toolTip) {
     viewScale(*this);
     progress_ = add<ProgressPanel>("QE_progress_bar_01.png", "QE_progress_bar_02.png");
     progress_->setUp(room_.panelStart, {.z = 10});
-    toolTip_ = addHitBox(toolTip);
-    hand_ = add<HintHand>("QE_Hand.png", 100);
-    hand_->setGlobalZ(2);
+    tool_tip = addHitBox(toolTip);
+    hint_hand = add<HintHand>("QE_Hand.png", 100);
+    hint_hand->setGlobalZ(2);
 }
 
 Sprite* TrayLevel::addHitBox(Vec2 position) {
@@ -37,13 +37,13 @@ void TrayLevel::announceArrival(Seconds soundAfter, Seconds touchAfter) {
 }
 
 void TrayLevel::touchmanageAfter(Seconds wait) {
-    scheduleOnce("touchmanage", wait, [this] { busy_ = 0; });
+    scheduleOnce("touchmanage", wait, [this] { busy_flag = 0; });
 }
 
 void TrayLevel::pickUp(const Tool& tool) {
     Hand_Stop();
-    busy_ = 1;
-    toolHome_ = tool.thumb->position();
+    busy_flag = 1;
+    tool_home_position = tool.thumb->position();
     tool.thumb->setVisible(false);
     tool.use->setVisible(true);
 }
@@ -51,7 +51,8 @@ void TrayLevel::pickUp(const Tool& tool) {
 void TrayLevel::tool_touch_end_method(const Tool& tool) {
     stopWorking(tool);
     // The hide comes before the show, so a tool of one sprite stays visible.
-    tool.use->run(sequence(moveTo(0.5s, toolHome_, Ease::BackInOut), hide(), call([this] { busy_ = 0; })));
+    tool.use->run(
+        sequence(moveTo(0.5s, tool_home_position, Ease::BackInOut), hide(), call([this] { busy_flag = 0; })));
     tool.thumb->run(sequence(delay(0.5s), show()));
     scheduleOnce("tool_back_place_sound", 0.5s, [] { audio().play("general_tools_back_to_place.mp3"); });
 }
@@ -62,12 +63,12 @@ void TrayLevel::dismiss(const Tool& tool, std::function<void()> next) {
 }
 
 void TrayLevel::withdraw(const Tool& tool, std::function<void()> next) {
-    tool.use->run(sequence(delay(0.2s), moveTo(0.5s, toolHome_, Ease::BackInOut), hide()));
+    tool.use->run(sequence(delay(0.2s), moveTo(0.5s, tool_home_position, Ease::BackInOut), hide()));
     tool.thumb->run(sequence(delay(0.7s), show(), leaveTray(), call(std::move(next))));
 }
 
 Action TrayLevel::leaveTray() const {
-    return sequence(delay(0.2s), moveTo(0.5s, toolHome_ + kOffstage, Ease::BackIn));
+    return sequence(delay(0.2s), moveTo(0.5s, tool_home_position + kOffstage, Ease::BackIn));
 }
 
 void TrayLevel::ProgreebarComeGo(Panel way, Seconds wait) {
@@ -94,7 +95,7 @@ std::optional<std::size_t> TrayLevel::touchedPiece(Pieces pieces) const {
 void TrayLevel::pickUpForBin(Sprite& piece, Vec2 hint, double hintScale) {
     pickUp({&piece});
     piece.setGlobalZ(3);
-    hand_->HandTapEffect(hint, 0s, hintScale, 140);
+    hint_hand->HandTapEffect(hint, 0s, hintScale, 140);
 }
 
 void TrayLevel::putBack(Sprite& piece) {
@@ -104,7 +105,7 @@ void TrayLevel::putBack(Sprite& piece) {
 }
 
 void TrayLevel::dropInto(const Bin& bin, Sprite& piece, std::size_t index) {
-    ++stageCounter_;
+    ++stage_counter;
     hideHand();
     piece.setOpacity(kHandled);
     piece.setGlobalZ(0);
@@ -160,7 +161,7 @@ bool TrayLevel::coat(const Tool& tool, Sprite& coat, const Stroke& stroke) {
 
 void TrayLevel::countClean(Sprite& dirt) {
     dirt.setOpacity(0);
-    ++stageCounter_;
+    ++stage_counter;
 }
 
 void TrayLevel::stopWorking(const Tool& tool) {
@@ -171,17 +172,17 @@ void TrayLevel::stopWorking(const Tool& tool) {
 
 void TrayLevel::wrapUp(const Tool& tool) {
     stopWorking(tool);
-    stageCounter_ = 0;
+    stage_counter = 0;
     progress_->fill();
 }
 
 void TrayLevel::showDragHint(Vec2 from, Vec2 to, Seconds wait) {
-    hand_->OneWayHandMove(from, to, wait, room_.dragHintScale);
+    hint_hand->OneWayHandMove(from, to, wait, room_.dragHintScale);
 }
 
 void TrayLevel::hideHand() {
-    hand_->stopAllActions();
-    hand_->setOpacity(0);
+    hint_hand->stopAllActions();
+    hint_hand->setOpacity(0);
 }
 
 void TrayLevel::Hand_Stop() {

@@ -148,8 +148,8 @@ protected:
     /// Also the throttle of the rub sounds.
     Sprite* background_;
     ProgressPanel* progress_ = nullptr;
-    Sprite* toolTip_ = nullptr;
-    HintHand* hand_ = nullptr;
+    Sprite* tool_tip = nullptr;
+    HintHand* hint_hand = nullptr;
 
 private:
     void hideHand();

@@ -32,7 +32,7 @@ Action hopToScale(double scale) {
 ToolStageLevel::ToolStageLevel(const Room& room)
     : Level({room.screenName, room.coinPanel, 10, Touches::Shared}),
       background_(addSprite(room.background, kScreenCentre)),
-      soundThrottle_(add<Node>()),
+      sound_throttle(add<Node>()),
       arrowScale_(room.arrowScale) {
     listenToKeys();
 }
@@ -47,7 +47,7 @@ void ToolStageLevel::addProgressPanel() {
 }
 
 void ToolStageLevel::buildOverlays() {
-    hand_ = add<HintHand>("hand_indicator_merin.png", 200, Vec2{0.5, 0.9});
+    hint_hand = add<HintHand>("hand_indicator_merin.png", 200, Vec2{0.5, 0.9});
     for (GuideArrow*& arrow : arrows_) arrow = add<GuideArrow>(100, Vec2{0.5, 0});
     hitSprite_ = addHitBox({313, 445}, 1.5);
     endParticle_ = addParticles("paperparticle.plist", {384, 1012}, {.z = 100});
@@ -62,18 +62,18 @@ Sprite* ToolStageLevel::addHitBox(Vec2 position, double scale) {
 // --- Stages ---
 
 void ToolStageLevel::beginStep(int stage) {
-    stageCounter_ = 0;
+    stage_counter = 0;
     resume(stage);
 }
 
 void ToolStageLevel::lock() {
     stage_ = kLocked;
-    busy_ = 1;
+    busy_flag = 1;
 }
 
 void ToolStageLevel::resume(int stage) {
     stage_ = stage;
-    busy_ = 0;
+    busy_flag = 0;
 }
 
 Action ToolStageLevel::resuming(int stage) {
@@ -97,15 +97,15 @@ void ToolStageLevel::bringIn(const Tool& tool, Seconds wait) {
 
 void ToolStageLevel::acceptTouch() {
     audio().play("button_touch.mp3");
-    hand_->putAway();
+    hint_hand->putAway();
 }
 
 bool ToolStageLevel::tryPickUp(const Tool& tool) {
     if (!isTouched(*tool.thumb)) return false;
     acceptTouch();
     stage_ = stageAfter(tool.waitingStage);
-    busy_ = 1;
-    toolHome_ = tool.home;
+    busy_flag = 1;
+    tool_home_position = tool.home;
     // What is left of its slide in would be added to every flight home. A hidden thumb must finish its slide.
     if (tool.use == tool.thumb) tool.thumb->stopAllActions();
     tool.thumb->setVisible(false);
@@ -124,7 +124,7 @@ void ToolStageLevel::flyHome(const Tool& tool, Seconds time, Seconds wait) {
         tool.use->setVisible(false);
         tool.thumb->setVisible(true);
     });
-    tool.use->run(sequence(delay(wait), moveTo(time, toolHome_), swapSprites));
+    tool.use->run(sequence(delay(wait), moveTo(time, tool_home_position), swapSprites));
 }
 
 void ToolStageLevel::putBack(const Tool& tool, const Flight& flight, Step next) {
@@ -162,13 +162,13 @@ void ToolStageLevel::ProgressPanel_Go() {
 // --- Rubbing ---
 
 const Sprite& ToolStageLevel::aim(const Tool& tool, Vec2 offset) {
-    tool.use->setPosition(touchPoint_);
-    hitSprite_->setPosition(touchPoint_ + offset);
+    tool.use->setPosition(touch_point);
+    hitSprite_->setPosition(touch_point + offset);
     return *hitSprite_;
 }
 
 void ToolStageLevel::work(const Tool& tool, const RubSound& rubSound) {
-    playThrottled(rubSound, *soundThrottle_);
+    playThrottled(rubSound, *sound_throttle);
     if (tool.particles != nullptr) tool.particles->setVisible(true);
 }
 
@@ -189,7 +189,7 @@ void ToolStageLevel::scrub(const Tool& tool, const Node& hitBox, Sprites spots, 
 
     arrows_[spot - spots.begin()]->putAway();
     randompart((*spot)->position());
-    if (++stageCounter_ == std::ssize(spots)) {
+    if (++stage_counter == std::ssize(spots)) {
         dismiss(tool, {.linger = 0s, .rest = 0.5s}, std::move(next));
         return;
     }
@@ -216,19 +216,19 @@ bool ToolStageLevel::tryLift(Sprites things, Vec2 target) {
     Sprite& thing = **found;
     acceptTouch();
     stage_ = stageAfter(stage_);
-    busy_ = 1;
+    busy_flag = 1;
     lifted_ = {&thing, static_cast<std::size_t>(found - things.begin()), thing.z()};
-    toolHome_ = thing.position();
+    tool_home_position = thing.position();
     thing.setZ(kLiftedZ);
     hitSprite_->setPosition(target);
     return true;
 }
 
 bool ToolStageLevel::carry() {
-    lifted_.sprite->setPosition(touchPoint_);
+    lifted_.sprite->setPosition(touch_point);
     if (!lifted_.sprite->intersects(*hitSprite_)) return false;
     lock();
-    ++stageCounter_;
+    ++stage_counter;
     lifted_.sprite->setOpacity(kDone);
     arrows_[lifted_.index]->putAway();
     return true;
@@ -237,7 +237,7 @@ bool ToolStageLevel::carry() {
 void ToolStageLevel::dropBack(int waitingStage) {
     lock();
     audio().play(kSnapBack.sound);
-    lifted_.sprite->run(sequence(moveTo(kSnapBack.time, toolHome_),
+    lifted_.sprite->run(sequence(moveTo(kSnapBack.time, tool_home_position),
                                  call([this] { lifted_.sprite->setZ(lifted_.z); }), resuming(waitingStage)));
     background_->run(delay(kSnapBack.time));  // no praise meanwhile
 }
@@ -255,7 +255,7 @@ void ToolStageLevel::stow(const Container& container, Sprites things, int waitin
     container.front->run(gulp());
     lifted_.sprite->run(jumpTo(0.5s, container.inside, 100));
     randompart(container.inside);
-    if (stageCounter_ < std::ssize(things)) {
+    if (stage_counter < std::ssize(things)) {
         run(sequence(delay(0.5s), resuming(waitingStage)));
         return;
     }

@@ -125,12 +125,13 @@ protected:
     bool tryPickUp(const Tool& tool);
     /// `tryPickUp`, for a tool whose work the progress panel shows.
     bool pickUpForRubbing(const Tool& tool);
-    /// Flies the tool to `toolHome_`, where its thumb takes over.
+    /// Flies the tool to `tool_home_position`, where its thumb takes over.
     void flyHome(const Tool& tool, Seconds time, Seconds wait = 0s);
-    /// The tool was let go: it flies to `toolHome_`, can be picked again, and then `next` runs.
+    /// The tool was let go: it flies to `tool_home_position`, can be picked again, and then `next` runs.
     void putBack(
         const Tool& tool, const Flight& flight = kGlideBack, Step next = [] {});
-    /// Ends a tool's step with a full bar. The tool flies to `toolHome_` and slides out; then `next` runs.
+    /// Ends a tool's step with a full bar. The tool flies to `tool_home_position` and slides out; then `next`
+    /// runs.
     void dismiss(const Tool& tool, const Farewell& farewell, Step next);
     void ProgressPanel_Come();
     void ProgressPanel_Go();
@@ -179,10 +180,10 @@ protected:
     /// Also the throttle of the praise: while it runs any action, none is spoken.
     Sprite* background_;
     /// The throttle of the rub sounds.
-    Node* soundThrottle_;
+    Node* sound_throttle;
     Sprite* dimOverlay_ = nullptr;
     ProgressPanel* progress_ = nullptr;
-    HintHand* hand_ = nullptr;
+    HintHand* hint_hand = nullptr;
     std::array<GuideArrow*, 10> arrows_{};
     /// A tool's tip, or the target of a carried thing.
     Sprite* hitSprite_ = nullptr;

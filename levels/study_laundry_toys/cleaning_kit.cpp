@@ -46,11 +46,11 @@ Action CleaningKit::squash() {
 }
 
 Action CleaningKit::flyBack() const {
-    return moveTo(0.25s, toolHome_ - kBesideHome);
+    return moveTo(0.25s, tool_home_position - kBesideHome);
 }
 
 Action CleaningKit::hopHome() const {
-    return jumpTo(0.25s, toolHome_, 50);
+    return jumpTo(0.25s, tool_home_position, 50);
 }
 
 Action CleaningKit::showSpinning() {
@@ -73,7 +73,7 @@ void CleaningKit::Tap_Sound() {
 
 void CleaningKit::EndPartMethode() {
     audio().play("End_Effect_Sound.mp3");
-    missed_drop_burst->setPosition(toolHome_ - kBesideHome);
+    missed_drop_burst->setPosition(tool_home_position - kBesideHome);
     run(after(0.25s, [this] { missed_drop_burst->reset(); }));
 }
 

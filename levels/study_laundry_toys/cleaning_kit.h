@@ -18,10 +18,10 @@ public:
 
     static bool isDone(const Node& node) { return node.opacity() != kOpaque; }
     /// Only then do moves and the release count.
-    bool isHolding() const { return busy_ == kHolding; }
+    bool isHolding() const { return busy_flag == kHolding; }
 
 protected:
-    /// The values of `busy_`.
+    /// The values of `busy_flag`.
     static constexpr int kWaiting = 0;
     static constexpr int kHolding = 1;
     static constexpr int kScripted = 1000;
@@ -129,7 +129,7 @@ protected:
 private:
     void enter(Stage stage, int busy) {
         stage_ = stage;
-        busy_ = busy;
+        busy_flag = busy;
     }
 };
 

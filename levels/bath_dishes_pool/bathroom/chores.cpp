@@ -53,7 +53,7 @@ void Bathroom_Cleaning::scrubToilet() {
     if (!scrub(*bigBrush_.sprite, bowl_)) return;
     finishWith(bigBrush_, {{512.8, 395.3}, 0.5}, [this] {
         showTapHint(pointingAt(*flushLever_));
-        busy_ = 0;
+        busy_flag = 0;
     });
 }
 
@@ -116,7 +116,7 @@ void Bathroom_Cleaning::finishWalls() {
 }
 
 void Bathroom_Cleaning::chaseFlies() {
-    spray_.sprite->setPosition(touchPoint_);
+    spray_.sprite->setPosition(touch_point);
     const auto fly = std::ranges::find_if(
         flies_, [this](const Fly& each) { return each.body->intersects(*spray_.sprite); });
     if (fly == flies_.end()) return;
@@ -131,7 +131,7 @@ void Bathroom_Cleaning::chaseFlies() {
         stage_ = Stage::Spraying;
         background_->run(after(3s, [this] {
             stage_ = Stage::PickSpray;
-            busy_ = 0;
+            busy_flag = 0;
         }));
     }
 }
@@ -152,7 +152,7 @@ void Bathroom_Cleaning::sprayAt(const Fly& fly) {
     };
     spray_.sprite->run(sequence(jumpTo(1s, fly.body->position() + Vec2{90, -70}, 150), setPressed(true),
                                 sound("Torbe_spray.mp3"), delay(1s), setPressed(false),
-                                moveTo(1s, toolHome_)));
+                                moveTo(1s, tool_home_position)));
     ToolCompleteParticle({fly.body->position(), 0.25}, 2s);
 }
 

@@ -53,7 +53,7 @@ void Bathroom_Cleaning::OneWayHand() {
 }
 
 Action Bathroom_Cleaning::makeWay(const Tool& tool) {
-    return sequence(moveTo(0.5s, toolHome_), call([this, tool] { ToolOut(tool); }),
+    return sequence(moveTo(0.5s, tool_home_position), call([this, tool] { ToolOut(tool); }),
                     after(1s, [this] { ToolCome(); }));
 }
 
@@ -61,7 +61,7 @@ void Bathroom_Cleaning::flash_effect_method(const CloseUp& closeUp, Zoom zoom) {
     const auto switchView = [this, &closeUp, zoom] {
         for (Sprite* sprite : closeUp.sprites) sprite->setVisible(zoom == Zoom::In);
         if (zoom == Zoom::In) {  // the tool that was carried here arrives anew
-            stepWaitingIn(stage_)->tool.sprite->setPosition(toolHome_ + kOffstageRight);
+            stepWaitingIn(stage_)->tool.sprite->setPosition(tool_home_position + kOffstageRight);
         } else {
             closeUp.dirtInRoom->setVisible(false);
         }

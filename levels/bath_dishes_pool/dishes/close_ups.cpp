@@ -21,7 +21,7 @@ void Utensils_View::openPuzzle() {
     stage_ = Stage::OpeningPuzzle;
     const auto bringPieces = [this] {
         stage_ = Stage::PickPiece;
-        busy_ = 1;  // a piece caught as it slides in would take that point for its home
+        busy_flag = 1;  // a piece caught as it slides in would take that point for its home
         ToolCome();
     };
     flash([this] { puzzle_->setScale(1); }, bringPieces);
@@ -50,7 +50,7 @@ void Utensils_View::carryPiece() {
     } else {
         background_->run(after(1s, [this] {
             stage_ = Stage::PickPiece;
-            busy_ = 0;
+            busy_flag = 0;
         }));
     }
 }

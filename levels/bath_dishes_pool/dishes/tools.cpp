@@ -125,7 +125,7 @@ void Utensils_View::OneWayHand() {
 void Utensils_View::waitIn(Stage stage) {
     stage_ = stage;
     OneWayHand();
-    busy_ = 0;
+    busy_flag = 0;
 }
 
 }  // namespace sudsworth

@@ -29,7 +29,7 @@ void Utensils_View::pour(const Pour& pour) {
         ToolOut(pour.bottle);
     });
     pour.bottle.sprite->run(sequence(jumpTo(1s, pour.spot, 150), rotateTo(0.01s, -90), drip, delay(2s),
-                                     rotateTo(0.01s, 0), moveTo(0.5s, toolHome_), leave,
+                                     rotateTo(0.01s, 0), moveTo(0.5s, tool_home_position), leave,
                                      after(1s, [this] { ToolCome(); })));
     ToolCompleteParticle(pour.burst, 3.2s);
 }
@@ -44,7 +44,7 @@ void Utensils_View::scrubOff(Sprite* dirt, const Scrubbing& scrubbing) {
 void Utensils_View::openTap(const Wash& wash) {
     acceptTouch();
     stage_ = stageAfter(stage_);
-    loopSound_ = audio().loop("HV_pipe_water.mp3");
+    loop_sound_id = audio().loop("HV_pipe_water.mp3");
     tap_->setPicture(kTapOpen);
     wash.rinse.stream->run(sequence(show(), after(2s, [this] { waitIn(stageAfter(stage_)); })));
     for (Sprite* bubble : wash.scrubbing.bubbles) bubble->run(fadeOut(2s));

@@ -25,8 +25,8 @@ void PoolCleaning_View::touchMoved() {
 }
 
 bool PoolCleaning_View::countItem(std::size_t total) {
-    stageCounter_ = (stageCounter_ + 1) % static_cast<int>(total);
-    return stageCounter_ == 0;
+    stage_counter = (stage_counter + 1) % static_cast<int>(total);
+    return stage_counter == 0;
 }
 
 void PoolCleaning_View::finishItem(std::size_t total, Seconds time) {
@@ -43,7 +43,7 @@ void PoolCleaning_View::finishItem(std::size_t total, Seconds time) {
 void PoolCleaning_View::carryGarbage() {
     Sprite& item = *heldGarbage_->item;
     carry(item);
-    item.setPosition(touchPoint_ + Vec2{0, 10});
+    item.setPosition(touch_point + Vec2{0, 10});
     if (!tipMeets(dropTarget())) return;
     audio().play("Dustbin.mp3");
     item.run(sequence(together(jumpTo(1s, {111.303, 198.657}, 200), rotateBy(1s, -360)), hide(),
@@ -68,14 +68,14 @@ void PoolCleaning_View::scrubPool(const Scrub& effect) {
 
 void PoolCleaning_View::shower(const std::vector<Sprite*>& washedAway) {
     constexpr Vec2 kToSpray{-90, 46};
-    showerSpray_->setPosition(touchPoint_ + kToSpray);
+    showerSpray_->setPosition(touch_point + kToSpray);
     scrubPool({.tipOffset = kToSpray, .dirt = washedAway, .foam = {clearWater_}, .silent = true});
     if (!isToolHeld()) stopShower();
 }
 
 void PoolCleaning_View::sweepNet() {
     carry(*net_.sprite, {105, 20});
-    netFront_->setPosition(touchPoint_);
+    netFront_->setPosition(touch_point);
     for (std::size_t i = 0; i < kSpots; ++i) {
         if (floatingDirt_[i]->isVisible() && tipMeets(*floatingDirt_[i])) return catchDirt(i);
     }
@@ -91,20 +91,20 @@ void PoolCleaning_View::catchDirt(std::size_t index) {
 
     stage_ = Stage::PickPipe;
     ToolCompleteParticle({{468.246, 415.745}}, 0.5s);
-    netFront_->run(moveTo(0.5s, toolHome_));
-    net_.sprite->run(sequence(moveTo(0.5s, toolHome_), makeWay(0s)));
+    netFront_->run(moveTo(0.5s, tool_home_position));
+    net_.sprite->run(sequence(moveTo(0.5s, tool_home_position), makeWay(0s)));
 }
 
 void PoolCleaning_View::carryPipe(const std::vector<Sprite*>& drained) {
     constexpr Vec2 kAtWork{747.659, 158.721};
     carry(*pipe_.sprite);
-    hose_->setPosition(touchPoint_);
+    hose_->setPosition(touch_point);
     if (!tipMeets(dropTarget())) return;
     stage_ = stageAfter(stage_);
     audio().play("open_the_popup.mp3");
     hose_->run(jumpTo(1s, kAtWork + Vec2{0, 100}, 200));
     pipe_.sprite->run(sequence(jumpTo(1s, kAtWork, 200), call([this, drained] { startDraining(drained); }),
-                               after(kDrainTime, [this] { endDraining(); }), moveTo(0.5s, toolHome_),
+                               after(kDrainTime, [this] { endDraining(); }), moveTo(0.5s, tool_home_position),
                                call([this] { showHose(false); }), makeWay(0s)));
     ToolCompleteParticle({{478.225, 420.865}}, 1s + kDrainTime);
 }
@@ -126,7 +126,7 @@ void PoolCleaning_View::endDraining() {
     backgroundOverlay_->setPicture(kCleanSlide);
     pipe_.sprite->setPicture(kPipeCoiled);
     showHose(true);
-    hose_->run(moveTo(0.5s, toolHome_));
+    hose_->run(moveTo(0.5s, tool_home_position));
 }
 
 void PoolCleaning_View::carryBottle() {
@@ -143,7 +143,7 @@ void PoolCleaning_View::pourOn(std::size_t spot) {
     const Action tipOver =
         together(jumpTo(0.5s, puddle->position() + Vec2{50, 85}, 150), rotateTo(0.5s, -135));
     bottle_.sprite->run(sequence(tipOver, sound("BB_Cream.mp3"), call([puddle] { puddle->run(fadeIn(1s)); }),
-                                 delay(1s), rotateTo(0s, 0), moveTo(0.5s, toolHome_),
+                                 delay(1s), rotateTo(0s, 0), moveTo(0.5s, tool_home_position),
                                  call([this] { bottleShadow_->setVisible(true); })));
     ToolCompleteParticle({puddle->position(), 0.25}, 2s);
     finishItem(kSpots, 2s);
@@ -154,7 +154,7 @@ void PoolCleaning_View::carryToy() {
     carry(*toy);
     if (!tipMeets(dropTarget())) return;
     audio().play("open_the_popup.mp3");
-    const Action land = call([toy, number = stageCounter_ + 1] {
+    const Action land = call([toy, number = stage_counter + 1] {
         toy->setPicture(numbered(kToyAfloat, number));
         Toy_Movement(*toy);
     });

@@ -84,7 +84,7 @@ void PoolCleaning_View::showHose(bool inPlaceOfPipe) {
 }
 
 void PoolCleaning_View::startShower() {
-    loopSound_ = audio().loop("HV_pipe_water.mp3");
+    loop_sound_id = audio().loop("HV_pipe_water.mp3");
     showerSpray_->reset();  // or the drops that it shed unseen on its way home would appear
     showerSpray_->setVisible(true);
 }

@@ -26,12 +26,12 @@ Action stickerDrip(Vec2 spot) {
 // --- Dry work ---
 
 void BedroomCleaning::Tool1_Action() {
-    broom_.use->setPosition(touchPoint_);
+    broom_.use->setPosition(touch_point);
     scrub(broom_, *broom_.use, webs_, {kBrushing, 0.5441333333333334}, onTo(Chore::Lamp));
 }
 
 void BedroomCleaning::Tool2_Action() {
-    dustHanky_.use->setPosition(touchPoint_);
+    dustHanky_.use->setPosition(touch_point);
     scrub(dustHanky_, *dustHanky_.use, wallDust_, {kRubbing, 0.4081}, onTo(Chore::Window));
 }
 
@@ -43,11 +43,12 @@ void BedroomCleaning::Tool12_Action() {
 
 void BedroomCleaning::Tool3_Action() {
     Sprite& bottle = *windowSpray_.thumb;
-    bottle.setPosition(touchPoint_);
+    bottle.setPosition(touch_point);
     if (!bottle.intersects(*windowDust_)) return;
     lock();
     Intersects_Sound();
-    bottle.run(sequence(moveTo(0.3s, toolHome_), whooshBy(kOffLeft), moveTo(0s, Vec2{931, 142} + kOffRight)));
+    bottle.run(sequence(moveTo(0.3s, tool_home_position), whooshBy(kOffLeft),
+                        moveTo(0s, Vec2{931, 142} + kOffRight)));
     openWindowCloseUp();
 }
 
@@ -118,7 +119,7 @@ void BedroomCleaning::startDrips(const Drops& drops, Action (*drip)(Vec2 spot)) 
 }
 
 bool BedroomCleaning::wipe(const Tool& tool, const Drops& drops) {
-    tool.use->setPosition(touchPoint_);
+    tool.use->setPosition(touch_point);
     // Unseen drops count too: there may be too few others to fill the bar.
     const auto met =
         std::ranges::find_if(drops, [&](const Drop& drop) { return tool.use->intersects(*drop.sprite); });

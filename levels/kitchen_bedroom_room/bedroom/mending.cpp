@@ -30,16 +30,17 @@ bool BedroomCleaning::tapBulb(Sprite& bulb) {
     if (!isTouched(bulb)) return false;
     const int tapStage = stage_;
     stage_ = kLocked;
-    if (++stageCounter_ == 2) {
+    if (++stage_counter == 2) {
         acceptTouch();
         return true;
     }
     audio().play("button_touch.mp3");
-    hand_->setOpacity(0);
+    hint_hand->setOpacity(0);
     bulb.stopAllActions();  // the new one may still be sliding in, and would sink through the lamp
     bulb.run(moveTo(0.5s, kAboveSocket));
     randompart(kAboveSocket);
-    background_->run(sequence(delay(1s), resuming(tapStage), call([this] { hand_->setOpacity(kOpaque); })));
+    background_->run(
+        sequence(delay(1s), resuming(tapStage), call([this] { hint_hand->setOpacity(kOpaque); })));
     return false;
 }
 
@@ -67,7 +68,7 @@ void BedroomCleaning::NewBulbAniEffect() {
 // --- The bed ---
 
 void BedroomCleaning::Tool8_Action() {
-    hammer_.use->setPosition(touchPoint_);
+    hammer_.use->setPosition(touch_point);
     for (std::size_t i = 0; i < nails_.size(); ++i) {
         if (isToDo(*nails_[i]) && hammer_.use->intersects(*nails_[i])) return driveIn(i);
     }
@@ -90,7 +91,7 @@ void BedroomCleaning::driveIn(std::size_t index) {
         randompart(nail->position());
         nail->setVisible(false);
     });
-    const bool wasLast = ++stageCounter_ == std::ssize(nails_);
+    const bool wasLast = ++stage_counter == std::ssize(nails_);
     run(sequence(delay(kHammerTime), vanish, wasLast ? call([this] { mendBed(); }) : resuming(PickHammer)));
 }
 

@@ -86,7 +86,7 @@ void BedroomCleaning::touchEnded() {
         case SweepingWebs: return putBack(broom_);
         case DustingWalls: return putBack(dustHanky_);
         case CarryingSpray: putBack(windowSpray_); return showSprayPath(kReminderWait);
-        case SprayingWindow: toolHome_ = {931, 127}; return putBack(closeUpSpray_);
+        case SprayingWindow: tool_home_position = {931, 127}; return putBack(closeUpSpray_);
         case WipingWindow: putBack(wiper_); return showWiperPath();
         case CarryingToy: return dropBack(PickToy);
         case CarryingBook: return dropBook();
@@ -101,7 +101,7 @@ void BedroomCleaning::touchEnded() {
 
 void BedroomCleaning::askForTap(Stage stage, Vec2 at, double handScale) {
     beginStep(stage);
-    hand_->HandTapEffect(at, kHintWait, handScale);
+    hint_hand->HandTapEffect(at, kHintWait, handScale);
 }
 
 void BedroomCleaning::ringNails() {
@@ -111,15 +111,15 @@ void BedroomCleaning::ringNails() {
 }
 
 void BedroomCleaning::showSprayPath(Seconds wait) {
-    hand_->OneWayHandMove({86, 132}, {885, 601}, wait, kSmallHand);
+    hint_hand->OneWayHandMove({86, 132}, {885, 601}, wait, kSmallHand);
 }
 
 void BedroomCleaning::showWiperPath() {
-    hand_->OneWayHandMove({967, 62}, {480, 353}, kHintWait, kSmallHand);
+    hint_hand->OneWayHandMove({967, 62}, {480, 353}, kHintWait, kSmallHand);
 }
 
 void BedroomCleaning::showCushionPath(Seconds wait) {
-    hand_->OneWayHandMove({908, 121}, {595, 326}, wait, kSmallHand);
+    hint_hand->OneWayHandMove({908, 121}, {595, 326}, wait, kSmallHand);
 }
 
 }  // namespace sudsworth

@@ -39,7 +39,7 @@ void BedroomCleaning::Tool7_Action() {
     const Vec2 slot = shelved->position();
     lifted_.sprite->run(sequence(jumpTo(0.5s, slot, 100), hide(), call([this, slot] { randompart(slot); })));
     shelved->run(sequence(delay(0.5s), show(), call(restoreButtons)));
-    if (stageCounter_ < std::ssize(floorBooks_)) {
+    if (stage_counter < std::ssize(floorBooks_)) {
         run(sequence(delay(0.5s), resuming(PickBook)));
     } else {
         rings_[0]->putAway();
@@ -54,7 +54,7 @@ void BedroomCleaning::dropBook() {
 
 void BedroomCleaning::Tool9_Action() {
     Sprite& cushion = *cushion_.use;
-    cushion.setPosition(touchPoint_);
+    cushion.setPosition(touch_point);
     if (!cushion.intersects(*hitSprite_)) return;
     lock();
     Intersects_Sound();
@@ -76,7 +76,7 @@ void BedroomCleaning::straightenFrame() {
                                 arrows_[i]->putAway();
                                 frame->setOpacity(kDone);
                             })));
-        const bool wasLast = ++stageCounter_ == std::ssize(frames_);
+        const bool wasLast = ++stage_counter == std::ssize(frames_);
         run(wasLast ? after(1s, onTo(Chore::Sticker)) : sequence(delay(0.6s), resuming(TapFrames)));
         return;
     }

@@ -27,8 +27,8 @@ void KitchenCleaning::Tool1_Action() {
     Sprite* trash = loose_->sprite;
     if (!trash->boundingBox().intersects(kBinMouth)) return;
     arrow_->putAway();
-    busy_ = 0;
-    ++stageCounter_;
+    busy_flag = 0;
+    ++stage_counter;
     audio().play("HS_Put_Sound.mp3");
     trash->setTag(kOutOfPlay);
     trash->setPosition({938, 165});
@@ -42,8 +42,8 @@ void KitchenCleaning::Tool1_Action() {
 
 void KitchenCleaning::afterBinning() {
     ToolCompleteParticle({938.8, 78.85});
-    if (stageCounter_ < std::ssize(trash_)) return ShowHandHint(Stage::Trash);
-    stageCounter_ = 0;
+    if (stage_counter < std::ssize(trash_)) return ShowHandHint(Stage::Trash);
+    stage_counter = 0;
     tool(Stage::Trash).use->run(sequence(scaleTo(0s, 0), after(1s, [this] {
                                              ToolCome(Stage::Dustpan, 0s);
                                              ToolCome(Stage::Broom, 1s);
@@ -54,14 +54,14 @@ void KitchenCleaning::afterBinning() {
 // --- The dustpan and the broom, in turns ---
 
 void KitchenCleaning::releaseToScript() {
-    busy_ = 0;
+    busy_flag = 0;
     audio().play("open_the_popup.mp3");
     tool(stage_).thumb->setTag(kOutOfPlay);
 }
 
 void KitchenCleaning::Tool2_Action() {
     for (const Pile& pile : piles_) {
-        if (!isToDo(*pile.sprite) || !toolTip_->intersects(*pile.sprite)) continue;
+        if (!isToDo(*pile.sprite) || !tool_tip->intersects(*pile.sprite)) continue;
         pile.sprite->setTag(kBesidePan);
         releaseToScript();
         tool(Stage::Dustpan).use->run(sequence(hopTo(pile.panPoint), call([this] {
@@ -77,8 +77,8 @@ void KitchenCleaning::Tool3_Action() {
         return together(rotateBy(0.2s, angle), sound("TV_Cream_Sound.mp3"));
     };
     for (const Pile& pile : piles_) {
-        if (!isBesidePan(*pile.sprite) || !toolTip_->intersects(*pile.sprite)) continue;
-        ++stageCounter_;
+        if (!isBesidePan(*pile.sprite) || !tool_tip->intersects(*pile.sprite)) continue;
+        ++stage_counter;
         pile.sprite->setTag(kSwept);
         releaseToScript();
         tool(Stage::Broom)
@@ -102,12 +102,12 @@ void KitchenCleaning::sweepIntoPan(const Pile& pile) {
 void KitchenCleaning::afterSweeping() {
     Sprite* dustpan = tool(Stage::Dustpan).thumb;
     dustpan->setVisible(true);
-    if (stageCounter_ < std::ssize(piles_)) {
+    if (stage_counter < std::ssize(piles_)) {
         dustpan->setTag(kToDo);
         ShowHandHint(Stage::Dustpan);
         return;
     }
-    stageCounter_ = 0;
+    stage_counter = 0;
     ToolOut(Stage::Broom, 0s);
     ToolOut(Stage::Dustpan, 1s);
     ToolCome(Stage::PantrySpray, 2s);
@@ -148,7 +148,7 @@ bool KitchenCleaning::scrub(const Node& hitBox, Sprites dirt, const Scrub& strok
         if (spot->opacity() > stroke.cleanAt) continue;
         spot->setOpacity(0);
         ToolCompleteParticle(spot->position());
-        ++stageCounter_;
+        ++stage_counter;
     }
     return metAny;
 }
@@ -160,8 +160,8 @@ void KitchenCleaning::wrapUpScrubbing() {
 
 void KitchenCleaning::retireTool(Seconds glide, Seconds linger) {
     stopLoopSound();
-    busy_ = 0;
-    stageCounter_ = 0;
+    busy_flag = 0;
+    stage_counter = 0;
     tool(stage_).thumb->setTag(kOutOfPlay);  // picking it up again would cut its way home short
     tool(stage_).use->run(goHome(glide, [this, stage = stage_, linger] {
         Exit_Progress_Bar();
@@ -177,7 +177,7 @@ void KitchenCleaning::Tool5_Action() {
         hasMopSwished_ = true;  // for good: it swishes only until it is first let go
         mop->run(forever(animate({"KV_usetool_5_1.png", "KV_usetool_5.png"}, 0.11s)));
     }
-    if (stageCounter_ < std::ssize(mopSpots_)) return;
+    if (stage_counter < std::ssize(mopSpots_)) return;
     mop->stopAllActions();
     wrapUpScrubbing();
     retireTool(0.3s, 1s);
@@ -185,20 +185,20 @@ void KitchenCleaning::Tool5_Action() {
 
 void KitchenCleaning::Tool6_Action() {
     for (Sprite* drop : drops_) {
-        if (!isToDo(*drop) || !toolTip_->intersects(*drop)) continue;
+        if (!isToDo(*drop) || !tool_tip->intersects(*drop)) continue;
         drop->setOpacity(kOpaque);
         drop->setTag(kWet);
-        logDebug("counter %d", ++stageCounter_);
-        if (stageCounter_ == kEnoughDrops) return retireTool(0.3s, 1s);
+        logDebug("counter %d", ++stage_counter);
+        if (stage_counter == kEnoughDrops) return retireTool(0.3s, 1s);
     }
 }
 
 void KitchenCleaning::Tool7_Action() {
     constexpr Scrub kStroke{{"towel.mp3", 0.65s}, "tmp cnt", 5, 0.0444};
     scrub(*tool(Stage::Towel).use, towelSpots_, kStroke);
-    const bool isDone = stageCounter_ == std::ssize(towelSpots_);
+    const bool isDone = stage_counter == std::ssize(towelSpots_);
     for (Sprite* drop : drops_) {
-        if (isDone || (drop->tag() == kWet && toolTip_->intersects(*drop))) wipeAway(*drop);
+        if (isDone || (drop->tag() == kWet && tool_tip->intersects(*drop))) wipeAway(*drop);
     }
     if (!isDone) return;
     wrapUpScrubbing();
@@ -207,8 +207,8 @@ void KitchenCleaning::Tool7_Action() {
 
 void KitchenCleaning::Tool8_Action() {
     constexpr Scrub kStroke{{"brush_spider.mp3", 0.76s}, "tmp cnt", 5, 0.133};
-    scrub(*toolTip_, cobwebs_, kStroke);
-    if (stageCounter_ < std::ssize(cobwebs_)) return;
+    scrub(*tool_tip, cobwebs_, kStroke);
+    if (stage_counter < std::ssize(cobwebs_)) return;
     tool(Stage::CobwebBrush).use->stopAllActions();
     wrapUpScrubbing();
     retireTool(0.5s, 0s);
@@ -218,10 +218,10 @@ void KitchenCleaning::Tool8_Action() {
 
 void KitchenCleaning::Tool_Move_Action() {
     const Loose& item = *loose_;
-    if (!toolTip_->intersects(*item.silhouette)) return;
+    if (!tool_tip->intersects(*item.silhouette)) return;
     arrow_->putAway();
-    busy_ = 0;
-    ++stageCounter_;
+    busy_flag = 0;
+    ++stage_counter;
     audio().play("open_the_popup.mp3");
     item.sprite->setTag(kOutOfPlay);
     item.silhouette->setTag(kOutOfPlay);
@@ -236,8 +236,8 @@ void KitchenCleaning::settle(const Loose& item) {
     item.silhouette->setVisible(true);
     item.silhouette->run(jellyBounce());
     if (&item == &items_.front()) item.silhouette->setPicture("Move_Item_Use_1_1.png");
-    if (stageCounter_ < std::ssize(items_)) return ShowHandHint(Stage::TidyUp);
-    stageCounter_ = 0;
+    if (stage_counter < std::ssize(items_)) return ShowHandHint(Stage::TidyUp);
+    stage_counter = 0;
     ViewComplete();
 }
 

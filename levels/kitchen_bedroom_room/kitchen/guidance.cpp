@@ -36,14 +36,14 @@ void KitchenCleaning::beginTidyUp() {
 }
 
 void KitchenCleaning::ShowHandHint(Stage stage) {
-    hand_->putAway();
+    hint_hand->putAway();
     const std::optional<Vec2> target = hintTarget(stage);
     if (!target) return;
     switch (stage) {
         case Stage::Trash:
         case Stage::TidyUp: arrow_->ArrowIndication(*target, 0s); break;
-        case Stage::Dustpan: hand_->OneWayHandMove(tool(stage).home - Vec2{30, 0}, *target, 0s); break;
-        default: hand_->OneWayHandMove(tool(stage).home, *target, 0s);
+        case Stage::Dustpan: hint_hand->OneWayHandMove(tool(stage).home - Vec2{30, 0}, *target, 0s); break;
+        default: hint_hand->OneWayHandMove(tool(stage).home, *target, 0s);
     }
 }
 

@@ -38,8 +38,8 @@ void KitchenCleaning::touchMoved() {
 
 void KitchenCleaning::touchEnded() {
     // A designer taps the room and reads positions off this line.
-    logDebug("WaterDrop[%d]->setPosition(Vec2(POSX*%.2f,POSY*%.2f));", ++touchesLogged_, touchPoint_.x,
-             touchPoint_.y);
+    logDebug("WaterDrop[%d]->setPosition(Vec2(POSX*%.2f,POSY*%.2f));", ++touchesLogged_, touch_point.x,
+             touch_point.y);
     if (isBusy()) ToolEnd();
 }
 
@@ -62,7 +62,7 @@ std::optional<KitchenCleaning::Stage> KitchenCleaning::touchedTool() const {
 void KitchenCleaning::takeInHand(Stage stage) {
     audio().play("button_touch.mp3");
     stage_ = stage;
-    busy_ = 1;
+    busy_flag = 1;
 }
 
 void KitchenCleaning::pickUpLoose(Stage stage, const Loose& thing, Vec2 destination) {
@@ -83,17 +83,17 @@ void KitchenCleaning::pickUpItem(const Loose& item) {
 
 void KitchenCleaning::pickUpTool(Stage stage) {
     const Tool& picked = tool(stage);
-    hand_->putAway();
+    hint_hand->putAway();
     takeInHand(stage);
     background_->run(delay(1s));
     picked.thumb->setVisible(false);
     picked.use->stopAllActions();  // it may still be gliding home, to be hidden there
     picked.use->setVisible(true);
-    picked.use->setPosition(touchPoint_);
+    picked.use->setPosition(touch_point);
     picked.use->setZ(kHeldToolZ);
 
     if (picked.mist != nullptr) {
-        loopSound_ = audio().loop("A_cleaningSpray.mp3");
+        loop_sound_id = audio().loop("A_cleaningSpray.mp3");
         picked.use->run(forever(animate({thumbPicture(stage), usePicture(stage)}, 0.11s)));
         picked.mist->setVisible(true);
         picked.mist->reset();
@@ -105,12 +105,12 @@ void KitchenCleaning::pickUpTool(Stage stage) {
 
 void KitchenCleaning::carry() {
     if (stage_ == Stage::Trash || stage_ == Stage::TidyUp) {
-        loose_->sprite->setPosition(touchPoint_ + kCarriedAbove);
-        toolTip_->setPosition(loose_->sprite->position());
+        loose_->sprite->setPosition(touch_point + kCarriedAbove);
+        tool_tip->setPosition(loose_->sprite->position());
     } else {
         const Tool& held = tool(stage_);
-        held.use->setPosition(touchPoint_ + held.grip);
-        toolTip_->setPosition(held.use->position() + held.reach);
+        held.use->setPosition(touch_point + held.grip);
+        tool_tip->setPosition(held.use->position() + held.reach);
     }
 }
 
@@ -120,10 +120,10 @@ void KitchenCleaning::ToolEnd() {
         case Stage::TidyUp: putBackItem(); break;
         default: putBackTool();
     }
-    busy_ = 0;
+    busy_flag = 0;
     stopLoopSound();
     arrow_->putAway();
-    toolTip_->setPosition(kFarAway);
+    tool_tip->setPosition(kFarAway);
 }
 
 void KitchenCleaning::putBackTrash() {

@@ -169,9 +169,9 @@ private:
     std::array<Sprite*, 9> towelSpots_{};
     std::array<Sprite*, 3> cobwebs_{};
     std::array<Loose, 11> items_;
-    HintHand* hand_ = nullptr;
+    HintHand* hint_hand = nullptr;
     GuideArrow* arrow_ = nullptr;
-    Sprite* toolTip_ = nullptr;
+    Sprite* tool_tip = nullptr;
     ProgressPanel* progress_ = nullptr;
     ParticleSystem* latestBurst_ = nullptr;
 };

@@ -102,7 +102,7 @@ KitchenCleaning::KitchenCleaning()
     buildItems();
     buildOverlays();
     for (const std::string& picture : KitchanClean_Popup::largePictures()) preload(picture);
-    busy_ = 0;
+    busy_flag = 0;
     ToolCome(Stage::Trash, 1s);
 }
 
@@ -166,9 +166,9 @@ void KitchenCleaning::buildItems() {
 }
 
 void KitchenCleaning::buildOverlays() {
-    hand_ = add<HintHand>("Rof_hand_indicator_1.png", 100);
+    hint_hand = add<HintHand>("Rof_hand_indicator_1.png", 100);
     arrow_ = add<GuideArrow>("Rof_arrow.png", 100, Vec2{0.5, 0});
-    toolTip_ = addSprite("A_dummy_dot.png", {582, 363}, {.z = -1, .scale = 2});
+    tool_tip = addSprite("A_dummy_dot.png", {582, 363}, {.z = -1, .scale = 2});
     progress_ = add<ProgressPanel>("QE_progress_bar_01.png", "QE_progress_bar_02.png");
     progress_->setUp(kPanelOut, {.z = 5});
 }

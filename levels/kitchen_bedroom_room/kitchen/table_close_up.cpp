@@ -62,8 +62,8 @@ KitchanClean_Popup::KitchanClean_Popup()
     buildTools();
     sprayZone_ = addHitBox({492, 384});
     sprayZone_->setScale(14);
-    hand_ = add<HintHand>("hand_indicator_1.png", 100);
-    hand_->setGlobalZ(2);
+    hint_hand = add<HintHand>("hand_indicator_1.png", 100);
+    hint_hand->setGlobalZ(2);
     ToolCome();
 }
 
@@ -101,12 +101,12 @@ void KitchanClean_Popup::touchBegan() {
     pickUp(tool());
     stage_ = stageAfter(stage_);
     ProgreebarComeGo(Panel::Come, 0s);
-    if (currentTool() == Spray) loopSound_ = audio().loop("A_cleaningSpray.mp3");
+    if (currentTool() == Spray) loop_sound_id = audio().loop("A_cleaningSpray.mp3");
 }
 
 void KitchanClean_Popup::touchMoved() {
     if (!isHoldingTool()) return;
-    tool().use->setPosition(touchPoint_);
+    tool().use->setPosition(touch_point);
     switch (currentTool()) {
         case Spray: spray(); break;
         case Brush: brush(); break;
@@ -192,7 +192,7 @@ bool KitchanClean_Popup::workPatches(const Pass& pass) {
         countClean(*zone);
         toolEndParticle(zone->position());
     }
-    return stageCounter_ == std::ssize(patches_);
+    return stage_counter == std::ssize(patches_);
 }
 
 void KitchanClean_Popup::viewComplete_Particle() {

@@ -26,7 +26,7 @@ void RoomCleaning::Tool2_Action() {
 }
 
 void RoomCleaning::Tool3_Action() {
-    broom_.use->setPosition(touchPoint_);
+    broom_.use->setPosition(touch_point);
     if (!broom_.use->intersects(*floorDust_) || !rub(broom_, *floorDust_, {kRubbing, 0.39, 1})) return;
     randompart({446, 436});
     dismiss(broom_, {.linger = 0.5s, .rest = 0.5s}, [this] { run(after(0.6s, onTo(Chore::Webs))); });
@@ -41,7 +41,7 @@ void RoomCleaning::Tool5_Action() {
 }
 
 void RoomCleaning::scrubSpots(const Tool& tool, Sprites spots, Chore next) {
-    tool.use->setPosition(touchPoint_);
+    tool.use->setPosition(touch_point);
     scrub(tool, *tool.use, spots, {kBrushing, 0.4081}, onTo(next));
 }
 
@@ -63,10 +63,10 @@ void RoomCleaning::Tool6_Action() {
 }
 
 void RoomCleaning::Tool7_Action() {
-    towel_.use->setPosition(touchPoint_);
-    towelTip_->setPosition(touchPoint_);
-    glass_->wipe(previousTouchPoint_, touchPoint_);
-    if (touchPoint_ != previousTouchPoint_ && isTouched(glass_->dust())) work(towel_, kWiping);
+    towel_.use->setPosition(touch_point);
+    towelTip_->setPosition(touch_point);
+    glass_->wipe(touch_before, touch_point);
+    if (touch_point != touch_before && isTouched(glass_->dust())) work(towel_, kWiping);
     progress_->advance(1.851 * glass_->countPointsUnder(*towelTip_));
     wipeDrops();
     if (glass_->isClean()) finishWindow();

@@ -68,7 +68,7 @@ void RoomCleaning::touchEnded() {
         case Mopping: return putBack(mop_);
         case Sweeping: return putBack(broom_, kGlideBack, [this] { showBroomPath(kReminderWait); });
         case RemovingWebs: return putBack(spiderTool_);
-        case DustingWalls: toolHome_ = {123, 59}; return putBack(wallDustTool_);
+        case DustingWalls: tool_home_position = {123, 59}; return putBack(wallDustTool_);
         case SprayingWindow: return putBack(shower_, kGlideBack, remindOfWindow);
         case WipingWindow: return putBack(towel_, kGlideBack, remindOfWindow);
         default: return;
@@ -76,15 +76,15 @@ void RoomCleaning::touchEnded() {
 }
 
 void RoomCleaning::pickUpShower() {
-    if (pickUpForRubbing(shower_)) shower_.use->setPosition(touchPoint_);
+    if (pickUpForRubbing(shower_)) shower_.use->setPosition(touch_point);
 }
 
 void RoomCleaning::showBroomPath(Seconds wait) {
-    hand_->OneWayHandMove({108, 56}, {429, 202}, wait, 0.7);
+    hint_hand->OneWayHandMove({108, 56}, {429, 202}, wait, 0.7);
 }
 
 void RoomCleaning::showWindowPath(Seconds wait) {
-    hand_->OneWayHandMove({103, 123}, {495, 380}, wait, kSmallHand);
+    hint_hand->OneWayHandMove({103, 123}, {495, 380}, wait, kSmallHand);
 }
 
 }  // namespace sudsworth

@@ -12,7 +12,7 @@ constexpr Vec2 kBikeMiddle{456, 390};
 
 void BikeCleaningView::touchMoved() {
     if (!isHoldingTool()) return;
-    tool(currentTool()).use->setPosition(touchPoint_);
+    tool(currentTool()).use->setPosition(touch_point);
     switch (currentTool()) {
         case Brush: brushLeaves(); break;
         case Sponge: spreadFoam(); break;
@@ -40,14 +40,14 @@ void BikeCleaningView::brushLeaves() {
     }
     if (meetsDirt(*brush.use, *leafHeap_)) rub(brush, *leafHeap_, kStroke);
 
-    if (isDirty(*leafHeap_) || stageCounter_ < std::ssize(looseLeaves_)) return;
+    if (isDirty(*leafHeap_) || stage_counter < std::ssize(looseLeaves_)) return;
     leafHeap_->setOpacity(0);
     finishWith(Brush);
     toolEndParticle({457, 314});
 }
 
 void BikeCleaningView::knockOff(Sprite& leaf) {
-    ++stageCounter_;
+    ++stage_counter;
     leaf.setOpacity(kKnockedOff);  // still brushed as it falls, but counted only once
     leaf.run(sequence(together(moveBy(0.7s, {-10, -800}), rotateBy(0.6s, 360)), fadeOut(0s)));
 }
@@ -62,9 +62,9 @@ void BikeCleaningView::spreadFoam() {
 
 void BikeCleaningView::rinse() {
     constexpr Stroke kStroke{{"BV_pipe_water.mp3", 2.11s}, 0.4};
-    toolTip_->setScale(2);
-    toolTip_->setPosition(touchPoint_ + Vec2{-130, 80});  // where the water comes down
-    if (!meetsDirt(*toolTip_, *foam_)) return;
+    tool_tip->setScale(2);
+    tool_tip->setPosition(touch_point + Vec2{-130, 80});  // where the water comes down
+    if (!meetsDirt(*tool_tip, *foam_)) return;
 
     const bool rinsed = rub(tool(Shower), *foam_, kStroke);
     mud_->setOpacity(rinsed ? 0 : mud_->opacity() - 1);
@@ -77,12 +77,12 @@ void BikeCleaningView::rinse() {
 
 void BikeCleaningView::dryDrops() {
     constexpr Stroke kStroke{{"towel_fernmoor.mp3", 0.65s}, 0.0645, 5};
-    toolTip_->setScale(5);
-    toolTip_->setPosition(touchPoint_);
+    tool_tip->setScale(5);
+    tool_tip->setPosition(touch_point);
     for (Sprite* drop : drops_) {
-        if (meetsDirt(*toolTip_, *drop) && rub(tool(Towel), *drop, kStroke)) countClean(*drop);
+        if (meetsDirt(*tool_tip, *drop) && rub(tool(Towel), *drop, kStroke)) countClean(*drop);
     }
-    if (stageCounter_ < std::ssize(drops_)) return;
+    if (stage_counter < std::ssize(drops_)) return;
     finishWith(Towel);
     toolEndParticle(kBikeMiddle);
 }
@@ -96,7 +96,7 @@ void BikeCleaningView::scrubTyres() {
         scrubber.particles->setVisible(false);
         toolEndParticle(dust->position());
     }
-    if (stageCounter_ == std::ssize(tyreDust_)) finishWith(TyreBrush);
+    if (stage_counter == std::ssize(tyreDust_)) finishWith(TyreBrush);
 }
 
 void BikeCleaningView::polish() {
@@ -113,11 +113,11 @@ void BikeCleaningView::polish() {
 void BikeCleaningView::seekTank() {
     Sprite* nozzle = tool(Nozzle).use;
     Sprite* thumb = tool(Nozzle).thumb;
-    if (!nozzle->intersects(*toolTip_)) return;
+    if (!nozzle->intersects(*tool_tip)) return;
 
     const Action squeeze = call([this, nozzle] {
         nozzle->setPicture("QE_fuel_use_2.png");
-        loopSound_ = audio().play("petrol_filling.mp3");
+        loop_sound_id = audio().play("petrol_filling.mp3");
     });
     const Action letGo = call([this, nozzle] {
         nozzle->setPicture("QE_fuel_use_1.png");

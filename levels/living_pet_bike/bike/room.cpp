@@ -32,7 +32,7 @@ BikeCleaningView::BikeCleaningView()
     buildBike();
     buildTools();
     buildOverlays(kFuelTarget);
-    hand_->HandTapEffect({458, 387}, 0.5s);
+    hint_hand->HandTapEffect({458, 387}, 0.5s);
     touchmanageAfter(0.5s);
 }
 

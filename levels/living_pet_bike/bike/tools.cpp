@@ -26,7 +26,7 @@ void BikeCleaningView::touchEnded() {
 void BikeCleaningView::throwOffCover() {
     Hand_Stop();
     stage_ = Stage::PickBrush;
-    busy_ = 1;
+    busy_flag = 1;
     cover_->run(sequence(jumpBy(0.7s, {50, -800}, 500), call([this] {
                              toolEndParticle({462, 409});
                              ToolCome(Brush);
@@ -65,8 +65,8 @@ void BikeCleaningView::ToolCome(ToolNumber number) {
     showHint(number, 1s);
     announceArrival(wait + 0.3s, wait + 0.5s);
     if (number == Nozzle) {  // the shower and the towel have moved the tip about
-        toolTip_->setPosition(kFuelTarget);
-        toolTip_->setScale(1);
+        tool_tip->setPosition(kFuelTarget);
+        tool_tip->setScale(1);
     }
 }
 

@@ -20,7 +20,7 @@ void LeavingRoomCleaning::rubAway(const HandTool& tool, Sprite& dirt, const RubS
 
 void LeavingRoomCleaning::wipeWebs() {
     constexpr Stroke kStroke{{"HS_towel_rub.mp3", 0.79s}, 0.08};
-    Web_Remover.use->setPosition(touchPoint_);
+    Web_Remover.use->setPosition(touch_point);
     for (std::size_t i = 0; i < Spider_Webs.size(); ++i) {
         Sprite& web = *Spider_Webs[i];
         if (!meetsDirt(*Web_Remover.use, web) || !rub(Web_Remover, web, kStroke)) continue;
@@ -28,7 +28,7 @@ void LeavingRoomCleaning::wipeWebs() {
         Guide_Arrows[i]->putAway();
         toolEndParticle(web.position());
     }
-    if (stageCounter_ < std::ssize(Spider_Webs)) return;
+    if (stage_counter < std::ssize(Spider_Webs)) return;
     wrapUp(Web_Remover);
     stage_ = Stage::ChooseLamp;
     ToolOut(Step::WebRemover);
@@ -77,12 +77,12 @@ void LeavingRoomCleaning::waterFlower() {
 void LeavingRoomCleaning::tapCotton() {
     if (!isTouched(*Sofa_Cotton)) return;
     Hand_Stop();
-    busy_ = 1;
-    ++stageCounter_;
-    Sofa_Cotton->setPicture(numbered("QE_Sofa_zoom_cotton_%d.png", stageCounter_ + 1));
-    if (stageCounter_ < kCottonTaps) return touchmanageAfter(0.2s);
+    busy_flag = 1;
+    ++stage_counter;
+    Sofa_Cotton->setPicture(numbered("QE_Sofa_zoom_cotton_%d.png", stage_counter + 1));
+    if (stage_counter < kCottonTaps) return touchmanageAfter(0.2s);
 
-    stageCounter_ = 0;
+    stage_counter = 0;
     stage_ = Stage::PickSofaNeedle;
     Sofa_Cotton->setVisible(false);
     toolEndParticle(Sofa_Cotton->position());
@@ -90,7 +90,7 @@ void LeavingRoomCleaning::tapCotton() {
 }
 
 Action LeavingRoomCleaning::startLoop(const char* file) {
-    return call([this, file] { loopSound_ = audio().loop(file); });
+    return call([this, file] { loop_sound_id = audio().loop(file); });
 }
 
 }  // namespace sudsworth

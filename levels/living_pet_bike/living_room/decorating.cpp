@@ -25,14 +25,14 @@ void LeavingRoomCleaning::openPanel(DesignPanel::Kind kind) {
 }
 
 void LeavingRoomCleaning::touchPanel() {
-    if (Design_Panel->turnPageAt(touchPoint_)) {
-        busy_ = 1;
+    if (Design_Panel->turnPageAt(touch_point)) {
+        busy_flag = 1;
         touchmanageAfter(1.3s);
-    } else if (const auto design = Design_Panel->designAt(touchPoint_)) {
+    } else if (const auto design = Design_Panel->designAt(touch_point)) {
         if (Design_Panel->isLocked(*design)) return Reward_Popup->open();
         chooseDesign(*design);
-    } else if (Design_Panel->isDoneAt(touchPoint_)) {
-        busy_ = 1;
+    } else if (Design_Panel->isDoneAt(touch_point)) {
+        busy_flag = 1;
         ToolOut(stage_ == Stage::ChooseCurtain ? Step::CurtainPanel : Step::LampPanel);
     }
 }
@@ -44,7 +44,7 @@ void LeavingRoomCleaning::chooseDesign(std::size_t index) {
     const std::string picture =
         numbered(isCurtain ? "QE_Use_curtailn_%d.png" : "QE_Use_lamp_%d.png", static_cast<int>(index) + 1);
 
-    busy_ = 1;
+    busy_flag = 1;
     audio().play("starTouch.mp3");
     Design_Panel->choose(index, target, [this, furnishing, target, picture] {
         toolEndParticle(target);

@@ -141,7 +141,7 @@ void LeavingRoomCleaning::buildDecorating() {
 }
 
 void LeavingRoomCleaning::buildGuides() {
-    Drop_Target = toolTip_;
+    Drop_Target = tool_tip;
     Drop_Target->setScale(1.3);
     for (std::size_t i = 0; i < kRoomItems.size(); ++i) {
         Item_Targets[i] = addHitBox(kRoomItems[i].target);

@@ -23,7 +23,7 @@ void LeavingRoomCleaning::ToolOut(Step step) {
         case Step::Dustbin: return carryOff(Dustbin, Garbage, Ease::BackIn, bring(Step::ToyBox));
         case Step::ToyBox:
             return carryOff(ToyBox, Toys, Ease::BackIn, [this] {
-                busy_ = 0;
+                busy_flag = 0;
                 hintAtNextItem(0s);
             });
         case Step::ColourBrush: return dismiss(Colour_Brush, bring(Step::Mop));
@@ -94,8 +94,8 @@ void LeavingRoomCleaning::leaveCurtainCloseUp() {
 void LeavingRoomCleaning::showSofaCloseUp() {
     const auto askForTaps = [this] {
         stage_ = Stage::TapCotton;
-        busy_ = 0;
-        hand_->HandTapEffect({539, 400}, 0s, kHintScale);
+        busy_flag = 0;
+        hint_hand->HandTapEffect({539, 400}, 0s, kHintScale);
     };
     stage_ = Stage::SwitchingView;
     Drop_Target->setPosition({376, 376});

@@ -32,19 +32,19 @@ void LeavingRoomCleaning::takePiece(Pieces pieces) {
 
 void LeavingRoomCleaning::releasePiece(Pieces pieces) {
     putBack(*pieces[Picked_Item]);
-    ring(Picked_Item, toolHome_, 0.6s);
+    ring(Picked_Item, tool_home_position, 0.6s);
     stage_ = stageBefore(stage_);
 }
 
 /// Goes on to the next chore if all are in their places, and says so; else to picking the next of them.
 bool LeavingRoomCleaning::moveOnIfTidy(Pieces pieces, Seconds nextPickAfter) {
-    if (stageCounter_ < std::ssize(pieces)) {
+    if (stage_counter < std::ssize(pieces)) {
         stage_ = stageBefore(stage_);
         touchmanageAfter(nextPickAfter);
         return false;
     }
     stage_ = stageAfter(stage_);
-    stageCounter_ = 0;
+    stage_counter = 0;
     return true;
 }
 
@@ -79,7 +79,7 @@ void LeavingRoomCleaning::takeItem() {
 
 void LeavingRoomCleaning::carryItem() {
     if (!carryTo(*Room_Items[Picked_Item], *Item_Targets[Picked_Item])) return;
-    ++stageCounter_;
+    ++stage_counter;
     putInPlace(*Room_Items[Picked_Item], kRoomItems[Picked_Item]);
     if (moveOnIfTidy(Room_Items, 1s)) {
         background_->run(after(1.5s, [this] { ToolCome(Step::ColourBrush); }));

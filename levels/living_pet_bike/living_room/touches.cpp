@@ -81,7 +81,7 @@ void LeavingRoomCleaning::releaseTool(const HandTool& tool) {
 
 /// Puts `held` under the finger. True if it meets `target` there.
 bool LeavingRoomCleaning::carryTo(Sprite& held, const Node& target) {
-    held.setPosition(touchPoint_);
+    held.setPosition(touch_point);
     return held.intersects(target);
 }
 

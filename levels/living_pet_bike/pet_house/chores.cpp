@@ -15,7 +15,7 @@ constexpr int kPushes = 5;
 void PetHouseCleaning::touchMoved() {
     if (!isHolding()) return;
     Sprite* held = stage_ == Stage::CarryingGarbage ? garbage_[currentItem_] : tool(currentTool()).use;
-    held->setPosition(touchPoint_);
+    held->setPosition(touch_point);
     switch (currentTool()) {
         case Dustbin: carryGarbage(); break;
         case Brush: scrubHouse(); break;
@@ -36,7 +36,7 @@ bool PetHouseCleaning::rubEach(Pieces dirt, const Node& hitBox, const Stroke& st
         countClean(*spot);
         if (onClean) onClean(*spot);
     }
-    return stageCounter_ == std::ssize(dirt);
+    return stage_counter == std::ssize(dirt);
 }
 
 void PetHouseCleaning::finishWith(ToolNumber number) {
@@ -49,16 +49,16 @@ void PetHouseCleaning::finishWith(ToolNumber number) {
 
 void PetHouseCleaning::carryGarbage() {
     Sprite& piece = *garbage_[currentItem_];
-    if (!piece.intersects(*toolTip_)) return;
+    if (!piece.intersects(*tool_tip)) return;
     dropInto(dustbin_, piece, currentItem_);
     PopupSound();
     background_->run(sequence(delay(0.9s), sound("HS_Dustbin_Catch.mp3")));
-    if (stageCounter_ < std::ssize(garbage_)) {
+    if (stage_counter < std::ssize(garbage_)) {
         stage_ = Stage::PickGarbage;
         touchmanageAfter(1s);
     } else {
         stage_ = Stage::PickBrush;
-        stageCounter_ = 0;
+        stage_counter = 0;
         celebrate(dustbin_, [this] { ToolOut(Dustbin); });
     }
 }
@@ -95,16 +95,16 @@ void PetHouseCleaning::seekPoo() {
 
 void PetHouseCleaning::sweepPoo() {
     Sprite* poo = poos_[currentItem_];
-    toolTip_->setPosition(touchPoint_ + Vec2{20, -150});  // the bristles
-    if (!toolTip_->intersects(*poo)) return;
+    tool_tip->setPosition(touch_point + Vec2{20, -150});  // the bristles
+    if (!tool_tip->intersects(*poo)) return;
     work(tool(Broom), {"broom.mp3", 4.01s});
     if (!poo->isIdle()) return;
     poo->run(moveBy(0.3s, {-15, 9}));
-    if (++stageCounter_ < kPushes) return;
+    if (++stage_counter < kPushes) return;
 
     stopWorking(tool(Broom));
     stage_ = Stage::PickMop;  // unless the dustpan comes again
-    stageCounter_ = 0;
+    stage_counter = 0;
     poo->setTag(kSwept);
     background_->run(after(0.3s, [this, poo] {
         toolEndParticle(poo->position());
@@ -155,9 +155,9 @@ void PetHouseCleaning::rinsePuppy() {
 
 void PetHouseCleaning::dryPuppy() {
     constexpr Stroke kStroke{{"L3_towel_rub.mp3", 0.79s}, 0.0714, 5};
-    toolTip_->setScale(5);
-    toolTip_->setPosition(touchPoint_);
-    if (!rubEach(drops_, *toolTip_, kStroke)) return;
+    tool_tip->setScale(5);
+    tool_tip->setPosition(touch_point);
+    if (!rubEach(drops_, *tool_tip, kStroke)) return;
     finishWith(Towel);
     toolEndParticle({797, 312});
 }

@@ -32,7 +32,7 @@ void PetHouseCleaning::touchEnded() {
     if (!isHolding()) return;
     if (stage_ == Stage::CarryingGarbage) {
         putBack(*garbage_[currentItem_]);
-        arrows_[currentItem_]->ArrowIndication(toolHome_ + Vec2{0, 40}, 0.5s);
+        arrows_[currentItem_]->ArrowIndication(tool_home_position + Vec2{0, 40}, 0.5s);
     } else {
         tool_touch_end_method(tool(currentTool()));
         showHint(hintTarget(currentTool()), 0.5s);
@@ -57,7 +57,7 @@ void PetHouseCleaning::takeTool(ToolNumber number) {
     if (number == Broom) tool(Broom).use->setZ(8);  // over the poo
     if (number == Pipe) {
         tool(Pipe).particles->setVisible(true);
-        loopSound_ = audio().loop("BV_pipe_water.mp3");
+        loop_sound_id = audio().loop("BV_pipe_water.mp3");
     }
 }
 

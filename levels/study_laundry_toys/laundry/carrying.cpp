@@ -86,15 +86,15 @@ bool LaundryView::isAllPutAway(std::span<const Item> items) {
 void LaundryView::pickUp(const Item& item, Stage carrying, int z) {
     holdIn(carrying);
     held_ = item;
-    toolHome_ = item.source->position();
+    tool_home_position = item.source->position();
     item.source->setVisible(false);
-    item.copy->setPosition(toolHome_);
+    item.copy->setPosition(tool_home_position);
     item.copy->setZ(z);
     item.copy->setVisible(true);
 }
 
 bool LaundryView::carryTo(const Node& target, Vec2 fromFinger) {
-    held_.copy->setPosition(touchPoint_ + fromFinger);
+    held_.copy->setPosition(touch_point + fromFinger);
     if (!held_.copy->intersects(target)) return false;
     beginScript();
     Intersects_Sound();
@@ -118,7 +118,7 @@ void LaundryView::flyHome(Stage waiting) {
         held_.source->setZ(0);
         held_.copy->setZ(0);
     });
-    held_.copy->run(sequence(together(moveTo(0.6s, toolHome_, Ease::BackInOut), squash()), hide()));
+    held_.copy->run(sequence(together(moveTo(0.6s, tool_home_position, Ease::BackInOut), squash()), hide()));
     held_.source->run(sequence(delay(0.6s), show(), lower, thenWaitIn(waiting)));
 }
 

@@ -36,10 +36,10 @@ bool LaundryView::isWet(std::size_t spot) const {
 }
 
 void LaundryView::spray() {
-    tool().use->setPosition(touchPoint_);
-    toolTip_->setPosition(touchPoint_ + Vec2{-60, 50});
+    tool().use->setPosition(touch_point);
+    tool_tip->setPosition(touch_point + Vec2{-60, 50});
     for (std::size_t i = 0; i < kWallSpots; ++i) {
-        if (isWet(i) || !toolTip_->intersects(*wallSpots_[i])) continue;
+        if (isWet(i) || !tool_tip->intersects(*wallSpots_[i])) continue;
         playThrottled({"spray.mp3", 0.65s}, *room_bg);
         animateTool("Ld_usetool_12.png");
         progress_back->advance(0.4048);
@@ -56,7 +56,7 @@ void LaundryView::spray() {
 
 void LaundryView::wipe() {
     constexpr Stroke kWipe{{"towel.mp3", 0.63s}, 4, 5, 0.3175, "tool_end_qv_6.plist"};
-    tool().use->setPosition(touchPoint_ + Vec2{0, 80});
+    tool().use->setPosition(touch_point + Vec2{0, 80});
     for (std::size_t i = 0; i < kWallSpots; ++i) {
         if (!meetsDirt(*tool().use, *wallSpots_[i])) continue;
         if (++strokes_[i] == kWipesToDry) setDripsOpacity(i, 0);
@@ -68,7 +68,7 @@ void LaundryView::wipe() {
 void LaundryView::brushWebs() {
     constexpr Stroke kBrush{{"brush_spider.mp3", 0.76s}, 4, 5, 0.3175, "tool_end_qv_6.plist"};
     Sprite& brush = *tool().use;
-    brush.setPosition(touchPoint_ + Vec2{60, 70});
+    brush.setPosition(touch_point + Vec2{60, 70});
     for (std::size_t i = 0; i < webs_.size(); ++i) {
         if (!meetsDirt(brush, *webs_[i])) continue;
         brush.setFlippedX(i == kLeftmostWeb);
@@ -79,10 +79,10 @@ void LaundryView::brushWebs() {
 
 void LaundryView::mop() {
     constexpr Stroke kMop{{"mop.mp3", 0.79s}, 1, 10, 0.2024, "tool_end_qv_6.plist"};
-    tool().use->setPosition(touchPoint_);
-    toolTip_->setPosition(touchPoint_ + kDownTheHandle);
+    tool().use->setPosition(touch_point);
+    tool_tip->setPosition(touch_point + kDownTheHandle);
     for (std::size_t i = 0; i < stains_.size(); ++i) {
-        if (!meetsDirt(*toolTip_, *stains_[i])) continue;
+        if (!meetsDirt(*tool_tip, *stains_[i])) continue;
         animateTool("Ld_usetool_41.png");
         rub(*stains_[i], i, kMop);
     }
@@ -93,9 +93,9 @@ void LaundryView::mop() {
 
 void LaundryView::sweep() {
     constexpr Stroke kSweep{{"Torbe_broom.mp3", 0.84s}, 1, 10, 0.4048, "tool_end_qv_3.plist"};
-    tool().use->setPosition(touchPoint_);
-    toolTip_->setPosition(touchPoint_ + kDownTheHandle);
-    if (!toolTip_->intersects(*floorDust_)) return;
+    tool().use->setPosition(touch_point);
+    tool_tip->setPosition(touch_point + kDownTheHandle);
+    if (!tool_tip->intersects(*floorDust_)) return;
     animateTool("Ld_usetool_51.png");
     if (!rub(*floorDust_, 0, kSweep)) return;
     tool().particles->setVisible(false);

@@ -284,7 +284,7 @@ private:
     Sprite* torch_ = nullptr;
     ParticleSystem* sparks_ = nullptr;
     ParticleSystem* stream_ = nullptr;
-    Sprite* toolTip_ = nullptr;
+    Sprite* tool_tip = nullptr;
     Sprite* weldTarget_ = nullptr;
 };
 

@@ -104,14 +104,14 @@ void LaundryView::carryDetergent() {
 
 bool LaundryView::pourOnArrival() {
     Sprite& bottle = *tool().use;
-    bottle.setPosition(touchPoint_);
+    bottle.setPosition(touch_point);
     if (!bottle.intersects(*machine_->hitBox)) return false;
     beginScript();
     Intersects_Sound();
     bottle.run(sequence(jumpTo(0.5s, machine_->pourPoint, 150), rotateTo(0.5s, 60), delay(3s),
-                        rotateTo(0.5s, 0), moveTo(0.5s, toolHome_), hide()));
+                        rotateTo(0.5s, 0), moveTo(0.5s, tool_home_position), hide()));
     stream_->setPosition(machine_->streamPoint);
-    stream_->run(sequence(delay(1s), show(), call([this] { loopSound_ = audio().loop("drop.mp3"); }),
+    stream_->run(sequence(delay(1s), show(), call([this] { loop_sound_id = audio().loop("drop.mp3"); }),
                           delay(3s), hide(), call([this] { stopLoopSound(); })));
     return true;
 }

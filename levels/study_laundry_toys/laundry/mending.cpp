@@ -25,7 +25,7 @@ Vec2 withinHoseReach(Vec2 finger) {
 }  // namespace
 
 void LaundryView::carryHammer() {
-    tool().use->setPosition(touchPoint_);
+    tool().use->setPosition(touch_point);
     if (tool().use->boundingBox().intersects(kBreak)) hammerStand();
 }
 
@@ -37,7 +37,7 @@ void LaundryView::hammerStand() {
     Sprite& hammer = *tool().use;
     hammer.setPosition({973, 238});
     hammer.run(repeat(3, sequence(rotateTo(0.2s, 30), rotateTo(0.5s, 0))));
-    hammer.run(sequence(delay(1.6s), moveTo(0.5s, toolHome_), hide()));
+    hammer.run(sequence(delay(1.6s), moveTo(0.5s, tool_home_position), hide()));
     const auto blow = [this](const char* picture) {
         return sequence(sound("hammer.mp3"), call([this, picture] { brokenRail_->setPicture(picture); }));
     };
@@ -49,7 +49,7 @@ void LaundryView::hammerStand() {
 
 void LaundryView::carryWelder() {
     Sprite& welder = *tool().use;
-    welder.setPosition(touchPoint_);
+    welder.setPosition(touch_point);
     if (!welder.boundingBox().intersects(kWelderPlace)) return;
     beginScript();
     Intersects_Sound();
@@ -59,20 +59,20 @@ void LaundryView::carryWelder() {
 }
 
 void LaundryView::pickTorch() {
-    if (!torch_->screenBox().contains(toScreen()(touchPoint_))) return;
+    if (!torch_->screenBox().contains(toScreen()(touch_point))) return;
     Tap_Sound();
     holdIn(Stage::Welding);
     showRing(0, {892, 357});
     progress_back->setVisible(true);
-    toolHome_ = torch_->position();
-    torch_->setPosition(touchPoint_ + kFingerToTorch);
+    tool_home_position = torch_->position();
+    torch_->setPosition(touch_point + kFingerToTorch);
 }
 
 void LaundryView::weld() {
-    const Vec2 finger = withinHoseReach(touchPoint_);
+    const Vec2 finger = withinHoseReach(touch_point);
     torch_->setPosition(finger + kFingerToTorch);
-    toolTip_->setPosition(finger + Vec2{70, 20});
-    if (!toolTip_->intersects(*weldTarget_)) return;
+    tool_tip->setPosition(finger + Vec2{70, 20});
+    if (!tool_tip->intersects(*weldTarget_)) return;
 
     sparks_->setVisible(true);
     progress_back->advance(0.6);
@@ -92,7 +92,7 @@ void LaundryView::putTorchBack() {
     stopLoopSound();
     hideRing(*rings_[0]);
     sparks_->setVisible(false);
-    torch_->run(sequence(moveTo(0.5s, toolHome_), thenWaitIn(Stage::PickTorch)));
+    torch_->run(sequence(moveTo(0.5s, tool_home_position), thenWaitIn(Stage::PickTorch)));
 }
 
 }  // namespace sudsworth

@@ -162,7 +162,7 @@ void LaundryView::buildHitBoxes() {
     const auto addHitBox = [this](Vec2 position, double scale) {
         return addSprite("CloseSelected.png", position, {.scale = scale, .visible = false});
     };
-    toolTip_ = addHitBox(kFarAway, 1);
+    tool_tip = addHitBox(kFarAway, 1);
     weldTarget_ = addHitBox({892, 327}, 0.5);
     right_.hitBox = addHitBox({386, 398}, 2);
     left_.hitBox = addHitBox({152, 396}, 2);

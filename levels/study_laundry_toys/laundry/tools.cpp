@@ -45,9 +45,9 @@ void LaundryView::ToolCome() {
 
 void LaundryView::takeTool() {
     holdIn(kPlans[toolNumber_ - 1].held);
-    toolHome_ = tool().thumb->position();
+    tool_home_position = tool().thumb->position();
     tool().thumb->setVisible(false);
-    tool().use->setPosition(toolHome_);
+    tool().use->setPosition(tool_home_position);
     tool().use->setVisible(true);
     // By now the right machine's door has been raised.
     if (toolNumber_ == SecondDetergent) tool().use->setZ(2);
@@ -94,7 +94,7 @@ void LaundryView::putToolBack() {
 void LaundryView::sendToolHome() {
     Sprite* use = tool().use;
     const Action stopAnimating = call([use] { use->stopAllActions(); });
-    use->run(sequence(moveTo(0.5s, toolHome_, Ease::BackInOut), hide(), stopAnimating));
+    use->run(sequence(moveTo(0.5s, tool_home_position, Ease::BackInOut), hide(), stopAnimating));
 }
 
 void LaundryView::Progress_Go() {

@@ -12,9 +12,9 @@ constexpr Vec2 kAboveFinger{0, 50};
 }  // namespace
 
 Sprite& StudyRoomView::moveTool(Vec2 useOffset, Vec2 tipOffset) {
-    tool_tip->setPosition(touchPoint_ + tipOffset);
+    tool_tip->setPosition(touch_point + tipOffset);
     Sprite& use = *tool(*heldTool_).use;
-    use.setPosition(touchPoint_ + useOffset);
+    use.setPosition(touch_point + useOffset);
     return use;
 }
 
@@ -123,7 +123,7 @@ int StudyRoomView::rubOff(RubOffSurface& surface, Vec2 tipOffset, const RubSound
     if (tool_tip->intersects(surface.dust())) {
         hide_arrow_method(true);
         playThrottled(rubSound, *sound_throttle);
-        surface.wipe(previousTouchPoint_, touchPoint_);
+        surface.wipe(touch_before, touch_point);
     }
     return surface.countPointsUnder(*tool_tip);
 }

@@ -11,7 +11,7 @@ constexpr Vec2 kPanelSpot{33, 384};
 
 void StudyRoomView::OneWayHand(Vec2 handPosition) {
     hint_hand->HandTapEffect(handPosition, 0s, 0.7);
-    busy_ = 0;
+    busy_flag = 0;
 }
 
 void StudyRoomView::inviteTo(const Node& thing) {

@@ -39,20 +39,20 @@ void StudyRoomView::inviteToPick(Sprites group) {
 
 bool StudyRoomView::pickOneOf(Sprites group) {
     if (!acceptOneOf(group)) return false;
-    toolHome_ = group[picked_index]->position();
+    tool_home_position = group[picked_index]->position();
     for (Sprite* thing : group) thing->stopAllActions();
     return true;
 }
 
 bool StudyRoomView::carryTo(Sprite& carried, const Node& place) {
-    carried.setPosition(touchPoint_);
-    tool_tip->setPosition(touchPoint_);
+    carried.setPosition(touch_point);
+    tool_tip->setPosition(touch_point);
     return tool_tip->intersects(place);
 }
 
 void StudyRoomView::releaseItem(Sprites group, Sprite& carried) {
     stage_ = stageBefore(stage_);
-    tool_touch_end_method(carried, *group[picked_index], [this] { busy_ = 0; });
+    tool_touch_end_method(carried, *group[picked_index], [this] { busy_flag = 0; });
     run(sequence(delay(0.5s), lowering(carried)));
     tool_effect_method(group);
     hide_arrow_method(false);
@@ -67,7 +67,7 @@ void StudyRoomView::deliver(Sprites group, Seconds wait, const Action& afterTheL
 
     const Action offerTheRest = call([this, group, picking] {
         stage_ = picking;
-        busy_ = 0;
+        busy_flag = 0;
         tool_effect_method(group);
     });
     run(sequence(delay(wait), firstLyingAbout(group) == nullptr ? afterTheLast : offerTheRest));
@@ -83,7 +83,7 @@ void StudyRoomView::pickTrash() {
 
 void StudyRoomView::carryTrash() {
     Sprite& item = *trash[picked_index];
-    item.setPosition(touchPoint_ + Vec2{0, 50});
+    item.setPosition(touch_point + Vec2{0, 50});
     if (!item.intersects(*dustbin_back)) return;
     dropInBin(item);
     deliver(trash, 0.8s,
@@ -109,7 +109,7 @@ void StudyRoomView::dropInBin(Sprite& item) {
 void StudyRoomView::pickBook() {
     if (!pickOneOf(floor_books)) return;
     floor_books[picked_index]->setVisible(false);
-    held_books[picked_index]->setPosition(toolHome_);
+    held_books[picked_index]->setPosition(tool_home_position);
     held_books[picked_index]->setVisible(true);
     showArrow(picked_index, book_slot_marks[picked_index]->position() + Vec2{0, 50});
 }
@@ -142,7 +142,8 @@ void StudyRoomView::tapBall() {
 Seconds StudyRoomView::bounceHome(std::size_t ball) {
     const int number = static_cast<int>(ball) + 1;
     const Seconds flight = number * 0.5s;
-    jumping_balls[ball]->run(sequence(show(), call([this] { loopSound_ = audio().loop("balljump_2.mp3"); }),
+    jumping_balls[ball]->run(sequence(show(),
+                                      call([this] { loop_sound_id = audio().loop("balljump_2.mp3"); }),
                                       jumpTo(flight, resting_balls[ball]->position(), 50, number + 1),
                                       call([this] { stopLoopSound(); }), hide()));
     resting_balls[ball]->run(sequence(delay(flight), show()));

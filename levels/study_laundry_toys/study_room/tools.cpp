@@ -32,14 +32,14 @@ void StudyRoomView::pickTool(ToolNumber number) {
     const Tool& picked = tool(number);
     if (!accept(*picked.thumb)) return;
     heldTool_ = number;
-    toolHome_ = picked.thumb->position();
+    tool_home_position = picked.thumb->position();
     picked.thumb->setVisible(false);
-    picked.use->setPosition(toolHome_);
+    picked.use->setPosition(tool_home_position);
     picked.use->setVisible(true);
     arrow_indication_method(number);
     if (picked.showsProgress) progressbar_come();
     if (picked.hiss != nullptr) {
-        loopSound_ = audio().loop(picked.hiss);
+        loop_sound_id = audio().loop(picked.hiss);
         picked.particle->setVisible(true);
     }
 }
@@ -76,7 +76,7 @@ void StudyRoomView::tool_touch_end_method(Sprite& mover, Sprite& shown, Step atH
     stopLoopSound();
     audio().play("ToolsBack.mp3");
     // The hide comes before the show, so a thing that is both stays visible.
-    mover.run(sequence(moveTo(0.5s, toolHome_, Ease::BackInOut), hide(), call(std::move(atHome))));
+    mover.run(sequence(moveTo(0.5s, tool_home_position, Ease::BackInOut), hide(), call(std::move(atHome))));
     shown.run(sequence(delay(0.5s), show()));
 }
 

@@ -62,7 +62,7 @@ bool StudyRoomView::accept(const Node& target) {
     if (!isTouched(target)) return false;
     Tap_Sound();
     stage_ = stageAfter(stage_);
-    busy_ = 1;
+    busy_flag = 1;
     return true;
 }
 

@@ -16,7 +16,7 @@ void ToyCleanRoomView::hintZoomTool(Seconds wait) {
 
 void ToyCleanRoomView::ZoomLayer() {
     Sprite& tool = *zoom_tool_thumbs[zoom_tool];
-    tool.setPosition(touchPoint_ + kAboveFinger);
+    tool.setPosition(touch_point + kAboveFinger);
     if (zoom_tool == Duster) {
         if (tool.intersects(*tool_tip)) openBlackboard();
         return;
@@ -28,7 +28,7 @@ void ToyCleanRoomView::ZoomLayer() {
 
 void ToyCleanRoomView::openBlackboard() {
     beginScript();
-    loopSound_ = audio().loop("duster_rub.mp3");
+    loop_sound_id = audio().loop("duster_rub.mp3");
     Sprite& duster = *zoom_tool_thumbs[Duster];
     const Vec2 board = tool_tip->position();
     duster.setPosition(board + Vec2{50, 0});
@@ -52,7 +52,7 @@ void ToyCleanRoomView::openFrame(std::size_t frame) {
 
 void ToyCleanRoomView::releaseZoomTool() {
     letGo();
-    zoom_tool_thumbs[zoom_tool]->run(moveTo(0.5s, toolHome_, Ease::BackInOut));
+    zoom_tool_thumbs[zoom_tool]->run(moveTo(0.5s, tool_home_position, Ease::BackInOut));
     hintZoomTool(0.5s);
     waitInAfter(0.5s, Stage::PickZoomTool);
 }
@@ -66,7 +66,7 @@ void ToyCleanRoomView::pickCloseUpTool() {
 
 void ToyCleanRoomView::Black_BordTool() {
     Sprite& duster = *zoom_use_sprites[Duster];
-    duster.setPosition(touchPoint_);
+    duster.setPosition(touch_point);
     if (!duster.intersects(*big_blackboard_dust)) return;
 
     small_blackboard_dirt->setVisible(false);
@@ -79,8 +79,8 @@ void ToyCleanRoomView::Black_BordTool() {
 void ToyCleanRoomView::FrameDust_Remove() {
     Sprite& spray = *zoom_use_sprites[Spray];
     Sprite& dirt = *big_frame_dirt[zoomed_frame];
-    spray.setPosition(touchPoint_);
-    tool_tip->setPosition(touchPoint_ + Vec2{-100, 120});  // the nozzle
+    spray.setPosition(touch_point);
+    tool_tip->setPosition(touch_point + Vec2{-100, 120});  // the nozzle
     if (!tool_tip->intersects(dirt)) return;
 
     spray_particle->setVisible(true);
@@ -119,7 +119,7 @@ void ToyCleanRoomView::releaseCloseUpTool() {
 // --- Close up: the towel ---
 
 void ToyCleanRoomView::Towel_Tool() {
-    towel_use->setPosition(touchPoint_);
+    towel_use->setPosition(touch_point);
     if (!towel_use->intersects(*water_drops)) return;
     if (!wearAway(*water_drops, {"towel.mp3", 0.63s}, kWholeStep)) return;
 

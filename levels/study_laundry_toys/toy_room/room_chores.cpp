@@ -37,8 +37,8 @@ void ToyCleanRoomView::pickSpiderBroom() {
 }
 
 void ToyCleanRoomView::Spider_DustRemove() {
-    spider_broom->setPosition(touchPoint_);
-    tool_tip->setPosition(touchPoint_ + Vec2{-30, 30});
+    spider_broom->setPosition(touch_point);
+    tool_tip->setPosition(touch_point + Vec2{-30, 30});
     if (!rubSpots(cobwebs, {"brush_spider.mp3", 0.76s}, "tool_end_qv_6.plist")) return;
     finishRubbing();
     dismiss(*spider_broom, thenBring(Arrival::Dustbin));
@@ -48,7 +48,8 @@ void ToyCleanRoomView::releaseSpiderBroom() {
     letGo();
     hideRings();
     progress_back->setVisible(false);
-    spider_broom->run(sequence(moveTo(0.6s, toolHome_, Ease::BackInOut), thenWaitIn(Stage::PickSpiderBroom)));
+    spider_broom->run(
+        sequence(moveTo(0.6s, tool_home_position, Ease::BackInOut), thenWaitIn(Stage::PickSpiderBroom)));
 }
 
 void ToyCleanRoomView::pickMop() {
@@ -56,8 +57,8 @@ void ToyCleanRoomView::pickMop() {
 }
 
 void ToyCleanRoomView::Mop_Tool() {
-    mop_use->setPosition(touchPoint_);
-    tool_tip->setPosition(touchPoint_ - Vec2{0, 70});
+    mop_use->setPosition(touch_point);
+    tool_tip->setPosition(touch_point - Vec2{0, 70});
     if (!isUnderTip(*floor_stains[0]) && !isUnderTip(*floor_stains[1])) return;
 
     // Once it swings, it swings for good.
@@ -91,7 +92,7 @@ void ToyCleanRoomView::pickPainting() {
 
 void ToyCleanRoomView::Painting_Tool() {
     Sprite& painting = *paintings[painting_number];
-    painting.setPosition(touchPoint_);
+    painting.setPosition(touch_point);
     if (!painting.intersects(*tool_tip)) return;
 
     beginScript();
@@ -112,8 +113,8 @@ void ToyCleanRoomView::Painting_Tool() {
 
 void ToyCleanRoomView::releasePainting() {
     letGo();
-    paintings[painting_number]->run(
-        sequence(moveTo(0.5s, toolHome_, Ease::BackInOut), delay(0.1s), thenWaitIn(Stage::PickPainting)));
+    paintings[painting_number]->run(sequence(moveTo(0.5s, tool_home_position, Ease::BackInOut), delay(0.1s),
+                                             thenWaitIn(Stage::PickPainting)));
     hint_hand->OneWayHandMove(isDone(*paintings[0]) ? Vec2{428, 525} : kPaintingHintFrom, kPaintingHintTo,
                               0.5s);
 }
@@ -125,8 +126,8 @@ void ToyCleanRoomView::pickBroom() {
 }
 
 void ToyCleanRoomView::Broom_Tool() {
-    broom->setPosition(touchPoint_);
-    tool_tip->setPosition(touchPoint_ - Vec2{0, 100});
+    broom->setPosition(touch_point);
+    tool_tip->setPosition(touch_point - Vec2{0, 100});
     for (std::size_t i = 0; i < crumbs.size(); ++i) {
         if (!isDone(*crumbs[i]) && tool_tip->intersects(*crumbs[i])) sweepUp(i);
     }
@@ -151,7 +152,7 @@ void ToyCleanRoomView::releaseBroom() {
     letGo();
     stopLoopSound();
     hint_hand->OneWayHandMove(kBroomHintFrom, {656, 141}, 0.5s);
-    broom->run(sequence(moveTo(0.6s, toolHome_, Ease::BackInOut), thenWaitIn(Stage::PickBroom)));
+    broom->run(sequence(moveTo(0.6s, tool_home_position, Ease::BackInOut), thenWaitIn(Stage::PickBroom)));
 }
 
 void ToyCleanRoomView::hintDustpan(Seconds wait) {
@@ -160,8 +161,8 @@ void ToyCleanRoomView::hintDustpan(Seconds wait) {
 
 void ToyCleanRoomView::DustPan_Tool() {
     constexpr double kFarEnough = 910;
-    dustpan->setPosition({touchPoint_.x, dustpan->position().y});
-    if (touchPoint_.x < kFarEnough) return;
+    dustpan->setPosition({touch_point.x, dustpan->position().y});
+    if (touch_point.x < kFarEnough) return;
     beginScript();
     dustpan->run(slideAudiblyBy(kOffstage));
     scheduleLevelEnd();
@@ -169,7 +170,7 @@ void ToyCleanRoomView::DustPan_Tool() {
 
 void ToyCleanRoomView::releaseDustpan() {
     beginScript();
-    dustpan->run(moveTo(0.5s, toolHome_));
+    dustpan->run(moveTo(0.5s, tool_home_position));
     hintDustpan(0.5s);
     waitInAfter(0.5s, Stage::PickDustpan);
 }

@@ -61,7 +61,7 @@ void ToyCleanRoomView::touchEnded() {
 bool ToyCleanRoomView::pick(const Sprite& thing, Stage holding) {
     if (!isTouched(thing)) return false;
     Tap_Sound();
-    toolHome_ = thing.position();
+    tool_home_position = thing.position();
     holdIn(holding);
     return true;
 }
@@ -69,14 +69,14 @@ bool ToyCleanRoomView::pick(const Sprite& thing, Stage holding) {
 bool ToyCleanRoomView::pickRubbingTool(Sprite& thumb, Sprite& use, Stage holding) {
     if (!pick(thumb, holding)) return false;
     thumb.setVisible(false);
-    use.setPosition(toolHome_);
+    use.setPosition(tool_home_position);
     use.setVisible(true);
     progress_back->setVisible(true);
     return true;
 }
 
 void ToyCleanRoomView::putBack(Sprite& thumb, Sprite& use) {
-    use.run(sequence(moveTo(0.5s, toolHome_, Ease::BackInOut), hide()));
+    use.run(sequence(moveTo(0.5s, tool_home_position, Ease::BackInOut), hide()));
     thumb.run(sequence(delay(0.5s), show()));
 }
 
@@ -92,8 +92,8 @@ bool ToyCleanRoomView::wearAway(Sprite& dirt, const RubSound& rubSound, double b
 
 /// Counts one more of a chore's `total` things. True for the last, which leaves the count at 0.
 bool ToyCleanRoomView::countOff(int total) {
-    stageCounter_ = (stageCounter_ + 1) % total;
-    return stageCounter_ == 0;
+    stage_counter = (stage_counter + 1) % total;
+    return stage_counter == 0;
 }
 
 void ToyCleanRoomView::finishRubbing() {
@@ -104,11 +104,11 @@ void ToyCleanRoomView::finishRubbing() {
 
 /// A tool that has done its work goes home and slides out, in 1.5 s.
 void ToyCleanRoomView::dismiss(Sprite& tool, const Action& next) {
-    tool.run(sequence(moveTo(0.5s, toolHome_), slideAudiblyBy(kOffstage), next));
+    tool.run(sequence(moveTo(0.5s, tool_home_position), slideAudiblyBy(kOffstage), next));
 }
 
 void ToyCleanRoomView::dismiss(Sprite& thumb, Sprite& use, const Action& next) {
-    use.run(sequence(moveTo(0.5s, toolHome_), hide()));
+    use.run(sequence(moveTo(0.5s, tool_home_position), hide()));
     thumb.run(sequence(delay(0.5s), show(), slideAudiblyBy(kOffstage), next));
 }
 

@@ -38,14 +38,14 @@ void ToyCleanRoomView::pickFloorToy() {
     floor_toys[toy_number]->stopAllActions();
     floor_toys[toy_number]->setVisible(false);
     Sprite& toy = *toy_copies[toy_number];
-    toy.setPosition(toolHome_);
+    toy.setPosition(tool_home_position);
     toy.setVisible(true);
     toy.setZ(1);
 }
 
 void ToyCleanRoomView::ToyPutInBox() {
     Sprite& toy = *toy_copies[toy_number];
-    toy.setPosition(touchPoint_ + kAboveFinger);
+    toy.setPosition(touch_point + kAboveFinger);
     if (!toy.intersects(*toy_box_front)) return;
 
     beginScript();
@@ -91,7 +91,7 @@ void ToyCleanRoomView::pickBoxedToy() {
 void ToyCleanRoomView::ToyPutInDrawer() {
     Sprite& toy = *toy_copies[toy_number];
     const Sprite& silhouette = *toy_silhouettes[toy_number];
-    toy.setPosition(touchPoint_ + kAboveFinger);
+    toy.setPosition(touch_point + kAboveFinger);
     if (!toy.intersects(silhouette)) return;
 
     beginScript();
