@@ -71,7 +71,8 @@ game=$!
 
 await "the play button" steadily 674 249 'r > 235 && g > 235 && b > 235'
 click 674 249
-await "the living room's card" steadily 620 538 'r > 220 && g < 160 && b < 150'
+# The card's red number badge.
+await "the living room's card" steadily 643 473 'r > 220 && g < 160 && b < 150'
 click 620 538
 await "the dustbin" steadily 900 108 'g > r + 40 && g > b + 40'
 await "the toy box" clear_the_floor
