@@ -216,6 +216,21 @@ TEST_F(StudyRoom, TheBallsMayBeTappedInAnyOrder) {
     EXPECT_EQ(fingertip(), sprite("SRV_Ball_Floor_1.png").position());
 }
 
+TEST_F(StudyRoom, TheDeskCloseUpOpensAndClosesWhileTheScreenIsWhite) {
+    const Node& closeUp = *sprite("SRV_Main_Table.png").parent();
+    const Sprite& flash = sprite("white_bg.png");
+    for (const auto& [waiting, secondsToSwitch] :
+         {std::pair{Stage::TapDesk, 0.9}, {Stage::CloseDrawer, 1.9}}) {
+        SCOPED_TRACE(static_cast<int>(waiting));
+        ASSERT_TRUE(playUntil(*this, [&] { return level().stage() == waiting && !level().isBusy(); }));
+        up();
+        const bool wasShown = closeUp.isVisible();
+        down(fingertip());
+        EXPECT_NEAR(secondsUntil([&] { return closeUp.isVisible() != wasShown; }), secondsToSwitch, kAFrame);
+        EXPECT_EQ(flash.opacity(), kOpaque);
+    }
+}
+
 TEST_F(StudyRoom, TheTabletClosesBeforeTheVaseAndTheGrownFlowerEndsTheLevel) {
     playTo(Stage::TapVase);
     EXPECT_NEAR(secondsBusy(), 2.6, kAFrame);
