@@ -63,6 +63,7 @@ TEST_F(StudyRoom, TrashGoesBackIfLetGoAndIntoTheBinOnlyOnce) {
     EXPECT_LT((item.position() - home).length(), 0.001);
     EXPECT_TRUE(item.isVisible());
     EXPECT_EQ(item.globalZ(), 0);
+    EXPECT_EQ(pointer().opacity(), 0) << "the child who let go knows what to pick";
 
     down(home);
     move({900, 100});
@@ -154,6 +155,40 @@ TEST_F(StudyRoom, TheWiperClearsItsPathAndTheRestGoesAtThe61stCheckPoint) {
     EXPECT_EQ(wetness(), 0);
 }
 
+TEST_F(StudyRoom, TheNapkinClearsWhereItsClothPassesAndTakesUpTheDirt) {
+    const std::string screen = "SRV_Tab_Dust.png";
+    playTo(Stage::WipingTablet);
+    const Sprite& dirtOnNapkin = sprite("SRV_Dust_Use.png");
+    move({100, 450});  // beside the screen: nothing is wiped, but two check points are met
+    move({300, 450});
+    for (const int y : {503, 525, 548}) {  // the cloth reaches 50 to 100 above the finger, and 50 to its left
+        for (int x = 150; x <= 298; ++x) EXPECT_FALSE(showsDirt(screen, x, y)) << x << ", " << y;
+    }
+    for (const Vec2 beyond : {Vec2{305, 525}, Vec2{200, 496}, Vec2{200, 554}}) {
+        EXPECT_TRUE(showsDirt(screen, beyond.x, beyond.y)) << beyond.x << ", " << beyond.y;
+    }
+    EXPECT_EQ(dirtOnNapkin.opacity(), 4 * 6);
+
+    for (int row = 0; row < 7 && level().stage() == Stage::WipingTablet; ++row) {
+        for (int column = 0; column < 10; ++column) move({181.0 + 73 * column, 553.0 - 73 * row});
+    }
+    EXPECT_EQ(level().stage(), Stage::TapVase);
+    EXPECT_FALSE(showsDirt(screen, 800, 200));
+    EXPECT_EQ(dirtOnNapkin.opacity(), kOpaque);
+}
+
+TEST_F(StudyRoom, ASprayWhoseTouchWasLostHissesUntilAnotherFingerLetsGo) {
+    playTo(Stage::SprayingWindow);
+    cancel();
+    EXPECT_THAT(speaker.audibleLoops(), testing::Contains("cleaningSpray.mp3"));
+    down({100, 600}, 1);
+    move({300, 480}, 1);
+    EXPECT_GT(panel().percentage(), 0) << "the second finger sprays";
+    up(1);
+    EXPECT_EQ(level().stage(), Stage::PickSpray);
+    EXPECT_THAT(speaker.audibleLoops(), ElementsAre("background_music_01.mp3"));
+}
+
 TEST_F(StudyRoom, ABookFitsOnlyItsOwnSlot) {
     playTo(Stage::PickBook);
     letGo();
@@ -179,6 +214,21 @@ TEST_F(StudyRoom, TheBallsMayBeTappedInAnyOrder) {
     EXPECT_TRUE(sprite("SRV_Ball_3.png").isVisible());
     EXPECT_EQ(level().stage(), Stage::TapBall);
     EXPECT_EQ(fingertip(), sprite("SRV_Ball_Floor_1.png").position());
+}
+
+TEST_F(StudyRoom, TheDeskCloseUpOpensAndClosesWhileTheScreenIsWhite) {
+    const Node& closeUp = *sprite("SRV_Main_Table.png").parent();
+    const Sprite& flash = sprite("white_bg.png");
+    for (const auto& [waiting, secondsToSwitch] :
+         {std::pair{Stage::TapDesk, 0.9}, {Stage::CloseDrawer, 1.9}}) {
+        SCOPED_TRACE(static_cast<int>(waiting));
+        ASSERT_TRUE(playUntil(*this, [&] { return level().stage() == waiting && !level().isBusy(); }));
+        up();
+        const bool wasShown = closeUp.isVisible();
+        down(fingertip());
+        EXPECT_NEAR(secondsUntil([&] { return closeUp.isVisible() != wasShown; }), secondsToSwitch, kAFrame);
+        EXPECT_EQ(flash.opacity(), kOpaque);
+    }
 }
 
 TEST_F(StudyRoom, TheTabletClosesBeforeTheVaseAndTheGrownFlowerEndsTheLevel) {

@@ -55,6 +55,11 @@ void wipe(Hand& hand, const std::string& dust) {
     hand.dragTo(nextSmear(hand.sprite(dust)) - kTopOfTool);
 }
 
+/// Unseen, the flower at its full size is the box that the water has to reach. It is built last of the three.
+const Sprite& grownFlower(const Hand& hand) {
+    return *hand.sprites("SRV_Flower.png").back();
+}
+
 /// It shows one of its frames, open or shut.
 Sprite& drawer(const Hand& hand) {
     const auto& closeUp = *hand.sprite("SRV_Main_Table.png").parent();
@@ -101,7 +106,7 @@ void playStudyRoom(Hand& hand) {
         case WipingTablet: return wipe(hand, "SRV_Tab_Dust.png");
         case TapVase: return press("SRV_F_Vas_2.png");
         case PickWaterSpray: return press("SRV_Water_Spray_Thumb.png");
-        case Watering: return bring({-90, 40}, hand.sprite("SRV_Flower.png"));
+        case Watering: return bring({-90, 40}, grownFlower(hand));
         case Finished: return hand.rest();
     }
 }

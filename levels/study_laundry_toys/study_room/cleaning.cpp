@@ -108,7 +108,7 @@ void StudyRoomView::sprayTablet() {
 }
 
 void StudyRoomView::waterFlower() {
-    if (!sprayAt(*flower_timer, {-50, 60})) return;
+    if (!sprayAt(*flower_full, {-50, 60})) return;
     flower_timer->addPercentage(kSprayStep);
     flower->setScale(flower->scale().x + 0.004);
     if (flower_timer->percentage() <= kEnough) return;

@@ -111,8 +111,9 @@ void StudyRoomView::buildProps() {
     vase_upright = addSprite("SRV_F_Vas_1.png", {588, 424}, kHidden);
     vase_fallen = addSprite("SRV_F_Vas_2.png", {591, 413});
     flower_timer = add<ProgressTimer>("SRV_Flower.png", ProgressTimer::Fill::Upward);
-    flower_timer->setUp({588, 478}, kHidden);
+    flower_timer->setPosition({58800000, 478});  // far out of sight: only its percentage is used
     flower = addSprite("SRV_Flower.png", {588, 452}, {.scale = 0, .anchor = Vec2{0.5, 0}});
+    flower_full = addSprite("SRV_Flower.png", {588, 478}, kHidden);
     tablet = addSprite("SRV_Tablet.png", {413, 148});
     cup_upright = addSprite("SRV_Cup_1.png", {491, 150}, kHidden);
     cup_fallen = addSprite("SRV_Cup_2.png", {505, 138});

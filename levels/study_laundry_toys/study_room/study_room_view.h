@@ -219,7 +219,9 @@ private:
     Sprite* vase_upright = nullptr;
     Sprite* vase_fallen = nullptr;
     Sprite* flower = nullptr;
-    /// Unseen: the box that the grown flower will fill, and how far it has been watered.
+    /// Unseen: the box that the grown flower will fill, which is what the water has to reach.
+    Sprite* flower_full = nullptr;
+    /// How far the flower has been watered.
     ProgressTimer* flower_timer = nullptr;
     Sprite* tablet = nullptr;
     Sprite* cup_upright = nullptr;
