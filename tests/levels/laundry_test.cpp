@@ -108,6 +108,30 @@ TEST_F(Laundry, ASprayTakenAgainRingsEverySpotThatStillNeedsIt) {
     EXPECT_THAT(visibleOf(sprites("round.png")), ElementsAre(1, 2, 3, 5));
 }
 
+TEST_F(Laundry, TwoWebsBrushedAwayInTheSameStrokeEachBurstAndSpeakWithOneVoice) {
+    constexpr Vec2 kBetweenTheFirstTwoWebs{270, 490};
+    const auto bursting = [this] {
+        return std::ranges::count_if(nodes(), [](const Node* node) {
+            const auto* burst = dynamic_cast<const ParticleSystem*>(node);
+            return burst != nullptr && burst->file() == "tool_end_qv_6.plist" && burst->isEmitting();
+        });
+    };
+    playTo(Stage::BrushingWebs);
+    rubAt(kBetweenTheFirstTwoWebs, 62);
+    for (const Sprite* web : hand().sprites("Ld_Web_%d.png", 2)) EXPECT_EQ(web->opacity(), 7);
+    recording.clear();
+    rubAt(kBetweenTheFirstTwoWebs, 1);
+    wait(Seconds(2 * kAFrame));
+    EXPECT_EQ(bursting(), 2);
+
+    std::vector<std::string> praise;
+    for (const std::string& sound : recording.sounds()) {
+        if (sound.starts_with("appreciation_sound_")) praise.push_back(sound);
+    }
+    ASSERT_EQ(praise.size(), 2);
+    EXPECT_EQ(praise[0], praise[1]);
+}
+
 TEST_F(Laundry, ABottleGoesBackIfLetGoAndCannotBePickedOnceItIsInTheBox) {
     playTo(Stage::CarryingBottle);
     const Vec2 floor = fingers().at(0);
