@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <fstream>
+#include <numbers>
+#include <optional>
 #include <thread>
 
 #include "platform/sdl/sdl_audio.h"
@@ -26,12 +28,63 @@ std::vector<std::string> builtSounds() {
     return files;
 }
 
-int peakOf(const Uint8* bytes, std::size_t length) {
+int peakOf(std::span<const Sint16> samples) {
     int peak = 0;
-    for (const Sint16 sample : std::span(reinterpret_cast<const Sint16*>(bytes), length / 2)) {
-        peak = std::max(peak, std::abs(sample));
-    }
+    for (const Sint16 sample : samples) peak = std::max(peak, std::abs(sample));
     return peak;
+}
+
+int peakOf(const Uint8* bytes, std::size_t length) {
+    return peakOf(std::span(reinterpret_cast<const Sint16*>(bytes), length / 2));
+}
+
+/// What a listener would hear wrong in a decoded sound, or nothing. The mixer plays two channels.
+std::optional<std::string> faultOf(const Mix_Chunk& sound) {
+    const std::span samples(reinterpret_cast<const Sint16*>(sound.abuf), sound.alen / sizeof(Sint16));
+    const int peak = peakOf(samples);
+    if (peak < SDL_MAX_SINT16 / 30) return "is silent";
+    // -1 dBFS: a sound that reaches it passes -1 dBTP between its samples.
+    if (peak >= SDL_MAX_SINT16 * 891 / 1000) return "clips";
+
+    // Only a loop may end loud, and then its end runs on into its start.
+    const std::size_t lastMillisecond = std::min<std::size_t>(2 * 44, samples.size());
+    if (peakOf(samples.last(lastMillisecond)) > peak / 20) {
+        for (const std::size_t channel : {0, 1}) {
+            const int seam = samples[channel] - samples[samples.size() - 2 + channel];
+            if (std::abs(seam) > peak / 10) return "ends in a click";
+        }
+    }
+    return std::nullopt;
+}
+
+/// A mono sound at the mixer's rate.
+void writeWav(const fs::path& path, const std::vector<Sint16>& samples) {
+    const auto word = [](std::ostream& out, std::uint32_t value, int bytes) {
+        for (int byte = 0; byte < bytes; ++byte) out.put(static_cast<char>(value >> (8 * byte)));
+    };
+    const auto dataBytes = static_cast<std::uint32_t>(2 * samples.size());
+    std::ofstream out(path, std::ios::binary);
+    out << "RIFF";
+    word(out, 36 + dataBytes, 4);
+    out << "WAVEfmt ";
+    for (const auto& [value, bytes] :
+         {std::pair{16, 4}, {1, 2}, {1, 2}, {44100, 4}, {2 * 44100, 4}, {2, 2}, {16, 2}}) {
+        word(out, value, bytes);
+    }
+    out << "data";
+    word(out, dataBytes, 4);
+    for (const Sint16 sample : samples) word(out, static_cast<std::uint16_t>(sample), 2);
+}
+
+/// A tenth of a second of 450 Hz, a whole number of cycles, at this share of full scale.
+std::vector<Sint16> tone(double level, bool faded, double phase = 0) {
+    std::vector<Sint16> samples(4410);
+    for (std::size_t n = 0; n < samples.size(); ++n) {
+        const double fade = faded ? std::sin(std::numbers::pi * static_cast<double>(n) / samples.size()) : 1;
+        const double wave = fade * level * std::sin(2 * std::numbers::pi * 450 * n / 44100.0 + phase);
+        samples[n] = static_cast<Sint16>(std::clamp(wave, -1.0, 1.0) * SDL_MAX_SINT16);
+    }
+    return samples;
 }
 
 /// Listens to the mixer's next few buffers.
@@ -59,7 +112,7 @@ protected:
     static void useDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
 };
 
-TEST_F(Mixer, DecodesEveryBuiltSoundAndNoneIsSilentOrClipped) {
+TEST_F(Mixer, DecodesEveryBuiltSoundAndNoneIsSilentClippedOrCutOff) {
     SdlAudio audio(builtAssets());
     const std::vector<std::string> files = builtSounds();
     ASSERT_THAT(files, testing::Contains(kMusic));
@@ -69,9 +122,36 @@ TEST_F(Mixer, DecodesEveryBuiltSoundAndNoneIsSilentOrClipped) {
         const platform::Handle<Mix_Chunk, Mix_FreeChunk> sound(
             Mix_LoadWAV((builtAssets() + '/' + file).c_str()));
         ASSERT_NE(sound, nullptr);
-        const int peak = peakOf(sound->abuf, sound->alen);
-        EXPECT_GT(peak, SDL_MAX_SINT16 / 30);
-        EXPECT_LT(peak, SDL_MAX_SINT16);
+        EXPECT_EQ(faultOf(*sound), std::nullopt);
+    }
+}
+
+TEST_F(Mixer, HearsSoundsThatAreSilentClippedOrCutOff) {
+    const TemporaryFolder folder;
+    SdlAudio audio(folder.path());
+    std::vector<Sint16> cutOff = tone(0.5, true);
+    cutOff.resize(cutOff.size() / 2 + 25);  // near a crest of the wave
+    const struct {
+        std::string name;
+        std::vector<Sint16> samples;
+        std::optional<std::string> fault;
+    } sounds[] = {
+        {"silence", std::vector<Sint16>(4410), "is silent"},
+        {"whisper", tone(0.02, true), "is silent"},
+        {"clipped", tone(1.5, true), "clips"},
+        {"too loud", tone(0.95, true), "clips"},
+        {"cut off", cutOff, "ends in a click"},
+        {"faded", tone(0.5, true), std::nullopt},
+        {"loop", tone(0.5, false, std::numbers::pi / 2), std::nullopt},
+    };
+    for (const auto& [name, samples, fault] : sounds) {
+        SCOPED_TRACE(name);
+        writeWav(folder.path() / (name + ".wav"), samples);
+        ASSERT_TRUE(audio.load(name + ".wav"));
+        const platform::Handle<Mix_Chunk, Mix_FreeChunk> sound(
+            Mix_LoadWAV((folder.path() / (name + ".wav")).c_str()));
+        ASSERT_NE(sound, nullptr);
+        EXPECT_EQ(faultOf(*sound), fault);
     }
 }
 
