@@ -200,6 +200,22 @@ TEST_F(Bedroom, AStraightFrameCannotBeTappedAgain) {
     EXPECT_EQ(level().stage(), Stage::TapFrames);
 }
 
+TEST_F(Bedroom, TheStickersGlueTakes246SpraysAndItsArrowGoesAtTheFirst) {
+    settleAt(Stage::PickStickerSpray);
+    const Sprite& glue = sprite("sticker_dust_merin.png");
+    const Vec2 nozzleOnGlue = glue.position() - Vec2{40, 20};
+    down({61, 112});
+    rubAt(nozzleOnGlue, 1);
+    EXPECT_EQ(sprite("aerrow.png").opacity(), 0);
+    rubAt(nozzleOnGlue, 244);
+    EXPECT_EQ(level().stage(), Stage::SprayingStickerDust);
+    EXPECT_NEAR(bar(), 95.55, 0.01);
+
+    rubAt(nozzleOnGlue, 1);
+    EXPECT_EQ(glue.opacity(), 0);
+    EXPECT_NEAR(secondsUntilStage(Stage::PickDropHanky), 2, kAFrame);
+}
+
 TEST_F(Bedroom, TheArrowOverTheDropsGoesWithThem) {
     playTo(Stage::WipingDrops);
     const Sprite& arrow = sprite("aerrow.png");
