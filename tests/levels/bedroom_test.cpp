@@ -107,6 +107,27 @@ TEST_F(Bedroom, TheNewBulbTappedAsItSlidesInHoversAboveTheSocket) {
     EXPECT_LT(distance(bulb, {512, 571}), 0.001);
 }
 
+TEST_F(Bedroom, OnlyTheDropsUnderTheNozzleDripAndEachShowsBelowItsSpotAfterAnUnseenRun) {
+    constexpr Vec2 kNozzleOnFirstDust{385, 414};
+    settleAt(Stage::PickCloseUpSpray);
+    const std::vector<Sprite*> drops = sprites("Sv_WaterDrop.png");
+    Sprite& underNozzle = *drops[7];
+    const Vec2 spot = underNozzle.position();
+    down({931, 142});
+    move(kNozzleOnFirstDust);
+    rubAt(kNozzleOnFirstDust, 5);
+    EXPECT_EQ(underNozzle.runningActions(), 1) << "a drop drips once, however often it is sprayed";
+
+    const double shownAfter = secondsUntil([&] { return underNozzle.opacity() > 0; });
+    EXPECT_GT(shownAfter, 3.4);
+    EXPECT_LT(shownAfter, 4.8);
+    EXPECT_NEAR(underNozzle.position().y, spot.y - 30, 2);
+    for (const Sprite* drop : {drops[1], drops[18]}) {
+        EXPECT_EQ(drop->opacity(), 0);
+        EXPECT_TRUE(drop->isIdle());
+    }
+}
+
 TEST_F(Bedroom, WipingShowsAnUnseenDropAndTheLastWipeClosesTheCloseUpOnACleanWindow) {
     settleAt(Stage::PickWiper);
     const Sprite& unsprayed = *sprites("Sv_WaterDrop.png")[1];
@@ -177,6 +198,22 @@ TEST_F(Bedroom, AStraightFrameCannotBeTappedAgain) {
     }
     EXPECT_EQ(sprite("frame_2_merin.png").rotation(), 0);
     EXPECT_EQ(level().stage(), Stage::TapFrames);
+}
+
+TEST_F(Bedroom, TheStickersGlueTakes246SpraysAndItsArrowGoesAtTheFirst) {
+    settleAt(Stage::PickStickerSpray);
+    const Sprite& glue = sprite("sticker_dust_merin.png");
+    const Vec2 nozzleOnGlue = glue.position() - Vec2{40, 20};
+    down({61, 112});
+    rubAt(nozzleOnGlue, 1);
+    EXPECT_EQ(sprite("aerrow.png").opacity(), 0);
+    rubAt(nozzleOnGlue, 244);
+    EXPECT_EQ(level().stage(), Stage::SprayingStickerDust);
+    EXPECT_NEAR(bar(), 95.55, 0.01);
+
+    rubAt(nozzleOnGlue, 1);
+    EXPECT_EQ(glue.opacity(), 0);
+    EXPECT_NEAR(secondsUntilStage(Stage::PickDropHanky), 2, kAFrame);
 }
 
 TEST_F(Bedroom, TheArrowOverTheDropsGoesWithThem) {

@@ -32,7 +32,11 @@ void BedroomCleaning::Tool1_Action() {
 
 void BedroomCleaning::Tool2_Action() {
     dustHanky_.use->setPosition(touch_point);
-    scrub(dustHanky_, *dustHanky_.use, wallDust_, {kRubbing, 0.4081}, onTo(Chore::Window));
+    scrub(dustHanky_, *dustHanky_.use, wallDust_, {kRubbing, 0.4081}, [this] {
+        dustHanky_.thumb->setPosition(dustHanky_.home +
+                                      kOffLeft);  // the drops under the sticker need it again
+        ToolCome(Chore::Window);
+    });
 }
 
 void BedroomCleaning::Tool12_Action() {
@@ -48,7 +52,7 @@ void BedroomCleaning::Tool3_Action() {
     lock();
     Intersects_Sound();
     bottle.run(sequence(moveTo(0.3s, tool_home_position), whooshBy(kOffLeft),
-                        moveTo(0s, Vec2{931, 142} + kOffRight)));
+                        moveTo(0s, kCloseUpBottleSpot + kOffRight)));
     openWindowCloseUp();
 }
 

@@ -88,6 +88,7 @@ void BedroomCleaning::driveIn(std::size_t index) {
     flyHome(hammer_, 0.5s, kHammerTime - 0.5s);
 
     const Action vanish = call([this, nail] {
+        hammerShot_->stop();
         randompart(nail->position());
         nail->setVisible(false);
     });

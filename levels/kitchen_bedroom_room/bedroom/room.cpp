@@ -120,7 +120,7 @@ void BedroomCleaning::buildWindowTools() {
     Sprite* sprayer = addSprite("SprayUse_merin.png", {931, 121}, {.scale = 0.5, .visible = false});
     ParticleSystem* mist = sprayer->addParticles("SprayParticle_ZUTR.plist", {3, 297}, kHidden);
     windowSpray_ = {PickWindowSpray, kSprayHome, bottle};
-    closeUpSpray_ = {PickCloseUpSpray, {931, 172}, bottle, sprayer, mist, kOffRight};
+    closeUpSpray_ = {PickCloseUpSpray, kCloseUpSprayerRest, bottle, sprayer, mist, kOffRight};
     wiper_ = {.waitingStage = PickWiper,
               .home = kWiperHome,
               .thumb = addSprite("wiper_merin.png", kWiperHome + kOffRight),

@@ -86,7 +86,7 @@ void BedroomCleaning::touchEnded() {
         case SweepingWebs: return putBack(broom_);
         case DustingWalls: return putBack(dustHanky_);
         case CarryingSpray: putBack(windowSpray_); return showSprayPath(kReminderWait);
-        case SprayingWindow: tool_home_position = {931, 127}; return putBack(closeUpSpray_);
+        case SprayingWindow: tool_home_position = kCloseUpSprayerLetGo; return putBack(closeUpSpray_);
         case WipingWindow: putBack(wiper_); return showWiperPath();
         case CarryingToy: return dropBack(PickToy);
         case CarryingBook: return dropBook();

@@ -29,6 +29,7 @@ void RoomCleaning::Tool3_Action() {
     broom_.use->setPosition(touch_point);
     if (!broom_.use->intersects(*floorDust_) || !rub(broom_, *floorDust_, {kRubbing, 0.39, 1})) return;
     randompart({446, 436});
+    sound_throttle->stopAllActions();  // the next tool's sound may start at once
     dismiss(broom_, {.linger = 0.5s, .rest = 0.5s}, [this] { run(after(0.6s, onTo(Chore::Webs))); });
 }
 
