@@ -57,7 +57,7 @@ final class BridgeTest {
         expect("icon 1, interstitial 1, banner 0, launch 2", askEachAfterAMiss("", "Gone"));
     }
 
-    private static void rewardsCrossToTheEngineThread() throws InterruptedException {
+    private static void rewardsCrossToTheEngineThread() throws Exception {
         QuorvelRewardedAdmob.reportEverything();
         expect("failed loaded earned ", rewardsHeardInNextFrame());
     }
