@@ -22,6 +22,10 @@ public:
         : java_(env), classSuffix_(std::move(classSuffix)), methodSuffix_(std::move(methodSuffix)) {}
 
     void step() { engine_.step(); }
+    void addSuffixes(std::string classSuffix, std::string methodSuffix) {
+        classSuffix_ = std::move(classSuffix);
+        methodSuffix_ = std::move(methodSuffix);
+    }
 
 private:
     std::optional<HostValue> call(const HostMethod& method, std::span<const HostValue> arguments) override {
@@ -48,6 +52,16 @@ struct RewardLog final : QuorvelRewardListener {
 
     std::string heard;
 };
+
+/// The answers to the four queries, each made through `ask`.
+template <typename Ask>
+std::string answers(const Ask& ask) {
+    std::ostringstream text;
+    text << "icon " << ask(Quorvel::isIconADLoaded) << ", interstitial "
+         << ask(Quorvel::isInterstitalADLoaded) << ", banner " << ask(Quorvel::getBannerHeight) << ", launch "
+         << ask([] { return AdSponsor::isOpenFromList().value_or(0); });
+    return text.str();
+}
 
 void requestEverything() {
     AdSponsor::shareGame();
@@ -81,11 +95,24 @@ JNIEXPORT jstring JNICALL Java_com_sudsworth_BridgeTest_askEverything(JNIEnv* en
                                                                       jstring classSuffix,
                                                                       jstring methodSuffix) {
     Probe probe(*env, platform::toText(*env, classSuffix), platform::toText(*env, methodSuffix));
-    std::ostringstream answers;
-    answers << "icon " << Quorvel::isIconADLoaded() << ", interstitial " << Quorvel::isInterstitalADLoaded()
-            << ", banner " << Quorvel::getBannerHeight() << ", launch "
-            << AdSponsor::isOpenFromList().value_or(0);
-    return env->NewStringUTF(answers.str().c_str());
+    const std::string text = answers([](const auto& query) { return query(); });
+    return env->NewStringUTF(text.c_str());
+}
+
+// A failed look-up must leave nothing behind that spoils the next call.
+JNIEXPORT jstring JNICALL Java_com_sudsworth_BridgeTest_askEachAfterAMiss(JNIEnv* env, jclass /*test*/,
+                                                                          jstring classSuffix,
+                                                                          jstring methodSuffix) {
+    Probe probe(*env);
+    const std::string missingClass = platform::toText(*env, classSuffix);
+    const std::string missingMethod = platform::toText(*env, methodSuffix);
+    const std::string text = answers([&](const auto& query) {
+        probe.addSuffixes(missingClass, missingMethod);
+        query();
+        probe.addSuffixes({}, {});
+        return query();
+    });
+    return env->NewStringUTF(text.c_str());
 }
 
 // The listener exists only here, so it can hear only events that have waited for this frame.

@@ -107,6 +107,21 @@ TEST(LevelLists, TheMainListGlidesToItsTopAndTheKnobStaysOnItsTrack) {
     EXPECT_EQ(knob.position(), Vec2(990, 476));
 }
 
+TEST(LevelLists, TheSideListsKnobStopsAboveTheEndOfItsTrack) {
+    MenuGame game;
+    game.show(Exit_PopUp_Ad_View::scene());
+    const Sprite& knob = game.sprite("New_Level-Scroll_Button.png");
+    EXPECT_EQ(knob.position(), Vec2(988, 531));
+    for (int drag = 0; drag < 8; ++drag) {
+        game.down({845, 100});
+        game.move({845, 700});
+        game.wait(0.2s);
+        game.up();
+    }
+    game.wait(2s);
+    EXPECT_EQ(knob.position(), Vec2(988, 235));
+}
+
 TEST(LevelTable, OpensNothingForANumberItLacks) {
     MenuGame game;
     for (const int number : {-1, 0, MaxLevel + 1}) EXPECT_FALSE(sudsworth::openLevel(number));

@@ -39,6 +39,21 @@ TEST(StartUp, RoutesByTheLaunchAnswer) {
     }
 }
 
+TEST(StartUp, LeavesTheStandAloneListSilentUntilALevelOpens) {
+    Game game;
+    game.host.answer("isOpenFromList", 2);
+    game.launch();
+    ASSERT_TRUE(finishLoading(game));
+    EXPECT_THAT(game.speaker.audibleLoops(), IsEmpty());
+    EXPECT_THAT(game.sprites("QE_Newcancel.png"), IsEmpty()) << "there is nothing to go back to";
+
+    game.wait(1s);
+    game.tap(game.sprite(MenuGame::buttonOf(1)).screenBox().centre());
+    game.wait(0.5s);
+    EXPECT_EQ(game.screenName(), "LeavingRoomCleaning");
+    EXPECT_THAT(game.speaker.audibleLoops(), testing::Contains(kMusic));
+}
+
 TEST(StartUp, TakesAMinuteUnlessAnInterstitialIsReady) {
     for (const auto& [answer, seconds] : {std::pair{"NO", 64.3}, {"YES", 10.25}}) {
         MenuGame game;

@@ -12,6 +12,8 @@ final class BridgeTest {
     private static native void requestEverything(int rounds);
     /** The answers to the four queries. The suffixes are added to each class's and each method's name. */
     private static native String askEverything(String classSuffix, String methodSuffix);
+    /** The same, but each query is first made with the suffixes and then again without. */
+    private static native String askEachAfterAMiss(String classSuffix, String methodSuffix);
     /** Runs one frame on the calling thread, and returns what the reward listener has heard in it. */
     private static native String rewardsHeardInNextFrame();
 
@@ -51,9 +53,11 @@ final class BridgeTest {
         QuorvelBridge.answer = () -> "YES";
         expect("icon 0, interstitial 0, banner 0, launch 0", askEverything("Gone", ""));
         expect("icon 0, interstitial 0, banner 0, launch 0", askEverything("", "Gone"));
+        expect("icon 1, interstitial 1, banner 0, launch 2", askEachAfterAMiss("Gone", ""));
+        expect("icon 1, interstitial 1, banner 0, launch 2", askEachAfterAMiss("", "Gone"));
     }
 
-    private static void rewardsCrossToTheEngineThread() throws InterruptedException {
+    private static void rewardsCrossToTheEngineThread() throws Exception {
         QuorvelRewardedAdmob.reportEverything();
         expect("failed loaded earned ", rewardsHeardInNextFrame());
     }

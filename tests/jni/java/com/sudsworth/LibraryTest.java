@@ -9,11 +9,14 @@ final class LibraryTest {
         System.load(arguments[0]);
 
         FutureTask<String> visit = new FutureTask<>(() -> {
-            String atLaunch = Calls.arrived.take();
-            QuorvelRewardedAdmob.reportEverything();
-            String afterTheBoxHasOpened = Calls.arrived.take();
-            GameActivity.quitGame();
-            return atLaunch + " " + afterTheBoxHasOpened;
+            try {
+                String atLaunch = Calls.arrived.take();
+                QuorvelRewardedAdmob.reportEverything();
+                String afterTheBoxHasOpened = Calls.arrived.take();
+                return atLaunch + " " + afterTheBoxHasOpened;
+            } finally {
+                GameActivity.quitGame();
+            }
         });
         Thread visitor = new Thread(visit);
         visitor.setDaemon(true);
