@@ -6,6 +6,7 @@ namespace {
 
 constexpr Vec2 kTray{915.823, 65.904};
 constexpr Vec2 kBike{512, 384};
+constexpr Vec2 kFirstDrop{211, 500};
 
 class Bike : public LevelTest<BikeCleaningView, 12> {
 protected:
@@ -79,6 +80,24 @@ TEST_F(Bike, TheShowerTradesFoamAndMudForDropsWhereItsWaterLands) {
     EXPECT_EQ(look(), std::tuple(11, 11, 244));
     rubAt({950, 300}, 1);
     EXPECT_EQ(look(), std::tuple(0, 0, 255));
+}
+
+TEST_F(Bike, TheTowelDriesEveryDropWithinReachOfIt) {
+    playTo(Stage::Drying);
+    const Sprite& firstDrop = sprite("QE_Water_drop_use.png");
+    const Vec2 besideIt = kFirstDrop + Vec2{100, 0};
+    rubAt(besideIt, 48);
+    EXPECT_EQ(firstDrop.opacity(), 15);
+    rubAt(besideIt, 1);
+    EXPECT_EQ(firstDrop.opacity(), 0);
+
+    for (const Vec2 spot : {Vec2{250, 280}, {450, 280}, {600, 280}, {250, 480}, {450, 480}, {600, 480}}) {
+        rubAt(spot, 49);
+    }
+    EXPECT_EQ(level().stage(), Stage::Drying) << "the drops on the right are still wet";
+    rubAt({790, 270}, 49);
+    EXPECT_EQ(level().stage(), Stage::PickTyreBrush);
+    EXPECT_EQ(bar(), 100);
 }
 
 TEST_F(Bike, TheHintPointsAtTheTyreThatIsStillDirty) {

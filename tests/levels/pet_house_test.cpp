@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <ranges>
 
 #include "levels/living_pet_bike/pet_house/pet_house_cleaning.h"
 #include "tests/levels/level_fixture.h"
@@ -150,6 +152,35 @@ TEST_F(PetHouse, TheMopSwishesFromItsFirstPuddleToItsLast) {
     playTo(Stage::PickSoap);
     wait(1s);
     EXPECT_TRUE(mop.isIdle());
+}
+
+TEST_F(PetHouse, ThePuppyBreathesDroopsAndBlinksWhileItWaits) {
+    // Each part of the puppy, known by its place in the atlas: how far it strays and in how many frames it
+    // shows.
+    struct Part {
+        Vec2 first;
+        double farthest = 0;
+        int frames = 0;
+    };
+    std::map<std::pair<double, double>, Part> parts;
+    constexpr int kFrames = 120;  // one round of its sad loop
+    for (int frame = 0; frame < kFrames; ++frame) {
+        wait(0.05s);
+        for (const DrawItem& item : engine.paint().items) {
+            const auto* draw = std::get_if<PictureDraw>(&item.content);
+            if (draw == nullptr || draw->picture->name != "puppy_page.png") continue;
+            const Vec2 centre = item.toScreen(draw->part.centre());
+            Part& part = parts.try_emplace({draw->part.left, draw->part.bottom}, Part{centre}).first->second;
+            part.farthest = std::max(part.farthest, (centre - part.first).length());
+            ++part.frames;
+        }
+    }
+    const auto count = [&parts](auto wanted) {
+        return std::ranges::count_if(parts | std::views::values, wanted);
+    };
+    EXPECT_GE(count([](const Part& part) { return part.farthest > 2; }), 5)
+        << "its body, head, ears and tail";
+    EXPECT_GE(count([](const Part& part) { return part.frames < kFrames / 5; }), 1) << "its eyelids";
 }
 
 TEST_F(PetHouse, ThePuppyLosesAllItsDirtWithTheLastStrokeOfTheSoap) {

@@ -54,6 +54,8 @@ private:
     Tool& tool(ToolNumber number) { return tools_[number - 1]; }
     ToolNumber currentTool() const { return static_cast<ToolNumber>(static_cast<int>(stage_) / 2); }
     bool isHoldingTool() const { return stage_ != Stage::TapCover && static_cast<int>(stage_) % 2 == 1; }
+    /// Once the tank is being filled, no tool waits any more.
+    bool isWaitingForTool() const { return stage_ != Stage::Fuelling && static_cast<int>(stage_) % 2 == 0; }
     void throwOffCover();
     void takeTool(ToolNumber number);
     void showHint(ToolNumber number, Seconds wait);

@@ -11,7 +11,7 @@ constexpr Vec2 kHintStart{871.459, 26.477};
 void BikeCleaningView::touchBegan() {
     if (stage_ == Stage::TapCover) {
         if (isTouched(*cover_)) throwOffCover();
-    } else if (isTouched(*tool(currentTool()).thumb)) {
+    } else if (isWaitingForTool() && isTouched(*tool(currentTool()).thumb)) {
         takeTool(currentTool());
     }
 }

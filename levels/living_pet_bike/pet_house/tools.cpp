@@ -23,7 +23,7 @@ std::optional<Vec2> pointAtFirst(std::span<Sprite* const> sprites, bool (*wanted
 void PetHouseCleaning::touchBegan() {
     if (stage_ == Stage::PickGarbage) {
         takeGarbage();
-    } else if (stage_ != Stage::Finished && isTouched(*tool(currentTool()).thumb)) {
+    } else if (stage_ != Stage::Finished && !isHolding() && isTouched(*tool(currentTool()).thumb)) {
         takeTool(currentTool());
     }
 }
