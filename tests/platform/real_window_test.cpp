@@ -94,6 +94,8 @@ bool isBlack(Color color) {
 TEST(RealWindow, ShowsASpriteALabelABurstAndPlaysASound) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display; scripts/test provides one";
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // the mixer runs as on a sound card that nobody hears
+    // Never stopped: unloading the OpenGL driver would make its globals look like leaks.
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
     const TemporaryFolder data;
     Showcase showcase;
     {
