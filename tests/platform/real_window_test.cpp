@@ -94,6 +94,7 @@ bool isBlack(Color color) {
 TEST(RealWindow, ShowsASpriteALabelABurstAndPlaysASound) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display; scripts/test provides one";
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // the mixer runs as on a sound card that nobody hears
+    unsetenv("WAYLAND_DISPLAY");            // the screenshot comes from the X server
     // Never stopped: unloading the OpenGL driver would make its globals look like leaks.
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     const TemporaryFolder data;
