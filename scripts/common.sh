@@ -11,7 +11,7 @@ build_packages=(
 )
 test_packages=(
     libgtest-dev libgmock-dev openjdk-17-jdk-headless
-    xvfb xauth xdotool libgl1 libgl1-mesa-dri
+    xvfb xauth xdotool libgl1 libgl1-mesa-dri libx11-dev
 )
 
 is_installed() {

@@ -176,10 +176,17 @@ TEST_F(Actions, SelectorsFireAtTheirTimes) {
         if (fired["remainder"].size() == 4) node->unschedule("remainder");
     });
     node->unschedule("never scheduled");
+    // Due in the same frame as what unschedules them, after it.
+    node->run(after(1s, [&] { node->unschedule("by an action"); }));
+    node->scheduleOnce("by an action", 1s, stamp("by an action"));
+    node->scheduleOnce("unscheduler", 1.5s, [&] { node->unschedule("by a selector"); });
+    node->scheduleOnce("by a selector", 1.5s, stamp("by a selector"));
     wait(3s);
     EXPECT_THAT(fired["again"], ElementsAre(30, 90, 150));
     EXPECT_THAT(fired["twice"], ElementsAre(15, 75));
     EXPECT_THAT(fired["remainder"], ElementsAre(2, 3, 5, 6));
+    EXPECT_THAT(fired["by an action"], IsEmpty());
+    EXPECT_THAT(fired["by a selector"], IsEmpty());
 }
 
 }  // namespace

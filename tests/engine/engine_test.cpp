@@ -33,11 +33,13 @@ TEST_F(Scenes, ChangeAtTheFramesEndAndStartTheirActionsWhenEntered) {
 TEST_F(Scenes, APushPausesWhatIsBelowAndReplacingAllFreesItsPictures) {
     addSquare(*layer)->run(after(1s, noting("action")));
     layer->scheduleOnce("once", 1s, noting("selector"));
+    audio().loop("background_music_01.mp3");
     director().push(Scene::holding<Layer>());
     director().push(Scene::holding<Layer>());
     wait(5s);
     EXPECT_EQ(stackDepth(), 3);
     EXPECT_THAT(notes, IsEmpty());
+    EXPECT_THAT(speaker.audibleLoops(), ElementsAre("background_music_01.mp3")) << "the music plays on";
     for (int i = 0; i < 3; ++i) director().pop();
     wait(1s);
     EXPECT_THAT(notes, ElementsAre("action", "selector"));

@@ -58,10 +58,18 @@ TEST_F(Nodes, ChildrenCountFromTheCornerAndALayersAnchorIsOnlyItsPivot) {
 }
 
 TEST_F(Nodes, ANewPictureChangesOnlyTheSize) {
+    Sprite* blank = layer->addSprite("", {100, 100});
+    EXPECT_EQ(blank->tag(), kNoTag);
+    blank->setPicture("CloseNormal.png");
+    expectBox(blank->boundingBox(), {76, 76, 124, 124});
+
     Sprite* sprite = addSquare(*layer, {100, 100}, {.anchor = Vec2{0, 0}, .opacity = 0, .tag = 5});
+    const Sprite* child = addSquare(*sprite, {10, 10});
     sprite->setPicture("CloseSelected.png");
     expectBox(sprite->boundingBox(), {100, 100, 172, 172});
     EXPECT_EQ(sprite->tag(), 5);
+    EXPECT_EQ(child->parent(), sprite);
+    expectBox(child->screenBox(), {86, 86, 134, 134});
     sprite->setOpacity(sprite->opacity() - 1);
     EXPECT_EQ(sprite->opacity(), 255) << "opacity wraps";
 }
@@ -140,6 +148,35 @@ TEST_F(Nodes, ABurstEmitsWhileHiddenStaysWhenOverAndBurstsAgainOnReset) {
     burst->removeWhenFinished();
     wait(5s);
     EXPECT_THAT(nodes(), IsEmpty());
+}
+
+TEST_F(Nodes, ParticlesTakeTheScaleAndVisibilityOfTheirParents) {
+    Node* holder = layer->add<Node>();
+    ParticleSystem* stars = holder->addParticles("toolsParticle_3.plist", {500, 400});
+    frames(3);
+    const auto sizes = [this] {
+        std::vector<double> each;
+        for (const DrawItem& item : engine.paint().items) each.push_back(item.toScreen.xAxis.length());
+        return each;
+    };
+    const std::vector<double> whole = sizes();
+    ASSERT_FALSE(whole.empty());
+    holder->setScale(0.5);
+    const std::vector<double> halved = sizes();
+    ASSERT_EQ(halved.size(), whole.size());
+    for (std::size_t i = 0; i < whole.size(); ++i) EXPECT_NEAR(halved[i], whole[i] / 2, 1e-9);
+    holder->setVisible(false);
+    EXPECT_THAT(drawn(), IsEmpty());
+
+    stars->setDuration(-1s);
+    stars->reset();
+    stars->stop();
+    wait(3s);
+    EXPECT_EQ(stars->liveParticles(), 0);
+    EXPECT_THAT(nodes(), testing::Contains(stars)) << "a stopped system stays";
+    stars->reset();
+    frames(2);
+    EXPECT_GT(stars->liveParticles(), 0) << "and bursts again on reset";
 }
 
 TEST_F(Nodes, ParticlesAreLeftBehindUnlessGrouped) {

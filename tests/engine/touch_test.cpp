@@ -145,7 +145,11 @@ TEST_F(Touching, InAListAWobbleIsATapADragIsNotAndWhatIsClippedIsNotHit) {
 TEST_F(Touching, AFlungListCoastsBouncesPastItsEndAndSettlesThere) {
     ScrollView* list = addList();
     double furthest = 0;
-    list->setScrollCallback([&] { furthest = std::max(furthest, list->percentage()); });
+    double latest = 0;
+    list->setScrollCallback([&] {
+        latest = list->percentage();
+        furthest = std::max(furthest, latest);
+    });
     list->scrollTo(-400, 0.5s);
     wait(0.5s);
     EXPECT_EQ(furthest, 50);
@@ -156,6 +160,8 @@ TEST_F(Touching, AFlungListCoastsBouncesPastItsEndAndSettlesThere) {
     wait(3s);
     EXPECT_GT(furthest, 100);
     EXPECT_EQ(list->percentage(), 100);
+    list->setOffset(list->farOffset());
+    EXPECT_EQ(latest, 0) << "moving the container by code tells the list";
 }
 
 }  // namespace

@@ -232,6 +232,13 @@ TEST_P(Pixels, TurnClockwiseMirrorAndStretch) {
                {{{160, 135}, kRed}, {{190, 120}, kGreen}, {{160, 105}, kWhite}, {{160, 152}, kBlack}});
         layer->setScale(1);
     }
+
+    resize(kScreen);
+    flag->setUp(kMiddle);
+    flag->setFlippedX(true);
+    expectQuarters("flipped", kRed, kBlue, kWhite, kGreen);
+    addSquare(*flag, {140, 90}, kBlue, {.scale = 0.1});
+    expect("flipped, but not its child", {{{220, 150}, kBlue}, {{208, 150}, kBlack}});
 }
 
 TEST_P(Pixels, ShowNoFringeOrSeam) {

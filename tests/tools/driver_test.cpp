@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "app/shared_state.h"
 #include "tests/platform/shell.h"
 #include "tests/support/temporary_folder.h"
@@ -122,6 +124,22 @@ TEST(DriveProgram, AnswersEveryLineAndShootsAtTheWindowsSize) {
     EXPECT_EQ(picture->w, 600);
     EXPECT_EQ(picture->h, 300);
     EXPECT_GT(std::filesystem::file_size(shot), 20'000) << "the frame is blank";
+}
+
+TEST(DriveProgram, PlaysTheSameGameForTheSameSeedAndKeepsItsDataWhereTold) {
+    const TemporaryFolder folder;
+    std::ofstream(folder.path() / "saved.json") << "{damaged";
+    const auto play = [&](int seed) {
+        return runInBuildFolder("printf 'level 12\\nsolve\\ndump\\n' | ./sudsworth-drive --data '" +
+                                folder.path().string() + "' --seed " + std::to_string(seed))
+            .lines;
+    };
+    const std::vector<std::string> first = play(5);
+    ASSERT_EQ(first.size(), 3);
+    EXPECT_EQ(Json::parse(first[1])["finished"], true);
+    EXPECT_EQ(play(5), first);
+    EXPECT_NE(play(6), first) << "the praise that a seed draws";
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "saved.json.damaged-1")) << "the data folder's file";
 }
 
 }  // namespace

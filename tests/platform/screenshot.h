@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/sdl/handles.h"
+
+namespace sudsworth::test {
+
+/// What the display server shows of this program's one window. Null if there is none, or not on X11.
+platform::SurfacePtr screenshot();
+
+}  // namespace sudsworth::test
