@@ -129,6 +129,7 @@ void KitchenCleaning::Tool4_Action() {
     // The push pauses this scene, so what follows it waits until the close-up is over.
     spray->run(sequence(sprayTable, after(0.2s, openCloseUp),
                         after(0.1s, [this] { pantryDust_->setOpacity(0); }), goHome(0.3s, [this] {
+                            stopLoopSound();
                             ToolOut(Stage::PantrySpray, 0s);
                             ToolCome(Stage::Mop, 1s);
                         })));
