@@ -21,7 +21,7 @@ void Sprite::setPicture(PictureRef picture) {
 
 void Sprite::draw(const Painter& painter) const {
     const Vec2 centre = size().centre();
-    const Affine mirror = Affine::placing(centre, {flippedX_ ? -1 : 1, flippedY_ ? -1 : 1}, 0, centre);
+    const Affine mirror = Affine::placing(centre, {flippedX_ ? -1 : 1, 1}, 0, centre);
     painter.picture({picture_.get(), Rect::of(size())}, mirror, color(), opacity());
 }
 

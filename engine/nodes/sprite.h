@@ -20,7 +20,6 @@ public:
 
     /// Mirrors the picture only: not the box, nor the children.
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
 
 protected:
     void draw(const Painter& painter) const override;
@@ -29,7 +28,6 @@ protected:
 private:
     PictureRef picture_;
     bool flippedX_ = false;
-    bool flippedY_ = false;
 };
 
 }  // namespace engine

@@ -87,17 +87,17 @@ void Scene::paintTree(const Node& node, const Painter& parent) {
         node, [&] { node.draw(own); }, [&](const Node& child) { paintTree(child, inside); });
 }
 
-std::vector<Node*> Scene::inDrawOrder() {
+std::vector<Node*> Scene::frontToBack() {
     std::vector<Node*> nodes;
     listTree(*this, nodes);
     sortStably(nodes, [](const Node* node) { return node->globalZ(); });
+    std::reverse(nodes.begin(), nodes.end());
     return nodes;
 }
 
 void Scene::releaseKey(Key key) {
-    const std::vector<Node*> nodes = inDrawOrder();
-    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
-        if ((*node)->listensToKeys_) (*node)->onKeyReleased(key);
+    for (Node* node : frontToBack()) {
+        if (node->listensToKeys_) node->onKeyReleased(key);
     }
 }
 

@@ -45,8 +45,8 @@ public:
     void step();
     void paint(DrawList& list) const;
     void releaseKey(Key key);
-    /// Every node, hidden ones too, back to front.
-    std::vector<Node*> inDrawOrder();
+    /// Every node, hidden ones too, front to back: the order in which touches and keys are offered.
+    std::vector<Node*> frontToBack();
 
 private:
     void gatherTasks(Node& node);

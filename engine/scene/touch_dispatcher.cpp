@@ -38,9 +38,8 @@ void TouchDispatcher::begin(Scene& scene, int finger, Vec2 point) {
     Contact& contact = contacts_[finger];
     contact.touch = {finger, point, point, point};
 
-    const std::vector<Node*> nodes = scene.inDrawOrder();
-    for (auto each = nodes.rbegin(); each != nodes.rend(); ++each) {
-        Node& node = **each;
+    for (Node* each : scene.frontToBack()) {
+        Node& node = *each;
         if (!node.touches_ || !node.onTouchBegan(contact.touch)) continue;
         contact.claimants.push_back(node.lifeline_);
         if (node.touches_ == Touches::Swallowed) break;

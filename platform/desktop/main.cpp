@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 fs::path findAssets() {
     const platform::Handle<char, SDL_free> base(SDL_GetBasePath());
     const fs::path home = base ? base.get() : ".";
-    const fs::path beside = home / "assets";
-    const fs::path installed = (home / SUDSWORTH_INSTALLED_ASSETS).lexically_normal();
+    fs::path beside = home / "assets";
+    fs::path installed = (home / SUDSWORTH_INSTALLED_ASSETS).lexically_normal();
     if (fs::is_directory(beside)) return beside;
     if (fs::is_directory(installed)) return installed;
     throw std::runtime_error("no assets folder at " + beside.string() + " or " + installed.string());

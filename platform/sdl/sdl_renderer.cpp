@@ -77,9 +77,10 @@ void SdlRenderer::drawItems(const DrawList& frame, SDL_Point size) {
         SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(&renderer_);
     }
-    for (auto job = jobs.rbegin(); job != jobs.rend(); ++job) {
-        setScissor(job->item->clip.scissor, toTarget);
-        carryOut(*job);
+    std::reverse(jobs.begin(), jobs.end());
+    for (const Job& job : jobs) {
+        setScissor(job.item->clip.scissor, toTarget);
+        carryOut(job);
     }
     setScissor(std::nullopt, toTarget);
 }
@@ -102,7 +103,7 @@ SdlRenderer::Job SdlRenderer::plan(const DrawItem& item, const Affine& screenToT
         job.pieces = {{content->part, hides && image.survey.overall() == Cover::All}};
     }
     // Pieces that are blended alike go to a GPU in one batch.
-    std::ranges::partition(job.pieces, &Piece::solid);
+    std::partition(job.pieces.begin(), job.pieces.end(), [](const Piece& piece) { return piece.solid; });
     return job;
 }
 

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "tests/menus/menu_fixture.h"
 
 namespace sudsworth::test {
@@ -24,10 +26,12 @@ TEST(ApplicationFrame, StandsStillInTheBackground) {
 }
 
 TEST(BannerSqueeze, MakesRoomForABannerOfABelievableHeight) {
-    const struct {
+    struct Case {
         const char* height;
         double top;
-    } cases[] = {{"90", 704}, {"0", 768}, {"-90", 768}, {"1080", 768}, {"5000", 768}};
+    };
+    const auto cases =
+        std::to_array<Case>({{"90", 704}, {"0", 768}, {"-90", 768}, {"1080", 768}, {"5000", 768}});
     for (const auto& each : cases) {
         SCOPED_TRACE(each.height);
         MenuGame game({.window = {1920, 1080}});

@@ -1,3 +1,4 @@
+#include <array>
 #include <climits>
 #include <thread>
 
@@ -12,18 +13,25 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 TEST(AdBridge, TrustsOnlyWellFormedAnswers) {
-    const struct {
+    struct Case {
         std::optional<HostValue> answer;
         bool ready;
         int height;
-    } cases[] = {
-        {"YES", true, 0},      {"yes", false, 0},       {"YES ", false, 0},
-        {"", false, 0},        {HostValue{}, false, 0}, {std::nullopt, false, 0},
-        {"  90px", false, 90}, {"px90", false, 0},      {"99999999999", false, INT_MAX},
     };
+    const auto cases = std::to_array<Case>({
+        {"YES", true, 0},
+        {"yes", false, 0},
+        {"YES ", false, 0},
+        {"", false, 0},
+        {HostValue{}, false, 0},
+        {std::nullopt, false, 0},
+        {"  90px", false, 90},
+        {"px90", false, 0},
+        {"99999999999", false, INT_MAX},
+    });
     MenuGame game;
     for (const auto& each : cases) {
-        SCOPED_TRACE(&each - cases);
+        SCOPED_TRACE(&each - cases.data());
         for (const char* query : {"isIconLoaded", "isLoadinterstitialAd", "bannerHeight"}) {
             game.host.answer(query, each.answer);
         }

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/nodes/progress_timer.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -13,11 +15,12 @@ protected:
 };
 
 TEST_F(Actions, FinishInTheFrameTheyFallDue) {
-    const struct {
+    struct Case {
         const char* what;
         Action action;
         int frames;
-    } cases[] = {
+    };
+    const auto cases = std::to_array<Case>({
         {"no delay", delay(0s), 1},
         {"whole", delay(0.5s), 30},
         {"in two", sequence(delay(0.2s), delay(0.3s)), 30},
@@ -26,7 +29,7 @@ TEST_F(Actions, FinishInTheFrameTheyFallDue) {
         {"out of a group", sequence(together(delay(0.105s), delay(0.11s)), delay(0.39s)), 30},
         {"frames", animate({"round.png", "aerrow.png"}, 0.25s), 30},
         {"no rounds", repeat(0, delay(1s)), 1},
-    };
+    });
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
         node->run(sequence(each.action, note("done")));
@@ -63,13 +66,16 @@ TEST_F(Actions, EndExactlyOnTheirValuesWhateverTheEase) {
 }
 
 TEST_F(Actions, BackEasesOvershootAtTheEndsTheyName) {
-    const struct {
+    struct Case {
         Ease ease;
         bool backsOff, overshoots;
-    } cases[] = {{Ease::Linear, false, false},
-                 {Ease::BackIn, true, false},
-                 {Ease::BackOut, false, true},
-                 {Ease::BackInOut, true, true}};
+    };
+    const auto cases = std::to_array<Case>({
+        {Ease::Linear, false, false},
+        {Ease::BackIn, true, false},
+        {Ease::BackOut, false, true},
+        {Ease::BackInOut, true, true},
+    });
     for (const auto& each : cases) {
         node->setPosition({});
         node->run(moveBy(1s, {100, 0}, each.ease));

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/nodes/clipping_node.h"
 #include "engine/nodes/particle_system.h"
 #include "engine/nodes/progress_timer.h"
@@ -29,17 +31,18 @@ void expectBox(const Rect& box, const Rect& expected) {
 }
 
 TEST_F(Nodes, ABoundingBoxFollowsAnchorScaleAndRotation) {
-    const struct {
+    struct Case {
         engine::Setup setup;
         Rect box;
-    } cases[] = {
+    };
+    const auto cases = std::to_array<Case>({
         {{.opacity = 0, .visible = false}, {76, 76, 124, 124}},
         {{.scale = {2, 3}, .anchor = Vec2{0, 1}}, {100, -44, 196, 100}},
         {{.scale = {-1, 1}, .anchor = Vec2{0, 0}}, {52, 100, 100, 148}},
         {{.rotation = 90, .anchor = Vec2{0, 0}}, {100, 52, 148, 100}},
         {{.rotation = 45}, {66.06, 66.06, 133.94, 133.94}},
         {{.scale = 0}, {100, 100, 100, 100}},
-    };
+    });
     for (const auto& each : cases) {
         Sprite* square = addSquare(*layer, {100, 100}, each.setup);
         square->setFlippedX(true);

@@ -1,6 +1,6 @@
 #include <algorithm>
+#include <array>
 #include <map>
-#include <ranges>
 
 #include "levels/living_pet_bike/pet_house/pet_house_cleaning.h"
 #include "tests/levels/level_fixture.h"
@@ -68,10 +68,16 @@ TEST_F(PetHouse, GarbageThatIsLetGoReturnsUnderItsArrowAndGarbageInTheBinStaysTh
 }
 
 TEST_F(PetHouse, EachToolComesOnTime) {
-    const std::pair<Stage, double> waits[] = {{Stage::PickBrush, 2.8},   {Stage::PickSpiderBroom, 3.6},
-                                              {Stage::PickDustpan, 2.1}, {Stage::PickBroom, 1.2},
-                                              {Stage::PickMop, 2.9},     {Stage::PickSoap, 3.6},
-                                              {Stage::PickPipe, 2.1},    {Stage::PickTowel, 2.1}};
+    const auto waits = std::to_array<std::pair<Stage, double>>({
+        {Stage::PickBrush, 2.8},
+        {Stage::PickSpiderBroom, 3.6},
+        {Stage::PickDustpan, 2.1},
+        {Stage::PickBroom, 1.2},
+        {Stage::PickMop, 2.9},
+        {Stage::PickSoap, 3.6},
+        {Stage::PickPipe, 2.1},
+        {Stage::PickTowel, 2.1},
+    });
     for (const auto& [stage, seconds] : waits) {
         playTo(stage);
         EXPECT_NEAR(secondsUntilFree(), seconds, 2 * kAFrame) << "stage " << static_cast<int>(stage);
@@ -176,7 +182,7 @@ TEST_F(PetHouse, ThePuppyBreathesDroopsAndBlinksWhileItWaits) {
         }
     }
     const auto count = [&parts](auto wanted) {
-        return std::ranges::count_if(parts | std::views::values, wanted);
+        return std::ranges::count_if(parts, wanted, &decltype(parts)::value_type::second);
     };
     EXPECT_GE(count([](const Part& part) { return part.farthest > 2; }), 5)
         << "its body, head, ears and tail";

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "app/level_table.h"
 #include "menus/between_levels_screen.h"
 #include "menus/exit_popup.h"
@@ -20,10 +22,11 @@ std::vector<int> levelsInReadingOrder(MenuGame& game) {
 
 TEST(LevelLists, StartOneLevelEachWithItsOwnAdCalls) {
     const Calls gridCalls{"bannerAdTop", "interstitialAd", "hideIconAd", "rectangleBannerHide"};
-    const struct {
+    struct Case {
         ScenePtr (*create)();
         Calls calls;
-    } cases[] = {
+    };
+    const auto cases = std::to_array<Case>({
         {LevelScreenScrollNew::createScene,
          {"rectangleBannerHide", "bannerAdTop", "interstitialAd", "hideIconAd"}},
         {PlayArea_NewScreen::createScene, gridCalls},
@@ -31,7 +34,7 @@ TEST(LevelLists, StartOneLevelEachWithItsOwnAdCalls) {
         {Exit_PopUp_Ad_View::scene, {"interstitialAd", "hideIconAd", "rectangleBannerHide", "bannerAdTop"}},
         {LoadingScreen_Complete::createScene,
          {"rectangleBannerHide", "interstitialAd", "hideIconAd", "rectangleBannerHide", "bannerAdTop"}},
-    };
+    });
     for (const auto& each : cases) {
         MenuGame game;
         game.playBareLevel(1);
@@ -68,16 +71,17 @@ TEST(LevelLists, RememberPlaysAcrossARestart) {
     }
 
     const std::vector leastPlayedFirst{2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 3, 1};
-    const struct {
+    struct Case {
         ScenePtr (*create)();
         std::vector<int> order;
-    } cases[] = {
+    };
+    const auto cases = std::to_array<Case>({
         {LevelScreenScrollNew::createScene, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
         {LoadingScreen_Complete::createScene, leastPlayedFirst},
         {Exit_PopUp_Ad_View::scene, leastPlayedFirst},
         {UnLockNewLevelScreen::createScene, leastPlayedFirst},
         {PlayArea_NewScreen::createScene, {2, 1, 4, 3, 5, 12, 6, 11, 7, 10, 8, 9}},
-    };
+    });
     for (const auto& each : cases) {
         MenuGame game({.storage = &disk});
         game.show(each.create());

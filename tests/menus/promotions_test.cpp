@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include "app/quorvel.h"
@@ -15,12 +16,13 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 TEST(Menus, ArrangeTheAdsAsTheyOpen) {
-    const struct {
+    struct Case {
         ScenePtr (*create)();
         Calls first;
         Vec2 iconCorner;
         bool dropsRewardListener;
-    } cases[] = {
+    };
+    const auto cases = std::to_array<Case>({
         {MainScreen::createScene, {"rectangleBannerHide", "hideBanner"}, {35, 40}, true},
         {LevelScreenScrollNew::createScene,
          {"showRectangleBanner", "hideIconAd", "hideBanner"},
@@ -32,7 +34,7 @@ TEST(Menus, ArrangeTheAdsAsTheyOpen) {
          true},
         {Exit_PopUp_Ad_View::scene, {"showRectangleBanner", "hideBanner", "hideIconAd"}, {510, 148}, true},
         {PlayArea_NewScreen::createScene, {"hideBanner", "hideIconAd"}, {30, 51}, false},
-    };
+    });
     for (const auto& each : cases) {
         for (const bool iconReady : {false, true}) {
             MenuGame game;
@@ -63,13 +65,14 @@ TEST(Menus, HandTheirPromotionButtonsToTheHost) {
     const Calls more{"moreApps"};
     const Calls video{"showVideoSponsorAdsMethod"};
     const Calls share{"firebaseEvent", "shareLink"};
-    const struct {
+    struct Case {
         ScenePtr (*create)();
         const char* button;
         Calls calls;
         Calls sounds;
         bool guarded = false;
-    } cases[] = {
+    };
+    const auto cases = std::to_array<Case>({
         {MainScreen::createScene, "more_game_button.png", more, {"genral_click.mp3"}},
         {MainScreen::createScene, "WelkYoutube_Btn.png", video, {"chat.mp3"}},
         {MainScreen::createScene, "Whatsapp.png", share, {"chat.mp3"}},
@@ -84,7 +87,7 @@ TEST(Menus, HandTheirPromotionButtonsToTheHost) {
         {PlayArea_NewScreen::createScene, "Whatsapp.png", share, {"chat.mp3"}},
         {Scene::holding<BareLevel>, "more_game_button.png", more, {"tapbutton.mp3"}, true},
         {Scene::holding<BareLevel>, "YoutubeBtnPlay.png", video, {"tapbutton.mp3"}, true},
-    };
+    });
     for (const auto& each : cases) {
         MenuGame game;
         game.show(each.create());

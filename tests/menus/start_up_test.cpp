@@ -1,3 +1,5 @@
+#include <array>
+
 #include "tests/menus/menu_fixture.h"
 
 namespace sudsworth::test {
@@ -10,11 +12,12 @@ bool finishLoading(Game& game) {
 }
 
 TEST(StartUp, RoutesByTheLaunchAnswer) {
-    const struct {
+    struct Case {
         std::optional<HostValue> answer;
         const char* screen;
         Calls ads;
-    } cases[] = {
+    };
+    const auto cases = std::to_array<Case>({
         {std::nullopt, "MainScreen", {"AppOpenMethod"}},
         {-1, "MainScreen", {"AppOpenMethod"}},
         {1, "MainScreen", {}},
@@ -22,9 +25,9 @@ TEST(StartUp, RoutesByTheLaunchAnswer) {
         {3, "MainScreen", {"moreApps"}},
         {4, "MainScreen", {"ShowAlertAD"}},
         {5, "MainScreen", {}},
-    };
+    });
     for (const auto& each : cases) {
-        SCOPED_TRACE(&each - cases);
+        SCOPED_TRACE(&each - cases.data());
         Game game;
         game.host.answer("isOpenFromList", each.answer);
         game.launch();

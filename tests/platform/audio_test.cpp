@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <atomic>
 #include <fstream>
 #include <numbers>
@@ -131,11 +132,12 @@ TEST_F(Mixer, HearsSoundsThatAreSilentClippedOrCutOff) {
     SdlAudio audio(folder.path());
     std::vector<Sint16> cutOff = tone(0.5, true);
     cutOff.resize(cutOff.size() / 2 + 25);  // near a crest of the wave
-    const struct {
+    struct Case {
         std::string name;
         std::vector<Sint16> samples;
         std::optional<std::string> fault;
-    } sounds[] = {
+    };
+    const auto sounds = std::to_array<Case>({
         {"silence", std::vector<Sint16>(4410), "is silent"},
         {"whisper", tone(0.02, true), "is silent"},
         {"clipped", tone(1.5, true), "clips"},
@@ -143,7 +145,7 @@ TEST_F(Mixer, HearsSoundsThatAreSilentClippedOrCutOff) {
         {"cut off", cutOff, "ends in a click"},
         {"faded", tone(0.5, true), std::nullopt},
         {"loop", tone(0.5, false, std::numbers::pi / 2), std::nullopt},
-    };
+    });
     for (const auto& [name, samples, fault] : sounds) {
         SCOPED_TRACE(name);
         writeWav(folder.path() / (name + ".wav"), samples);

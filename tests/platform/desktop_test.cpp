@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "platform/desktop/desktop_host.h"
 #include "tests/platform/shell.h"
 #include "tests/support/temporary_folder.h"
@@ -13,11 +15,12 @@ using testing::HasSubstr;
 TEST(DesktopProgram, EndsWithOneClearLineWhenItCannotOrNeedNotStart) {
     const TemporaryFolder elsewhere;
     const std::string lonely = elsewhere.path() / "sudsworth";
-    const struct {
+    struct Case {
         std::string command;
         int status;
         const char* says;
-    } cases[] = {
+    };
+    const auto cases = std::to_array<Case>({
         {"./sudsworth --version", 0, "Sudsworth 1."},
         {"./sudsworth --bogus", 1, "--bogus"},
         {"./sudsworth --data", 1, "--data"},
@@ -27,7 +30,7 @@ TEST(DesktopProgram, EndsWithOneClearLineWhenItCannotOrNeedNotStart) {
         {"./sudsworth --window 99999999999x600", 1, "--window"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ./sudsworth", 1, "cannot open a display"},
         {"cp sudsworth " + lonely + " && " + lonely, 1, "no assets folder"},
-    };
+    });
     for (const auto& [command, status, says] : cases) {
         SCOPED_TRACE(command);
         const Outcome outcome = runInBuildFolder(command + " 2>&1");

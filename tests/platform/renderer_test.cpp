@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <array>
 #include <fstream>
 
 #include "engine/nodes/clipping_node.h"
@@ -172,8 +173,10 @@ TEST_P(Pixels, FollowDrawOrderAndOpacity) {
 }
 
 TEST_P(Pixels, LoseNothingToWhatIsSkippedAsClearOrHidden) {
-    const SDL_Rect bars[] = {{0, 0, 260, 75}, {0, 0, 70, 200}, {255, 0, 5, 200}, {150, 140, 3, 3}};
+    const auto bars =
+        std::to_array<SDL_Rect>({{0, 0, 260, 75}, {0, 0, 70, 200}, {255, 0, 5, 200}, {150, 140, 3, 3}});
     std::vector<Patch> patches;
+    patches.reserve(bars.size());
     for (const SDL_Rect& bar : bars) patches.push_back({bar, kRed});
     addPicture("arch", 260, 200, patches);
     addPicture("veil", 320, 240, {{{0, 0, 320, 240}, {0, 255, 255}}});
@@ -257,11 +260,12 @@ TEST_P(Pixels, ShowNoFringeOrSeam) {
 
 TEST_P(Pixels, ProgressTimersUncoverTheirPicture) {
     using Fill = ProgressTimer::Fill;
-    const struct {
+    struct Case {
         Fill fill;
         double percentage;
-        Color quarters[4];
-    } cases[] = {
+        std::array<Color, 4> quarters;
+    };
+    const auto cases = std::to_array<Case>({
         {Fill::Rightward, 50, {kBlack, kBlack, kBlue, kRed}},
         {Fill::Upward, 50, {kBlack, kWhite, kBlue, kBlack}},
         {Fill::Radial, 10, {kBlack, kBlack, kBlack, kBlack}},
@@ -269,7 +273,7 @@ TEST_P(Pixels, ProgressTimersUncoverTheirPicture) {
         {Fill::Radial, 50, {kGreen, kWhite, kBlack, kBlack}},
         {Fill::Radial, 85, {kGreen, kWhite, kBlue, kBlack}},
         {Fill::Radial, 90, {kGreen, kWhite, kBlue, kRed}},
-    };
+    });
     for (const auto& [fill, percentage, quarters] : cases) {
         auto* timer = layer->add<ProgressTimer>("flag.png", fill);
         timer->setPosition(kMiddle);

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <array>
 #include <fstream>
 
 #include "app/shared_state.h"
@@ -43,7 +44,7 @@ TEST_F(Drive, ReportsTimeScreenAndEachEventOnce) {
 }
 
 TEST_F(Drive, ABadCommandSaysWhyAndChangesNothing) {
-    const std::pair<const char*, const char*> cases[] = {
+    const auto cases = std::to_array<std::pair<const char*, const char*>>({
         {"", "no command"},
         {"dance", "dance: unknown command"},
         {"\xff", "\uFFFD: unknown command"},
@@ -57,7 +58,7 @@ TEST_F(Drive, ABadCommandSaysWhyAndChangesNothing) {
         {"wait 1e999", "wait: 1e999 is not between 0 and 86400"},
         {"reward big", "reward: big is not loaded, failed or earned"},
         {"answer isOpenFromList YES", "answer: YES is not a whole number"},
-    };
+    });
     const Json before = ask("dump");
     for (const auto& [line, error] : cases) EXPECT_EQ(ask(line), (Json{{"ok", false}, {"error", error}}));
     EXPECT_EQ(ask("shot /no/such/folder.png")["ok"], false);
@@ -130,7 +131,7 @@ TEST(DriveProgram, PlaysTheSameGameForTheSameSeedAndKeepsItsDataWhereTold) {
     const TemporaryFolder folder;
     std::ofstream(folder.path() / "saved.json") << "{damaged";
     const auto play = [&](int seed) {
-        return runInBuildFolder("printf 'level 12\\nsolve\\ndump\\n' | ./sudsworth-drive --data '" +
+        return runInBuildFolder(R"(printf 'level 12\nsolve\ndump\n' | ./sudsworth-drive --data ')" +
                                 folder.path().string() + "' --seed " + std::to_string(seed))
             .lines;
     };

@@ -1,6 +1,7 @@
 #include "tools/drive/arguments.h"
 
 #include <charconv>
+#include <stdexcept>
 
 namespace sudsworth::drive {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <map>
+#include <stdexcept>
 
 #include "app/reward_events.h"
 #include "app/shared_state.h"

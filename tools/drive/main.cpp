@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <stdexcept>
 
 #include "engine/services/log.h"
 #include "platform/desktop/file_storage.h"

@@ -19,10 +19,10 @@ RewardPopup::RewardPopup(const Button::Callback& onButton)
     Reward_View->setScale(0);
     Reward_View->addSprite("QE_popup.png", kScreenCentre);
 
-    Button* Watch_Btn = Reward_View->add<Button>("QE_watch_button.png", onButton);
+    auto* Watch_Btn = Reward_View->add<Button>("QE_watch_button.png", onButton);
     Watch_Btn->setUp({506, 228}, {.tag = kWatchTag});
     Watch_Btn->run(beckoning());
-    Button* Cancel_Btn = Reward_View->add<Button>("QE_cancel_button.png", onButton);
+    auto* Cancel_Btn = Reward_View->add<Button>("QE_cancel_button.png", onButton);
     Cancel_Btn->setUp({746, 528}, {.tag = kCancelTag});
 }
 
