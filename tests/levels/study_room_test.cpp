@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(StudyRoom, ATouchWhereTheHandPointsBeginsEveryChore) {
-    using enum Stage;
+    using enum StudyRoomView::Stage;
     for (const Stage waiting : {PickTrash, PickWebRemover, PickSpray, PickWiper, PickSponge, PickBook,
                                 TapBall, TapDesk, OpenDrawer, PickTableItem, CloseDrawer, PickBroom, TapCup,
                                 PickMop, TapTablet, PickSmallSpray, PickNapkin, TapVase, PickWaterSpray}) {
@@ -222,7 +222,8 @@ TEST_F(StudyRoom, TheDeskCloseUpOpensAndClosesWhileTheScreenIsWhite) {
     for (const auto& [waiting, secondsToSwitch] :
          {std::pair{Stage::TapDesk, 0.9}, {Stage::CloseDrawer, 1.9}}) {
         SCOPED_TRACE(static_cast<int>(waiting));
-        ASSERT_TRUE(playUntil(*this, [&] { return level().stage() == waiting && !level().isBusy(); }));
+        ASSERT_TRUE(
+            playUntil(*this, [&, stage = waiting] { return level().stage() == stage && !level().isBusy(); }));
         up();
         const bool wasShown = closeUp.isVisible();
         down(fingertip());

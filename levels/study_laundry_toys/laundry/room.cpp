@@ -73,7 +73,7 @@ void LaundryView::buildMachine(Machine& machine, Vec2 body, Vec2 drawer) {
 }
 
 Label* LaundryView::addRunLabel(Vec2 position) {
-    Label* label = add<Label>("0", TextStyle{.font = "arial.ttf", .size = 18});
+    auto* label = add<Label>("0", TextStyle{.font = "arial.ttf", .size = 18});
     label->setPosition(position);
     label->setColor(kBlack);
     return label;

@@ -123,7 +123,8 @@ void StudyRoomView::buildProps() {
 }
 
 void StudyRoomView::buildBooksAndBalls() {
-    for (int number = std::ssize(resting_balls); number > 0; --number) {  // the first lies in front
+    // The first lies in front.
+    for (auto number = static_cast<int>(resting_balls.size()); number > 0; --number) {
         resting_balls[number - 1] =
             addSprite(numbered("SRV_Ball_%d.png", number), kRestingBallSpots[number - 1], kHidden);
     }
