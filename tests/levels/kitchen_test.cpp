@@ -203,7 +203,9 @@ TEST_F(Kitchen, OnePassOfTheNozzleAcrossEachStainFindsEnoughDrops) {
     playTo(Stage::WaterSpray);
     for (const Sprite* stain : hand().sprites("A_dust_towel_%d.png", 9)) {
         const Rect box = stain->boundingBox();
-        for (double x = box.left; x < box.right; x += 20) move(Vec2{x, box.centre().y} - kNozzle);
+        for (int step = 0; box.left + 20 * step < box.right; ++step) {
+            move(Vec2{box.left + 20 * step, box.centre().y} - kNozzle);
+        }
     }
     EXPECT_FALSE(level().isBusy());
 }

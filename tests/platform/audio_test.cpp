@@ -48,7 +48,7 @@ std::optional<std::string> faultOf(const Mix_Chunk& sound) {
     if (peak >= SDL_MAX_SINT16 * 891 / 1000) return "clips";
 
     // Only a loop may end loud, and then its end runs on into its start.
-    const std::size_t lastMillisecond = std::min<std::size_t>(2 * 44, samples.size());
+    const std::size_t lastMillisecond = std::min<std::size_t>(std::size_t{2} * 44, samples.size());
     if (peakOf(samples.last(lastMillisecond)) > peak / 20) {
         for (const std::size_t channel : {0, 1}) {
             const int seam = samples[channel] - samples[samples.size() - 2 + channel];
@@ -81,8 +81,11 @@ void writeWav(const fs::path& path, const std::vector<Sint16>& samples) {
 std::vector<Sint16> tone(double level, bool faded, double phase = 0) {
     std::vector<Sint16> samples(4410);
     for (std::size_t n = 0; n < samples.size(); ++n) {
-        const double fade = faded ? std::sin(std::numbers::pi * static_cast<double>(n) / samples.size()) : 1;
-        const double wave = fade * level * std::sin(2 * std::numbers::pi * 450 * n / 44100.0 + phase);
+        const double fade =
+            faded ? std::sin(std::numbers::pi * static_cast<double>(n) / static_cast<double>(samples.size()))
+                  : 1;
+        const double wave =
+            fade * level * std::sin(2 * std::numbers::pi * 450 * static_cast<double>(n) / 44100.0 + phase);
         samples[n] = static_cast<Sint16>(std::clamp(wave, -1.0, 1.0) * SDL_MAX_SINT16);
     }
     return samples;

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <cstddef>
 #include <span>
 
 #include "engine/nodes/label.h"
@@ -76,8 +77,8 @@ double shareOf(const SDL_Surface& shot, const Rect& box, auto test) {
     int hits = 0;
     int all = 0;
     for (int y = static_cast<int>(768 - box.top); y < static_cast<int>(768 - box.bottom); ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shot.pixels) + y * shot.pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shot.pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * shot.pitch);
         for (int x = static_cast<int>(box.left); x < static_cast<int>(box.right); ++x, ++all) {
             Color color;
             SDL_GetRGB(row[x], shot.format, &color.red, &color.green, &color.blue);

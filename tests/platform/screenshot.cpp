@@ -4,6 +4,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cstddef>
+
 namespace sudsworth::test {
 
 /// The one window of this program, as the display server shows it.
@@ -28,7 +30,8 @@ platform::SurfacePtr screenshot() {
     platform::SurfacePtr shot(
         SDL_CreateRGBSurfaceWithFormat(0, image->width, image->height, 32, SDL_PIXELFORMAT_RGB888));
     for (int y = 0; y < image->height; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) + y * shot->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * shot->pitch);
         for (int x = 0; x < image->width; ++x) {
             const unsigned long pixel = XGetPixel(image, x, y);
             const auto channel = [pixel](unsigned long mask) {
