@@ -73,12 +73,16 @@ void setBlending(SDL_Renderer& renderer, const Image& image, const Placement& pl
                   : SDL_SetRenderDrawBlendMode(&renderer, mode);
 }
 
+engine::Color shaded(engine::Color colour, std::uint8_t shade) {
+    return {times(colour.red, shade), times(colour.green, shade), times(colour.blue, shade)};
+}
+
 /// What multiplies the image's texture, or stands in its place.
 SDL_Color colourOf(const Image& image, const Placement& placement) {
-    const auto times = [](int a, int b) { return static_cast<Uint8>(a * b / 255); };
     const auto [red, green, blue, alpha] = image.plainColour.value_or(SDL_Color{255, 255, 255, 255});
-    return {times(red, placement.tint.red), times(green, placement.tint.green),
-            times(blue, placement.tint.blue), times(alpha, placement.opacity)};
+    const engine::Color tint = shaded(placement.tint, placement.shade);
+    return {times(red, tint.red), times(green, tint.green), times(blue, tint.blue),
+            times(alpha, placement.opacity)};
 }
 
 void copyUpright(SDL_Renderer& renderer, const Image& image, const SDL_Rect& source, const Affine& map) {
@@ -185,8 +189,8 @@ void Brush::copy(const Image& image, const Rect& area, const Placement& placemen
     Affine map = placement.toTarget * image.layout.fromPixels();
     map.origin = map({source.x, source.y});
     setBlending(renderer_, image, placement);
-    SDL_SetTextureColorMod(image.texture.get(), placement.tint.red, placement.tint.green,
-                           placement.tint.blue);
+    const engine::Color tint = shaded(placement.tint, placement.shade);
+    SDL_SetTextureColorMod(image.texture.get(), tint.red, tint.green, tint.blue);
     SDL_SetTextureAlphaMod(image.texture.get(), placement.opacity);
     if (isUpright(map)) {
         copyUpright(renderer_, image, source, map);

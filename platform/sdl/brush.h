@@ -15,7 +15,14 @@ struct Placement {
     std::uint8_t opacity = engine::kOpaque;
     /// What is drawn lets nothing through, so it needs no blending.
     bool solid = false;
+    /// Darkens every colour, tint and outline alike, by as much as the black veils in front let through.
+    std::uint8_t shade = engine::kOpaque;
 };
+
+/// `a` times `b`, where 255 stands for one.
+constexpr std::uint8_t times(int a, int b) {
+    return static_cast<std::uint8_t>(a * b / engine::kOpaque);
+}
 
 bool isUpright(const engine::Affine& map);
 /// An image shown pixel for pixel is moved onto the pixel grid, where filtering does not blur it.

@@ -56,7 +56,10 @@ void Lettering::draw(const Brush& brush, const engine::TextDraw& text, const Pla
     const Vec2 outlineCorner = corner - Vec2{outlineWidth_, outlineWidth_};
     const auto stamp = [&](const Image& image, Vec2 at, engine::Color colour) {
         brush.draw(image, image.layout.extent,
-                   {placement.toTarget * engine::Affine::placing(at), colour, placement.opacity});
+                   {.toTarget = placement.toTarget * engine::Affine::placing(at),
+                    .tint = colour,
+                    .opacity = placement.opacity,
+                    .shade = placement.shade});
     };
     if (style.shadow) {
         stamp(outline_, outlineCorner + *style.shadow, engine::kBlack);

@@ -64,13 +64,24 @@ void SdlRenderer::drawThroughCanvas(const DrawList& frame, SDL_Point size) {
 }
 
 // Planned from front to back, so that what is hidden is known, and then drawn from back to front.
+//
+// A translucent black veil over the whole frame, as popups put behind themselves, only darkens what lies
+// under it. Blending is linear, so darkening each thing under it by as much makes the same frame without a
+// pass over every pixel.
 void SdlRenderer::drawItems(const DrawList& frame, SDL_Point size) {
     const Affine toTarget{{size.x / frame.screen.width, 0}, {0, -size.y / frame.screen.height}, {0, size.y}};
     Occlusion occlusion(size);
     std::vector<Job> jobs;
+    std::uint8_t shade = engine::kOpaque;
     for (auto item = frame.items.rbegin(); item != frame.items.rend() && !occlusion.hidesEverything();
          ++item) {
-        jobs.push_back(plan(*item, toTarget, occlusion));
+        Job job = plan(*item, toTarget, occlusion);
+        if (const auto through = throughVeil(job, size)) {
+            shade = times(shade, *through);
+            continue;
+        }
+        job.placement.shade = shade;
+        jobs.push_back(std::move(job));
     }
 
     if (!occlusion.hidesEverything()) {
@@ -105,6 +116,24 @@ SdlRenderer::Job SdlRenderer::plan(const DrawItem& item, const Affine& screenToT
     // Pieces that are blended alike go to a GPU in one batch.
     std::partition(job.pieces.begin(), job.pieces.end(), [](const Piece& piece) { return piece.solid; });
     return job;
+}
+
+std::optional<std::uint8_t> SdlRenderer::throughVeil(const Job& job, SDL_Point size) {
+    const auto* content = std::get_if<PictureDraw>(&job.item->content);
+    const engine::Clip& clip = job.item->clip;
+    if (content == nullptr || content->sweep < 1 || clip.scissor || clip.stencil ||
+        !isUpright(job.placement.toTarget)) {
+        return std::nullopt;
+    }
+    const Image& image = imageOf(*job.item);
+    const std::optional<SDL_Color> colour = image.plainColour;
+    if (!colour || colour->r != 0 || colour->g != 0 || colour->b != 0) return std::nullopt;
+    const std::uint8_t veil = times(colour->a, job.item->opacity);
+    const Rect box = job.placement.toTarget.hull(content->part.overlap(image.layout.extent));
+    const bool coversAll = box.left <= 0 && box.bottom <= 0 && box.right >= size.x && box.top >= size.y;
+    // An opaque one hides all behind it, and must itself be drawn.
+    if (!coversAll || veil == engine::kOpaque) return std::nullopt;
+    return static_cast<std::uint8_t>(engine::kOpaque - veil);
 }
 
 void SdlRenderer::carryOut(const Job& job) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/draw/draw_list.h"
@@ -30,6 +32,9 @@ private:
     void drawThroughCanvas(const engine::DrawList& frame, SDL_Point size);
     void drawItems(const engine::DrawList& frame, SDL_Point size);
     Job plan(const engine::DrawItem& item, const engine::Affine& screenToTarget, Occlusion& occlusion);
+    /// How much a job lets through of what lies under it, if it is a translucent black veil over the
+    /// whole target.
+    std::optional<std::uint8_t> throughVeil(const Job& job, SDL_Point size);
     void carryOut(const Job& job);
     const Image& imageOf(const engine::DrawItem& item);
     void setScissor(const std::optional<engine::Rect>& scissor, const engine::Affine& screenToTarget);

@@ -71,13 +71,13 @@ protected:
     }
 
     void writePng(const std::string& file, int width, int height, const std::vector<Patch>& patches,
-                  int density = 1) {
+                  int density = 1, Uint8 alpha = SDL_ALPHA_OPAQUE) {
         const SurfacePtr surface(
             SDL_CreateRGBSurfaceWithFormat(0, width * density, height * density, 32, SDL_PIXELFORMAT_RGBA32));
         for (const auto& [box, color] : patches) {
             const SDL_Rect dense{box.x * density, box.y * density, box.w * density, box.h * density};
             SDL_FillRect(surface.get(), &dense,
-                         SDL_MapRGB(surface->format, color.red, color.green, color.blue));
+                         SDL_MapRGBA(surface->format, color.red, color.green, color.blue, alpha));
         }
         ASSERT_EQ(IMG_SavePNG(surface.get(), (folder.path() / file).c_str()), 0);
     }
@@ -348,6 +348,47 @@ TEST_P(Pixels, TextIsCentredInsideItsOutlineAndOverItsShadow) {
     label->setText("HHHH");
     draw();
     EXPECT_GT(boxAround(kRed).w, 2 * letters.w);
+}
+
+TEST_P(Pixels, ABlackVeilDarkensAllThatIsUnderItAndNothingOverIt) {
+    std::filesystem::copy_file(builtAssets() + "/arial.ttf", folder.path() / "font.ttf");
+    // Lets 97 of 255 through.
+    for (const int density : {1, 2}) {
+        writePng(density == 1 ? "dim.png" : "dim@2x.png", 320, 240, {{{0, 0, 320, 240}, kBlack}}, density,
+                 158);
+    }
+    layer->addSprite("backdrop.png", kMiddle);
+    addSquare(*layer, {100, 100}, kRed);
+    addSquare(*layer, {200, 100}, kBlue, {.opacity = 128});
+    constexpr Color kGrey{160, 160, 160};
+    auto* label = layer->add<Label>(
+        "HH", TextStyle{.font = "font.ttf", .size = 40, .outlineWidth = 3, .outlineColor = kGrey});
+    label->setUp({160, 200}, {.z = 1});
+    label->setColor(kRed);
+    draw();
+    const SDL_Rect letters = boxAround(kRed);
+    ASSERT_GT(boxAround(kGrey).h, 0);
+
+    Sprite* dim = layer->addSprite("dim.png", kMiddle, {.z = 2});
+    addSquare(*layer, {160, 40}, kGreen, {.z = 3});
+    expect("under a veil", {{{10, 10}, {97, 97, 97}},
+                            {{100, 100}, {97, 0, 0}},
+                            {{220, 100}, {48, 48, 97}},
+                            {{160, 40}, kGreen}});
+    const SDL_Rect darkLetters = boxAround({97, 0, 0});
+    for (const auto& [dark, bright] : {std::pair{darkLetters.x, letters.x},
+                                       {darkLetters.y, letters.y},
+                                       {darkLetters.w, letters.w},
+                                       {darkLetters.h, letters.h}}) {
+        EXPECT_NEAR(dark, bright, 1);
+    }
+    EXPECT_EQ(boxAround(kGrey).h, 0) << "the outline is not darkened";
+
+    layer->addSprite("dim.png", kMiddle, {.z = 2});
+    expect("under two", {{{10, 10}, {37, 37, 37}}, {{100, 100}, {37, 0, 0}}, {{160, 40}, kGreen}});
+
+    dim->setPosition(kMiddle + Vec2{30, 0});
+    expect("beside one", {{{10, 120}, {97, 97, 97}}, {{40, 120}, {37, 37, 37}}, {{160, 40}, kGreen}});
 }
 
 TEST_P(Pixels, DamagedFilesAreReportedBeforeTheyShowAndTheRestIsDrawn) {
