@@ -859,13 +859,16 @@ private:
                     seen.fault = "no house button";
                     return seen;
                 }
-                game.tap(house->box().centre(), kOtherFinger);
+                // The other finger stays down until this one has lifted, so that only the end under the popup
+                // can let go.
+                game.down(house->box().centre(), kOtherFinger);
                 game.waitUntil([&game] { return game.stackDepth() > 1; }, 1s);
                 if (game.stackDepth() < 2) {
                     seen.fault = "the house button opens no popup";
                     return seen;
                 }
                 session->up();
+                game.up(kOtherFinger);
                 game.wait(0.5s);
                 const Shown* no = session->look().front({"New_No.png"});
                 if (no == nullptr) {
