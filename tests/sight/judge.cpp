@@ -74,6 +74,18 @@ struct Marks {
 };
 
 /// A point of a dirt picture, which goes where the picture goes, as a drop runs down.
+/// Calls `visit` for the points of `box` on a grid of `step`, from `first` in each way.
+template <class Visit>
+void onGrid(const Rect& box, double step, double first, Visit visit) {
+    const int across = static_cast<int>(std::floor((box.right - box.left - first) / step)) + 1;
+    const int up = static_cast<int>(std::floor((box.top - box.bottom - first) / step)) + 1;
+    for (int row = 0; row < up; ++row) {
+        for (int column = 0; column < across; ++column) {
+            visit(Vec2{box.left + first + column * step, box.bottom + first + row * step});
+        }
+    }
+}
+
 struct Sample {
     std::string picture;
     /// In the picture's own space.
@@ -185,32 +197,31 @@ public:
     }
 
     /// Whether any of the chore's dirt can still be seen.
-    bool showsDirt(const Frame& frame, const std::vector<Vec2>& samples) {
-        return std::any_of(samples.begin(), samples.end(), [&](Vec2 p) { return isDirtAt(frame, p); });
-    }
-
     std::optional<PlacedMark> workingEnd(const Frame& frame) const {
-        for (auto it = frame.items.rbegin(); it != frame.items.rend(); ++it) {
-            if (contains(chore_.tool, it->name) && it->mark()) return it->mark();
+        for (std::size_t i = frame.items.size(); i-- > 0;) {
+            const Shown& shown = frame.items[i];
+            if (contains(chore_.tool, shown.name) && shown.mark()) return shown.mark();
         }
         return std::nullopt;
     }
 
     /// The fingertip of the hint hand, if one shows.
     std::optional<Vec2> fingertip(const Frame& frame) const {
-        for (auto it = frame.items.rbegin(); it != frame.items.rend(); ++it) {
-            if (!contains(cues_, it->name) || it->opacity < kVisible ||
-                !kReach.contains(it->box().centre())) {
+        for (std::size_t i = frame.items.size(); i-- > 0;) {
+            const Shown& shown = frame.items[i];
+            if (!contains(cues_, shown.name) || shown.opacity < kVisible ||
+                !kReach.contains(shown.box().centre())) {
                 continue;
             }
-            if (const auto mark = it->mark()) return mark->centre();
+            if (const auto mark = shown.mark()) return mark->centre();
         }
         return std::nullopt;
     }
 
     Vec2 handMiddle(const Frame& frame) const {
-        for (auto it = frame.items.rbegin(); it != frame.items.rend(); ++it) {
-            if (contains(cues_, it->name) && it->opacity >= kVisible) return it->box().centre();
+        for (std::size_t i = frame.items.size(); i-- > 0;) {
+            const Shown& shown = frame.items[i];
+            if (contains(cues_, shown.name) && shown.opacity >= kVisible) return shown.box().centre();
         }
         return {};
     }
@@ -412,34 +423,26 @@ private:
 std::vector<Sample> samplesOf(Session& session) {
     const Frame frame = session.look();
     std::vector<Sample> samples;
-    for (double y = kGrid / 2; y < kPlayArea.top; y += kGrid) {
-        for (double x = kGrid / 2; x < kPlayArea.right; x += kGrid) {
-            if (!session.isDirtAt(frame, {x, y})) continue;
-            const Shown* dirt = session.dirtAt(frame, {x, y});
-            bool interior = true;
-            for (int i = 0; i < 8 && interior; ++i) {
-                const double angle = i * std::numbers::pi / 4;
-                interior =
-                    session.isDirtAt(frame, {x + std::cos(angle) * kEdge, y + std::sin(angle) * kEdge});
-            }
-            samples.push_back({dirt->name, dirt->fromScreen({x, y}), dirt->middle(), {x, y}, interior});
+    onGrid(kPlayArea, kGrid, kGrid / 2, [&](Vec2 point) {
+        if (!session.isDirtAt(frame, point)) return;
+        const Shown* dirt = session.dirtAt(frame, point);
+        bool interior = true;
+        for (int i = 0; i < 8 && interior; ++i) {
+            const double angle = i * std::numbers::pi / 4;
+            interior =
+                session.isDirtAt(frame, point + Vec2{std::cos(angle) * kEdge, std::sin(angle) * kEdge});
         }
-    }
+        samples.push_back({dirt->name, dirt->fromScreen(point), dirt->middle(), point, interior});
+    });
     // Spread, so that dirt that fades as a whole is judged all over before it is gone.
     std::shuffle(samples.begin(), samples.end(), std::mt19937(15));
     return samples;
 }
 
-std::vector<Vec2> pointsOf(const std::vector<Sample>& samples) {
-    std::vector<Vec2> points;
-    for (const Sample& sample : samples) points.push_back(sample.point);
-    return points;
-}
-
 class Judge {
 public:
-    Judge(const LevelChores& level, const Chore& chore, const Options& options)
-        : level_(level), chore_(chore), options_(options), pixels_(test::builtAssets()) {
+    Judge(const LevelChores& level, const Chore& chore, Options options)
+        : level_(level), chore_(chore), options_(std::move(options)), pixels_(test::builtAssets()) {
         row_.level = std::to_string(level.number) + " " + level.name;
         row_.chore = chore.name;
     }
@@ -563,7 +566,6 @@ private:
 
     /// Rubs all that still shows, as a child would, and then sees whether the level lets the chore end.
     void cleanUp(Session& session) {
-        const std::vector<Vec2> points = pointsOf(samples_);
         int moves = 0;
         bool rubbed = true;
         while (rubbed && moves < kCleanUpMoves && !session.isOver(session.look())) {
@@ -677,8 +679,9 @@ private:
                 break;
             }
             if (!followOnce(*session, path)) {
-                row_.hint = {false, "round " + std::to_string(rounds + 1) + ": nothing happens on the way to or at the end " +
-                                        at(path.back()) + " of the hand from " + at(path.front())};
+                row_.hint = {false, "round " + std::to_string(rounds + 1) +
+                                        ": nothing happens on the way to or at the end " + at(path.back()) +
+                                        " of the hand from " + at(path.front())};
                 break;
             }
             if (chore_.once) {
@@ -781,12 +784,10 @@ private:
     bool touchesDirt(Session& session, const Frame& frame, const PlacedMark& end) {
         const Rect hull = end.hull();
         const double grow = kSampleWiggle + 4;
-        for (double y = hull.bottom - grow; y <= hull.top + grow; y += 4) {
-            for (double x = hull.left - grow; x <= hull.right + grow; x += 4) {
-                if (session.isDirtAt(frame, {x, y})) return true;
-            }
-        }
-        return false;
+        bool touches = false;
+        onGrid({hull.left - grow, hull.bottom - grow, hull.right + grow, hull.top + grow}, 4, 0,
+               [&](Vec2 point) { touches = touches || session.isDirtAt(frame, point); });
+        return touches;
     }
 
     /// Opaque points of the tool's picture far from its working end: its handle, its hose.
@@ -795,13 +796,11 @@ private:
         const Size size = tool.picture->size;
         const double reach = std::max(mark.bounds.width(), mark.bounds.height()) / 2 + kSampleWiggle + 12;
         std::vector<std::pair<double, Vec2>> found;
-        for (double y = 2; y < size.height; y += 6) {
-            for (double x = 2; x < size.width; x += 6) {
-                const double distance = (Vec2{x, y} - mark.bounds.centre()).length();
-                if (distance > reach && pixels_.alphaAtLocal(tool.name, {x, y}) >= 200)
-                    found.push_back({distance, {x, y}});
-            }
-        }
+        onGrid(Rect::of(size), 6, 2, [&](Vec2 point) {
+            const double distance = (point - mark.bounds.centre()).length();
+            if (distance > reach && pixels_.alphaAtLocal(tool.name, point) >= 200)
+                found.emplace_back(distance, point);
+        });
         std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<Vec2> parts;
         // The nearest such point, one half way out, and the farthest.
