@@ -21,8 +21,9 @@ inline bool worksOn(const Sprite& tool, const Node& target) {
     return end && end->meets(target.screenBox());
 }
 
-/// Whether the middle of the tool's working end lies over `target`'s box: for a target whose box is much larger
-/// than what is drawn of it, so that the edge of a broad working end does not work where the target is not.
+/// Whether the middle of the tool's working end lies over `target`'s box: for a target whose box is much
+/// larger than what is drawn of it, so that the edge of a broad working end does not work where the target is
+/// not.
 inline bool worksOver(const Sprite& tool, const Node& target) {
     const std::optional<PlacedMark> end = workingEnd(tool);
     return end && target.screenBox().contains(end->centre());
