@@ -853,7 +853,8 @@ private:
             case Way::Lift: session->up(); break;
             case Way::Cancel: session->cancel(); break;
             case Way::UnderPopup: {
-                const Shown* house = session->look().front({"leval_button.png"});
+                const Frame strip = session->look();
+                const Shown* house = strip.front({"leval_button.png"});
                 if (house == nullptr) {
                     seen.fault = "no house button";
                     return seen;
@@ -869,7 +870,8 @@ private:
                 session->up();
                 game.up(kOtherFinger);
                 game.wait(0.5s);
-                const Shown* no = session->look().front({"New_No.png"});
+                const Frame popup = session->look();
+                const Shown* no = popup.front({"New_No.png"});
                 if (no == nullptr) {
                     seen.fault = "the popup shows no way back";
                     return seen;
