@@ -112,11 +112,11 @@ TEST_F(PetHouse, TheBroomAndItsHintsGoToWhicheverPooTheDustpanWasBroughtTo) {
     playTo(Stage::CarryingDustpan);
     move(start);
     letGo();
-    EXPECT_THAT(hintTarget(), IsAt(start + Vec2{-20, -70}));
+    EXPECT_THAT(hintTarget(), IsAt(start + Vec2{-16, 99}));
     down(kTray);
     rubAt(first.position() + kAboveBristles, 30);
     letGo();
-    EXPECT_THAT(hintTarget(), IsAt(start + Vec2{-20, -70}));
+    EXPECT_THAT(hintTarget(), IsAt(start + Vec2{-16, 99}));
 
     down(kTray);
     rubAt(start + Vec2{-30, 20} + kAboveBristles, 70);

@@ -111,7 +111,8 @@ void LeavingRoomCleaning::buildCleaningTools() {
 
     Sprite* can = addSprite("QE_wateringTool.png", kTraySpot + kOffstage);
     Spray_Particle = can->addParticles("SRV_fs_spray_v41.plist", {12, 104}, kHidden);
-    Watering_Can = {{can}, Path{{944, 55}, {645, 334}}};
+    // The hand ends where the finger holds the can's rose over the flower.
+    Watering_Can = {{can}, Path{{944, 55}, {739, 325.6}}};
 
     Web_Remover = {{addSprite("QE_web_remover.png", kLowTraySpot + kOffstage)}};
 }
