@@ -199,6 +199,15 @@ TEST_F(PetHouse, ThePuppyLosesAllItsDirtWithTheLastStrokeOfTheSoap) {
     EXPECT_EQ(puppyParts(), kPartsOfACleanPuppy);
 }
 
+TEST_F(PetHouse, ThePipeRinsesWhereItsWaterLandsAndNotWhereItsHoseLies) {
+    const Sprite& foam = sprite("QE_Soap_bubble.png");
+    playTo(Stage::Rinsing);
+    rubAt({250, 640}, 40);  // the spray gun over the doghouse's roof, the hose across the puppy
+    EXPECT_EQ(foam.opacity(), kOpaque);
+    rubAt(kPuppy + Vec2{50, 90}, 40);  // the water lands below and left of the gun
+    EXPECT_EQ(foam.opacity(), kOpaque - 40);
+}
+
 TEST_F(PetHouse, TheWaterRunsWhileThePipeIsHeldAndLeavesDropsForTheTowel) {
     playTo(Stage::Rinsing);
     rubAt(kPuppy, 100);
@@ -213,9 +222,9 @@ TEST_F(PetHouse, TheWaterRunsWhileThePipeIsHeldAndLeavesDropsForTheTowel) {
 
     playTo(Stage::Drying);
     const Sprite& drop = sprite("QE_Water_drop.png");
-    rubAt(drop.position() + Vec2{100, 0}, 46);
+    rubAt(drop.position() + Vec2{60, 0}, 46);
     EXPECT_EQ(drop.opacity(), 15);
-    rubAt(drop.position() + Vec2{100, 0}, 1);
+    rubAt(drop.position() + Vec2{60, 0}, 1);
     EXPECT_EQ(drop.opacity(), 0);
 }
 
