@@ -10,7 +10,7 @@ constexpr int kCottonTaps = 3;
 }  // namespace
 
 void LeavingRoomCleaning::rubAway(const HandTool& tool, Sprite& dirt, const RubSound& rubSound, Step step) {
-    if (!carryTo(*tool.use, dirt) || !rub(tool, dirt, {rubSound, 0.4})) return;
+    if (!bringTo(tool, dirt) || !rub(tool, dirt, {rubSound, 0.4})) return;
     dirt.setOpacity(0);
     wrapUp(tool);
     stage_ = stageAfter(stage_);
@@ -23,7 +23,7 @@ void LeavingRoomCleaning::wipeWebs() {
     Web_Remover.use->setPosition(touch_point);
     for (std::size_t i = 0; i < Spider_Webs.size(); ++i) {
         Sprite& web = *Spider_Webs[i];
-        if (!meetsDirt(*Web_Remover.use, web) || !rub(Web_Remover, web, kStroke)) continue;
+        if (!reachesDirt(*Web_Remover.use, web) || !rub(Web_Remover, web, kStroke)) continue;
         countClean(web);
         Guide_Arrows[i]->putAway();
         toolEndParticle(web.position());
@@ -35,15 +35,18 @@ void LeavingRoomCleaning::wipeWebs() {
 }
 
 void LeavingRoomCleaning::sewCurtain() {
-    sew(Curtain_Needle, {Curtain_Stitches, {{590, 683}, {558, 166}}, 6.3s, 16}, Step::CurtainNeedle);
+    sew(Curtain_Needle, {Curtain_Zoom_Tear, Curtain_Stitches, {{590, 683}, {558, 166}}, 6.3s, 16},
+        Step::CurtainNeedle);
 }
 
 void LeavingRoomCleaning::sewSofa() {
-    sew(Sofa_Needle, {Sofa_Stitches, {{399.559, 399.207}, {752.592, 434.716}}, 4.3s, 10}, Step::SofaNeedle);
+    sew(Sofa_Needle, {Sofa_Zoom_Tear, Sofa_Stitches, {{399.559, 399.207}, {752.592, 434.716}}, 4.3s, 10},
+        Step::SofaNeedle);
 }
 
 void LeavingRoomCleaning::sew(const HandTool& needle, const Seam& seam, Step step) {
-    if (!carryTo(*needle.use, *Drop_Target)) return;
+    // Anywhere on the tear: the needle then goes to its start by itself.
+    if (!bringTo(needle, *seam.tear)) return;
     stage_ = stageAfter(stage_);
     Drop_Target->run(sequence(delay(0.7s), startLoop("taka_levena.mp3")));
     for (std::size_t i = 0; i < seam.stitches.size(); ++i) {
@@ -61,7 +64,7 @@ void LeavingRoomCleaning::sew(const HandTool& needle, const Seam& seam, Step ste
 }
 
 void LeavingRoomCleaning::waterFlower() {
-    if (!carryTo(*Watering_Can.use, *Drop_Target)) return;
+    if (!bringTo(Watering_Can, *Flower)) return;
     const Action bloom = call([this] {
         Flower->setPicture("QE_Good_flower.png");
         toolEndParticle(Flower->position());
@@ -80,7 +83,10 @@ void LeavingRoomCleaning::tapCotton() {
     busy_flag = 1;
     ++stage_counter;
     Sofa_Cotton->setPicture(numbered("QE_Sofa_zoom_cotton_%d.png", stage_counter + 1));
-    if (stage_counter < kCottonTaps) return touchmanageAfter(0.2s);
+    if (stage_counter < kCottonTaps) {
+        pointAtCotton(0.2s);  // for the next tap
+        return touchmanageAfter(0.2s);
+    }
 
     stage_counter = 0;
     stage_ = Stage::PickSofaNeedle;

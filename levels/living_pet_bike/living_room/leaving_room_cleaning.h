@@ -77,8 +77,9 @@ private:
         std::optional<Path> hint{};
     };
 
-    /// A tear in a close-up, which the needle sews by itself.
+    /// A tear in a close-up, which the needle sews by itself once its point is put on it.
     struct Seam {
+        const Sprite* tear;
         std::span<Sprite* const> stitches;
         /// Of the needle's centre.
         Path path;
@@ -114,6 +115,7 @@ private:
     void showCurtainCloseUp();
     void leaveCurtainCloseUp();
     void showSofaCloseUp();
+    void pointAtCotton(Seconds wait);
     void leaveSofaCloseUp();
 
     // touches.cpp
@@ -125,6 +127,7 @@ private:
     void takeNeedle(const HandTool& needle);
     void releaseTool(const HandTool& tool);
     bool carryTo(Sprite& held, const Node& target);
+    bool bringTo(const HandTool& tool, const Node& target);
 
     // tidying.cpp
     void ringAll(Pieces pieces);
@@ -181,8 +184,10 @@ private:
 
     // The close-ups
     Sprite* Curtain_Zoom = nullptr;
+    Sprite* Curtain_Zoom_Tear = nullptr;
     std::array<Sprite*, 21> Curtain_Stitches{};
     Layer* Sofa_Zoom_View = nullptr;
+    Sprite* Sofa_Zoom_Tear = nullptr;
     Sprite* Sofa_Cotton = nullptr;
     std::array<Sprite*, 14> Sofa_Stitches{};
 

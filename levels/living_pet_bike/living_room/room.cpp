@@ -119,7 +119,7 @@ void LeavingRoomCleaning::buildCleaningTools() {
 
 void LeavingRoomCleaning::buildCurtainCloseUp() {
     Curtain_Zoom = addSprite("QE_curtain_zoom.png", kScreenCentre, kHidden);
-    Curtain_Zoom->addSprite("QE_curtain_crack.png", kScreenCentre);
+    Curtain_Zoom_Tear = Curtain_Zoom->addSprite("QE_curtain_crack.png", kScreenCentre);
     Curtain_Stitches = addNumberedTo(*Curtain_Zoom, "QE_stich_rope.png", kCurtainStitchSpots, kHidden);
     Curtain_Needle = {{addSprite("QE_needl.png", kLowTraySpot + kOffstage)}, Path{{923, 72}, {524, 594}}};
 }
@@ -128,7 +128,7 @@ void LeavingRoomCleaning::buildSofaCloseUp() {
     Sofa_Zoom_View = add<Layer>();
     Sofa_Zoom_View->setScale(0);
     Sofa_Zoom_View->addSprite("QE_sofa_zoom.png", kScreenCentre);
-    Sofa_Zoom_View->addSprite("QE_sofa_cut.png", kScreenCentre);
+    Sofa_Zoom_Tear = Sofa_Zoom_View->addSprite("QE_sofa_cut.png", kScreenCentre);
     Sofa_Cotton = Sofa_Zoom_View->addSprite("QE_Sofa_zoom_cotton_1.png", {512, 444});
     Sofa_Stitches = addNumberedTo(*Sofa_Zoom_View, "QE_Sofa_rope.png", kSofaStitchSpots, kHidden);
     Sofa_Needle = {{addSprite("QE_needl.png", kLowTraySpot + kOffstage)}, Path{{923, 72}, {363, 319}}};

@@ -10,7 +10,7 @@ void LeavingRoomCleaning::ToolCome(Step step) {
         case Step::Mop: return bringTool(Mop);
         case Step::CurtainNeedle: stage_ = Stage::PickCurtainNeedle; return bringTool(Curtain_Needle);
         case Step::CurtainPanel: return openPanel(DesignPanel::Kind::Curtains);
-        case Step::WateringCan: Drop_Target->setPosition({639, 358}); return bringTool(Watering_Can);
+        case Step::WateringCan: return bringTool(Watering_Can);
         case Step::SofaNeedle: return bringTool(Sofa_Needle);
         case Step::WebRemover: pointAtWebs(); return bringTool(Web_Remover);
         case Step::LampPanel: return openPanel(DesignPanel::Kind::Lamps);
@@ -79,7 +79,6 @@ void LeavingRoomCleaning::pointAtWebs() {
 
 void LeavingRoomCleaning::showCurtainCloseUp() {
     stage_ = Stage::SwitchingView;
-    Drop_Target->setPosition({528, 643});
     whiteFlashEffect([this] { Curtain_Zoom->setVisible(true); }, [this] { ToolCome(Step::CurtainNeedle); });
 }
 
@@ -95,11 +94,14 @@ void LeavingRoomCleaning::showSofaCloseUp() {
     const auto askForTaps = [this] {
         stage_ = Stage::TapCotton;
         busy_flag = 0;
-        hint_hand->HandTapEffect({539, 400}, 0s, kHintScale);
+        pointAtCotton(0s);
     };
     stage_ = Stage::SwitchingView;
-    Drop_Target->setPosition({376, 376});
     whiteFlashEffect([this] { Sofa_Zoom_View->setScale(1); }, askForTaps);
+}
+
+void LeavingRoomCleaning::pointAtCotton(Seconds wait) {
+    hint_hand->HandTapEffect({539, 400}, wait, kHintScale);
 }
 
 void LeavingRoomCleaning::leaveSofaCloseUp() {

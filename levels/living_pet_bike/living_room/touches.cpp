@@ -85,4 +85,10 @@ bool LeavingRoomCleaning::carryTo(Sprite& held, const Node& target) {
     return held.intersects(target);
 }
 
+/// Puts the tool under the finger. True if its working end meets `target` there.
+bool LeavingRoomCleaning::bringTo(const HandTool& tool, const Node& target) {
+    tool.use->setPosition(touch_point);
+    return worksOn(*tool.use, target);
+}
+
 }  // namespace sudsworth
