@@ -78,6 +78,7 @@ std::optional<Vec2> PetHouseCleaning::hintTarget(ToolNumber number) const {
         case Dustpan: return pointAtFirst(poos_, isUnhandled);
         case Broom: return poos_[currentItem_]->position() + kBroomOnIt;
         case Mop: return pointAtFirst(puddles_, isDirty, kMopOnIt);
+        case Towel: return pointAtFirst(drops_, isDirty);
         default: return Vec2{784, 327};  // the puppy
     }
 }
