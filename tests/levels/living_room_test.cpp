@@ -164,6 +164,19 @@ TEST_F(LivingRoom, EachWebTakesItsOwnArrowWithIt) {
     EXPECT_EQ(level().stage(), Stage::WipingWebs);
 }
 
+TEST_F(LivingRoom, AfterEachReleaseTheHandLeadsTheWebRemoverToAWebThatIsLeft) {
+    constexpr Vec2 kFingertip{0, 43 * 0.8};
+    playTo(Stage::WipingWebs);
+    for (int round = 1; level().stage() == Stage::WipingWebs; ++round) {
+        ASSERT_LE(round, 5) << "a hand that leads to no web";
+        letGo();
+        const Vec2 end = dragHintEnd(sprite("QE_Hand.png")) + kFingertip;
+        down(kTray);
+        rubAt(end, 250);
+    }
+    EXPECT_EQ(level().stage(), Stage::ChooseLamp);
+}
+
 TEST_F(LivingRoom, WithoutAVideoEveryDesignIsFreeButDoneNeedsAChoice) {
     reachPanel(*this, Stage::ChooseCurtain);
     tapAndWait(kCurtainDone);

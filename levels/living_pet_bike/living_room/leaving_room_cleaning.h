@@ -111,6 +111,7 @@ private:
     void bringToyBox();
     void bringTool(const HandTool& tool);
     void showHint(const HandTool& tool, Seconds wait);
+    std::optional<Path> pathToNextWeb() const;
     void pointAtWebs();
     void showCurtainCloseUp();
     void leaveCurtainCloseUp();

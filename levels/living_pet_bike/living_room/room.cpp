@@ -14,8 +14,9 @@ constexpr Vec2 kLowTraySpot{937.241, 95.615};
 constexpr Vec2 kOverTheBin{927.688, 246.331};
 
 // clang-format off
+/// The second hangs on the wall between the painting and the bird cage, below the strip of buttons.
 constexpr std::array<Vec2, 5> kWebSpots{{
-    {625.456, 448.51}, {635.804, 720.107}, {106.835, 219.817}, {267.32, 255.513}, {632.17, 523.879},
+    {625.456, 448.51}, {400, 632}, {106.835, 219.817}, {267.32, 255.513}, {632.17, 523.879},
 }};
 constexpr std::array<Vec2, 5> kToySpots{{
     {439.638, 203.388}, {624.379, 216.131}, {294.846, 158.763}, {681.748, 254.822}, {56.034, 44.027},

@@ -64,11 +64,21 @@ void LeavingRoomCleaning::bringTool(const HandTool& tool) {
 }
 
 void LeavingRoomCleaning::showHint(const HandTool& tool, Seconds wait) {
-    if (tool.hint) showDragHint(tool.hint->from, tool.hint->to, wait);
+    const std::optional<Path> path = &tool == &Web_Remover ? pathToNextWeb() : tool.hint;
+    if (path) showDragHint(path->from, path->to, wait);
+}
+
+/// From the web remover to the first web that is left, where its feathers lie on the web.
+std::optional<LeavingRoomCleaning::Path> LeavingRoomCleaning::pathToNextWeb() const {
+    constexpr Vec2 kFeathersOnIt{10, -68.4};
+    for (const Sprite* web : Spider_Webs) {
+        if (isDirty(*web)) return Path{{923, 72}, web->position() + kFeathersOnIt};
+    }
+    return std::nullopt;
 }
 
 void LeavingRoomCleaning::pointAtWebs() {
-    // There is no room above this one, so its arrow points from the left.
+    // Above this one there is only the strip of buttons, so its arrow points from the left.
     constexpr std::size_t kUnderTheCeiling = 1;
     Guide_Arrows[kUnderTheCeiling]->setRotation(0);
     for (std::size_t i = 0; i < Spider_Webs.size(); ++i) {

@@ -46,7 +46,10 @@ void LeavingRoomCleaning::touchEnded() {
         case CarryingItem: releaseItem(); break;
         case Painting: releaseTool(Colour_Brush); break;
         case Mopping: releaseTool(Mop); break;
-        case CarryingCurtainNeedle: releaseTool(Curtain_Needle); break;
+        case CarryingCurtainNeedle:
+            Curtain_Needle.use->setRotation(0);
+            releaseTool(Curtain_Needle);
+            break;
         case CarryingCan: releaseTool(Watering_Can); break;
         case CarryingSofaNeedle:
             Sofa_Needle.use->setRotation(0);
