@@ -104,7 +104,7 @@ TEST_F(LivingRoom, TheBrushAndTheMopWorkWhereTheirHintsEnd) {
     for (const auto& [stage, hintEnd] :
          {std::pair(Stage::Painting, Vec2{126, 422}), {Stage::Mopping, {216, 92}}}) {
         playTo(stage);
-        rubAt(hintEnd, 244);
+        rubAt(hintEnd, 215);  // from 255 to 40, still to be seen
         EXPECT_EQ(level().stage(), stage);
         rubAt(hintEnd, 1);
         EXPECT_EQ(level().stage(), stageAfter(stage));

@@ -214,7 +214,7 @@ TEST_F(PetHouse, TheWaterRunsWhileThePipeIsHeldAndLeavesDropsForTheTowel) {
     letGo();
     EXPECT_THAT(speaker.audibleLoops(), Not(Contains("BV_pipe_water.mp3")));
     down(kTray);
-    rubAt(kPuppy, 144);
+    rubAt(kPuppy, 115);  // to 40, still to be seen
     EXPECT_THAT(speaker.audibleLoops(), Contains("BV_pipe_water.mp3"));
     rubAt(kPuppy, 1);
     EXPECT_THAT(speaker.audibleLoops(), Not(Contains("BV_pipe_water.mp3")));
@@ -222,8 +222,9 @@ TEST_F(PetHouse, TheWaterRunsWhileThePipeIsHeldAndLeavesDropsForTheTowel) {
 
     playTo(Stage::Drying);
     const Sprite& drop = sprite("QE_Water_drop.png");
-    rubAt(drop.position() + Vec2{60, 0}, 46);
-    EXPECT_EQ(drop.opacity(), 15);
+    EXPECT_EQ(drop.opacity(), 216);
+    rubAt(drop.position() + Vec2{60, 0}, 35);
+    EXPECT_EQ(drop.opacity(), 41);
     rubAt(drop.position() + Vec2{60, 0}, 1);
     EXPECT_EQ(drop.opacity(), 0);
 }

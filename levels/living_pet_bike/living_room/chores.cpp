@@ -10,7 +10,8 @@ constexpr int kCottonTaps = 3;
 }  // namespace
 
 void LeavingRoomCleaning::rubAway(const HandTool& tool, Sprite& dirt, const RubSound& rubSound, Step step) {
-    if (!bringTo(tool, dirt) || !rub(tool, dirt, {rubSound, 0.4})) return;
+    if (!bringTo(tool, dirt) || !rub(tool, dirt, {.sound = rubSound, .barStep = 0.4, .clean = kFaint}))
+        return;
     dirt.setOpacity(0);
     wrapUp(tool);
     stage_ = stageAfter(stage_);
@@ -19,7 +20,7 @@ void LeavingRoomCleaning::rubAway(const HandTool& tool, Sprite& dirt, const RubS
 }
 
 void LeavingRoomCleaning::wipeWebs() {
-    constexpr Stroke kStroke{{"HS_towel_rub.mp3", 0.79s}, 0.08};
+    constexpr Stroke kStroke{.sound = {"HS_towel_rub.mp3", 0.79s}, .barStep = 0.08, .clean = kFaint};
     Web_Remover.use->setPosition(touch_point);
     for (std::size_t i = 0; i < Spider_Webs.size(); ++i) {
         Sprite& web = *Spider_Webs[i];
