@@ -102,7 +102,7 @@ TEST_F(LivingRoom, AnItemFitsOnlyItsOwnPlaceAndTheHintGoesOnToTheFirstLooseOne) 
 
 TEST_F(LivingRoom, TheBrushAndTheMopWorkWhereTheirHintsEnd) {
     for (const auto& [stage, hintEnd] :
-         {std::pair(Stage::Painting, Vec2{126, 422}), {Stage::Mopping, {216, 92}}}) {
+         {std::pair(Stage::Painting, Vec2{219, 509}), {Stage::Mopping, {216, 92}}}) {
         playTo(stage);
         rubAt(hintEnd, 215);  // from 255 to 40, still to be seen
         EXPECT_EQ(level().stage(), stage);

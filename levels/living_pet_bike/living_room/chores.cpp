@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "app/jelly_bounce.h"
 #include "levels/living_pet_bike/living_room/leaving_room_cleaning.h"
 
@@ -7,16 +10,45 @@ namespace {
 /// It takes this many taps to push the stuffing back into the sofa.
 constexpr int kCottonTaps = 3;
 
+/// Where the wall's picture is drawn broken or scribbled on, in its own units from its top-left corner (y
+/// down): the two holes with their cracks, the zigzag, the spiral, the squiggle and the two hand prints.
+struct Patch {
+    double left, top, right, bottom;
+};
+constexpr std::array<Patch, 7> kDentPatches{{
+    {94, 6, 236, 174},
+    {94, 144, 171, 278},
+    {234, 0, 331, 41},
+    {344, 56, 408, 114},
+    {166, 129, 338, 184},
+    {9, 106, 74, 171},
+    {339, 119, 411, 188},
+}};
+
 }  // namespace
 
 void LeavingRoomCleaning::rubAway(const HandTool& tool, Sprite& dirt, const RubSound& rubSound, Step step) {
-    if (!bringTo(tool, dirt) || !rub(tool, dirt, {.sound = rubSound, .barStep = 0.4, .clean = kFaint}))
+    // The dents and the dust are drawn in patches over large pictures: the middle of the brush's tip or of
+    // the mop's head must be over the picture, and the brush's over one of the patches.
+    if (!bringTo(tool, dirt, true) || (&dirt == Wall_Dents && !paintsOnDents()) ||
+        !rub(tool, dirt, {.sound = rubSound, .barStep = 0.4, .clean = kFaint})) {
         return;
+    }
     dirt.setOpacity(0);
     wrapUp(tool);
     stage_ = stageAfter(stage_);
     toolEndParticle(dirt.position());
     ToolOut(step);
+}
+
+bool LeavingRoomCleaning::paintsOnDents() const {
+    const std::optional<PlacedMark> tip = workingEnd(*Colour_Brush.use);
+    if (!tip) return false;
+    const Rect wall = Wall_Dents->screenBox();
+    const Vec2 at{tip->centre().x - wall.left, wall.top - tip->centre().y};
+    return std::ranges::any_of(kDentPatches, [at](const Patch& patch) {
+        return at.x >= patch.left && at.x <= patch.right && at.y >= patch.top && at.y <= patch.bottom;
+    });
 }
 
 void LeavingRoomCleaning::wipeWebs() {
@@ -65,7 +97,7 @@ void LeavingRoomCleaning::sew(const HandTool& needle, const Seam& seam, Step ste
 }
 
 void LeavingRoomCleaning::waterFlower() {
-    if (!bringTo(Watering_Can, *Flower)) return;
+    if (!bringTo(Watering_Can, *Flower, true)) return;  // the rose over the flower
     const Action bloom = call([this] {
         Flower->setPicture("QE_Good_flower.png");
         toolEndParticle(Flower->position());

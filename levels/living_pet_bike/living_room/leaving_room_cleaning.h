@@ -128,7 +128,7 @@ private:
     void takeNeedle(const HandTool& needle);
     void releaseTool(const HandTool& tool);
     bool carryTo(Sprite& held, const Node& target);
-    bool bringTo(const HandTool& tool, const Node& target);
+    bool bringTo(const HandTool& tool, const Node& target, bool over = false);
 
     // tidying.cpp
     void ringAll(Pieces pieces);
@@ -147,6 +147,7 @@ private:
 
     // chores.cpp
     void rubAway(const HandTool& tool, Sprite& dirt, const RubSound& rubSound, Step step);
+    bool paintsOnDents() const;
     void wipeWebs();
     void sewCurtain();
     void sewSofa();

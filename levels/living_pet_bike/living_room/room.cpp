@@ -102,8 +102,9 @@ void LeavingRoomCleaning::buildClutter() {
 }
 
 void LeavingRoomCleaning::buildCleaningTools() {
+    // The hand ends where the finger holds the brush's tip on the bigger hole in the wall.
     Colour_Brush = {{addSprite("QE_Color_BrushThumb.png", kTraySpot + kOffstage)},
-                    Path{{907.835, 41.806}, {125.888, 421.744}}};
+                    Path{{907.835, 41.806}, {218.9, 509.4}}};
 
     Sprite* mop = addSprite("QE_mopThumb.png", kMopSpot + kOffstage);
     ParticleSystem* Mop_Particle =

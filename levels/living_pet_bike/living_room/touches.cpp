@@ -88,10 +88,10 @@ bool LeavingRoomCleaning::carryTo(Sprite& held, const Node& target) {
     return held.intersects(target);
 }
 
-/// Puts the tool under the finger. True if its working end meets `target` there.
-bool LeavingRoomCleaning::bringTo(const HandTool& tool, const Node& target) {
+/// Puts the tool under the finger. True if its working end meets `target` there, or if `over`, lies over it.
+bool LeavingRoomCleaning::bringTo(const HandTool& tool, const Node& target, bool over) {
     tool.use->setPosition(touch_point);
-    return worksOn(*tool.use, target);
+    return over ? worksOver(*tool.use, target) : worksOn(*tool.use, target);
 }
 
 }  // namespace sudsworth
