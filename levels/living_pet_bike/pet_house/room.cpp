@@ -26,7 +26,8 @@ constexpr std::array<Vec2, 10> kGarbageSpots{{
     {614, 167},
     {265, 97},
 }};
-constexpr std::array<Vec2, 2> kWebSpots{{{477.46, 728.985}, {774.611, 695.467}}};
+/// Under the roof, below the strip of buttons and a banner. Their pictures end where the webs do.
+constexpr std::array<Vec2, 2> kWebSpots{{{477.46, 564}, {774.611, 578}}};
 constexpr std::array<Vec2, 4> kPuddleSpots{
     {{246.842, 75.108}, {423.903, 51.108}, {61.879, 88.294}, {844.39, 67.918}}};
 constexpr std::array<Vec2, 2> kPooSpots{{{625.742, 114.519}, {413.867, 132.47}}};
