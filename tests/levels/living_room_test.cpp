@@ -102,9 +102,9 @@ TEST_F(LivingRoom, AnItemFitsOnlyItsOwnPlaceAndTheHintGoesOnToTheFirstLooseOne) 
 
 TEST_F(LivingRoom, TheBrushAndTheMopWorkWhereTheirHintsEnd) {
     for (const auto& [stage, hintEnd] :
-         {std::pair(Stage::Painting, Vec2{126, 422}), {Stage::Mopping, {216, 92}}}) {
+         {std::pair(Stage::Painting, Vec2{219, 509}), {Stage::Mopping, {216, 92}}}) {
         playTo(stage);
-        rubAt(hintEnd, 244);
+        rubAt(hintEnd, 215);  // from 255 to 40, still to be seen
         EXPECT_EQ(level().stage(), stage);
         rubAt(hintEnd, 1);
         EXPECT_EQ(level().stage(), stageAfter(stage));
@@ -162,6 +162,19 @@ TEST_F(LivingRoom, EachWebTakesItsOwnArrowWithIt) {
     for (const Sprite* arrow : sprites("aerrow.png")) opacities.push_back(arrow->opacity());
     EXPECT_THAT(opacities, ElementsAre(255, 0, 255, 255, 255));
     EXPECT_EQ(level().stage(), Stage::WipingWebs);
+}
+
+TEST_F(LivingRoom, AfterEachReleaseTheHandLeadsTheWebRemoverToAWebThatIsLeft) {
+    constexpr Vec2 kFingertip{0, 43 * 0.8};
+    playTo(Stage::WipingWebs);
+    for (int round = 1; level().stage() == Stage::WipingWebs; ++round) {
+        ASSERT_LE(round, 5) << "a hand that leads to no web";
+        letGo();
+        const Vec2 end = dragHintEnd(sprite("QE_Hand.png")) + kFingertip;
+        down(kTray);
+        rubAt(end, 250);
+    }
+    EXPECT_EQ(level().stage(), Stage::ChooseLamp);
 }
 
 TEST_F(LivingRoom, WithoutAVideoEveryDesignIsFreeButDoneNeedsAChoice) {

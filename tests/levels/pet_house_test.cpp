@@ -112,11 +112,11 @@ TEST_F(PetHouse, TheBroomAndItsHintsGoToWhicheverPooTheDustpanWasBroughtTo) {
     playTo(Stage::CarryingDustpan);
     move(start);
     letGo();
-    EXPECT_THAT(hintTarget(), IsAt(start + Vec2{-20, -70}));
+    EXPECT_THAT(hintTarget(), IsAt(start + Vec2{-16, 99}));
     down(kTray);
     rubAt(first.position() + kAboveBristles, 30);
     letGo();
-    EXPECT_THAT(hintTarget(), IsAt(start + Vec2{-20, -70}));
+    EXPECT_THAT(hintTarget(), IsAt(start + Vec2{-16, 99}));
 
     down(kTray);
     rubAt(start + Vec2{-30, 20} + kAboveBristles, 70);
@@ -199,13 +199,22 @@ TEST_F(PetHouse, ThePuppyLosesAllItsDirtWithTheLastStrokeOfTheSoap) {
     EXPECT_EQ(puppyParts(), kPartsOfACleanPuppy);
 }
 
+TEST_F(PetHouse, ThePipeRinsesWhereItsWaterLandsAndNotWhereItsHoseLies) {
+    const Sprite& foam = sprite("QE_Soap_bubble.png");
+    playTo(Stage::Rinsing);
+    rubAt({250, 640}, 40);  // the spray gun over the doghouse's roof, the hose across the puppy
+    EXPECT_EQ(foam.opacity(), kOpaque);
+    rubAt(kPuppy + Vec2{50, 90}, 40);  // the water lands below and left of the gun
+    EXPECT_EQ(foam.opacity(), kOpaque - 40);
+}
+
 TEST_F(PetHouse, TheWaterRunsWhileThePipeIsHeldAndLeavesDropsForTheTowel) {
     playTo(Stage::Rinsing);
     rubAt(kPuppy, 100);
     letGo();
     EXPECT_THAT(speaker.audibleLoops(), Not(Contains("BV_pipe_water.mp3")));
     down(kTray);
-    rubAt(kPuppy, 144);
+    rubAt(kPuppy, 115);  // to 40, still to be seen
     EXPECT_THAT(speaker.audibleLoops(), Contains("BV_pipe_water.mp3"));
     rubAt(kPuppy, 1);
     EXPECT_THAT(speaker.audibleLoops(), Not(Contains("BV_pipe_water.mp3")));
@@ -213,9 +222,10 @@ TEST_F(PetHouse, TheWaterRunsWhileThePipeIsHeldAndLeavesDropsForTheTowel) {
 
     playTo(Stage::Drying);
     const Sprite& drop = sprite("QE_Water_drop.png");
-    rubAt(drop.position() + Vec2{100, 0}, 46);
-    EXPECT_EQ(drop.opacity(), 15);
-    rubAt(drop.position() + Vec2{100, 0}, 1);
+    EXPECT_EQ(drop.opacity(), 216);
+    rubAt(drop.position() + Vec2{60, 0}, 35);
+    EXPECT_EQ(drop.opacity(), 41);
+    rubAt(drop.position() + Vec2{60, 0}, 1);
     EXPECT_EQ(drop.opacity(), 0);
 }
 

@@ -5,6 +5,8 @@ namespace sudsworth::test {
 namespace {
 
 constexpr Vec2 kBinMouth{935, 186};
+/// The can is held by its middle, and pours from its rose on the left.
+constexpr Vec2 kRoseOfTheCan{100, 0};
 
 /// Where the room shows the outline of each item.
 constexpr std::array<Vec2, 6> kOutlines{
@@ -77,7 +79,7 @@ void playLivingRoom(Hand& hand) {
         case CarryingCurtainNeedle: return hand.dragTo({524, 594});
         case ChooseCurtain: return decorate(hand, "QE_curtain_thume_%d.png");
         case PickCan: return hand.press(hand.sprite("QE_wateringTool.png"));
-        case CarryingCan: return hand.dragTo(hand.sprite("QE_bed_flower.png"));
+        case CarryingCan: return hand.dragTo(hand.middleOf(hand.sprite("QE_bed_flower.png")) + kRoseOfTheCan);
         case TapCotton: return hand.press({539, 400});
         case CarryingSofaNeedle: return hand.dragTo({363, 319});
         case PickWebRemover: return hand.press(hand.sprite("QE_web_remover.png"));

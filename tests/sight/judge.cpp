@@ -26,6 +26,8 @@ constexpr int kHintMoves = 60;
 constexpr Seconds kCueWithin = 3s;
 /// Long enough for a tool to go home and for any sound that goes with it.
 constexpr Seconds kSettle = 1.5s;
+/// Frames to wait for what a touch has done to show: a flower blooms 1.5 s after it has been watered.
+constexpr int kShowsWithin = 120;
 constexpr int kFinger = 0;
 constexpr int kOtherFinger = 9;
 /// Rubbing everything that shows never takes more moves than this.
@@ -627,7 +629,7 @@ private:
                 live = session->take(std::nullopt) && session->bringEndTo(*point) == Session::Reach::There &&
                        session->wiggle(before, kSampleMoves, kSampleWiggle);
             }
-            for (int i = 0; i < 60 && !live; ++i) {
+            for (int i = 0; i < kShowsWithin && !live; ++i) {
                 session->step();
                 live = Session::advanced(before, session->marks());
             }
@@ -707,9 +709,13 @@ private:
             return false;
         }
         session.down(path.front());
-        for (const Vec2 point : path) session.move(point);
-        // What the finger does on the way counts as much as what it does at the end.
-        bool went = Session::advanced(before, session.marks());
+        // What the finger does on the way counts as much as what it does at the end. It is looked at move by
+        // move: a chore that ends on the way soon takes its bar away, and its dirt is no longer drawn.
+        bool went = false;
+        for (const Vec2 point : path) {
+            session.move(point);
+            went = went || Session::advanced(before, session.marks());
+        }
         const Vec2 end = path.back();
         for (int i = 0; i < kHintMoves && !(went && chore_.once); ++i) {
             const double angle = i * 2.399963;
@@ -718,7 +724,7 @@ private:
             went = went || Session::advanced(before, session.marks());
         }
         session.up();
-        for (int i = 0; i < 60 && !went; ++i) {
+        for (int i = 0; i < kShowsWithin && !went; ++i) {
             session.step();
             went = Session::advanced(before, session.marks());
         }
@@ -731,6 +737,8 @@ private:
         if (!session) return;
         session->awaitHint(kCueWithin);
         if (!session->take(std::nullopt)) return;
+        // What the tool did where it was taken, and the bar that slides in with it, are not what is tried.
+        session->wait(0.5s);
         const Frame frame = session->look();
         const Shown* tool = nullptr;
         for (const Shown& shown : frame.items) {
@@ -765,7 +773,7 @@ private:
                 session->move(wanted);
                 bool went = Session::advanced(before, session->marks()) ||
                             session->wiggle(before, kSampleMoves, kSampleWiggle);
-                for (int i = 0; i < 60 && chore_.once && !went; ++i) {
+                for (int i = 0; i < kShowsWithin && chore_.once && !went; ++i) {
                     session->step();
                     went = Session::advanced(before, session->marks());
                 }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "app/jelly_bounce.h"
 #include "levels/living_pet_bike/living_room/leaving_room_cleaning.h"
 
@@ -7,10 +10,30 @@ namespace {
 /// It takes this many taps to push the stuffing back into the sofa.
 constexpr int kCottonTaps = 3;
 
+/// Where the wall's picture is drawn broken or scribbled on, in its own units from its top-left corner (y
+/// down): the two holes with their cracks, the zigzag, the spiral, the squiggle and the two hand prints.
+struct Patch {
+    double left, top, right, bottom;
+};
+constexpr std::array<Patch, 7> kDentPatches{{
+    {94, 6, 236, 174},
+    {94, 144, 171, 278},
+    {234, 0, 331, 41},
+    {344, 56, 408, 114},
+    {166, 129, 338, 184},
+    {9, 106, 74, 171},
+    {339, 119, 411, 188},
+}};
+
 }  // namespace
 
 void LeavingRoomCleaning::rubAway(const HandTool& tool, Sprite& dirt, const RubSound& rubSound, Step step) {
-    if (!carryTo(*tool.use, dirt) || !rub(tool, dirt, {rubSound, 0.4})) return;
+    // The dents and the dust are drawn in patches over large pictures: the middle of the brush's tip or of
+    // the mop's head must be over the picture, and the brush's over one of the patches.
+    if (!bringTo(tool, dirt, true) || (&dirt == Wall_Dents && !paintsOnDents()) ||
+        !rub(tool, dirt, {.sound = rubSound, .barStep = 0.4, .clean = kFaint})) {
+        return;
+    }
     dirt.setOpacity(0);
     wrapUp(tool);
     stage_ = stageAfter(stage_);
@@ -18,12 +41,22 @@ void LeavingRoomCleaning::rubAway(const HandTool& tool, Sprite& dirt, const RubS
     ToolOut(step);
 }
 
+bool LeavingRoomCleaning::paintsOnDents() const {
+    const std::optional<PlacedMark> tip = workingEnd(*Colour_Brush.use);
+    if (!tip) return false;
+    const Rect wall = Wall_Dents->screenBox();
+    const Vec2 at{tip->centre().x - wall.left, wall.top - tip->centre().y};
+    return std::ranges::any_of(kDentPatches, [at](const Patch& patch) {
+        return at.x >= patch.left && at.x <= patch.right && at.y >= patch.top && at.y <= patch.bottom;
+    });
+}
+
 void LeavingRoomCleaning::wipeWebs() {
-    constexpr Stroke kStroke{{"HS_towel_rub.mp3", 0.79s}, 0.08};
+    constexpr Stroke kStroke{.sound = {"HS_towel_rub.mp3", 0.79s}, .barStep = 0.08, .clean = kFaint};
     Web_Remover.use->setPosition(touch_point);
     for (std::size_t i = 0; i < Spider_Webs.size(); ++i) {
         Sprite& web = *Spider_Webs[i];
-        if (!meetsDirt(*Web_Remover.use, web) || !rub(Web_Remover, web, kStroke)) continue;
+        if (!reachesDirt(*Web_Remover.use, web) || !rub(Web_Remover, web, kStroke)) continue;
         countClean(web);
         Guide_Arrows[i]->putAway();
         toolEndParticle(web.position());
@@ -35,15 +68,18 @@ void LeavingRoomCleaning::wipeWebs() {
 }
 
 void LeavingRoomCleaning::sewCurtain() {
-    sew(Curtain_Needle, {Curtain_Stitches, {{590, 683}, {558, 166}}, 6.3s, 16}, Step::CurtainNeedle);
+    sew(Curtain_Needle, {Curtain_Zoom_Tear, Curtain_Stitches, {{590, 683}, {558, 166}}, 6.3s, 16},
+        Step::CurtainNeedle);
 }
 
 void LeavingRoomCleaning::sewSofa() {
-    sew(Sofa_Needle, {Sofa_Stitches, {{399.559, 399.207}, {752.592, 434.716}}, 4.3s, 10}, Step::SofaNeedle);
+    sew(Sofa_Needle, {Sofa_Zoom_Tear, Sofa_Stitches, {{399.559, 399.207}, {752.592, 434.716}}, 4.3s, 10},
+        Step::SofaNeedle);
 }
 
 void LeavingRoomCleaning::sew(const HandTool& needle, const Seam& seam, Step step) {
-    if (!carryTo(*needle.use, *Drop_Target)) return;
+    // Anywhere on the tear: the needle then goes to its start by itself.
+    if (!bringTo(needle, *seam.tear)) return;
     stage_ = stageAfter(stage_);
     Drop_Target->run(sequence(delay(0.7s), startLoop("taka_levena.mp3")));
     for (std::size_t i = 0; i < seam.stitches.size(); ++i) {
@@ -61,7 +97,7 @@ void LeavingRoomCleaning::sew(const HandTool& needle, const Seam& seam, Step ste
 }
 
 void LeavingRoomCleaning::waterFlower() {
-    if (!carryTo(*Watering_Can.use, *Drop_Target)) return;
+    if (!bringTo(Watering_Can, *Flower, true)) return;  // the rose over the flower
     const Action bloom = call([this] {
         Flower->setPicture("QE_Good_flower.png");
         toolEndParticle(Flower->position());
@@ -80,7 +116,10 @@ void LeavingRoomCleaning::tapCotton() {
     busy_flag = 1;
     ++stage_counter;
     Sofa_Cotton->setPicture(numbered("QE_Sofa_zoom_cotton_%d.png", stage_counter + 1));
-    if (stage_counter < kCottonTaps) return touchmanageAfter(0.2s);
+    if (stage_counter < kCottonTaps) {
+        pointAtCotton(0.2s);  // for the next tap
+        return touchmanageAfter(0.2s);
+    }
 
     stage_counter = 0;
     stage_ = Stage::PickSofaNeedle;

@@ -77,8 +77,9 @@ private:
         std::optional<Path> hint{};
     };
 
-    /// A tear in a close-up, which the needle sews by itself.
+    /// A tear in a close-up, which the needle sews by itself once its point is put on it.
     struct Seam {
+        const Sprite* tear;
         std::span<Sprite* const> stitches;
         /// Of the needle's centre.
         Path path;
@@ -110,10 +111,12 @@ private:
     void bringToyBox();
     void bringTool(const HandTool& tool);
     void showHint(const HandTool& tool, Seconds wait);
+    std::optional<Path> pathToNextWeb() const;
     void pointAtWebs();
     void showCurtainCloseUp();
     void leaveCurtainCloseUp();
     void showSofaCloseUp();
+    void pointAtCotton(Seconds wait);
     void leaveSofaCloseUp();
 
     // touches.cpp
@@ -125,6 +128,7 @@ private:
     void takeNeedle(const HandTool& needle);
     void releaseTool(const HandTool& tool);
     bool carryTo(Sprite& held, const Node& target);
+    bool bringTo(const HandTool& tool, const Node& target, bool over = false);
 
     // tidying.cpp
     void ringAll(Pieces pieces);
@@ -143,6 +147,7 @@ private:
 
     // chores.cpp
     void rubAway(const HandTool& tool, Sprite& dirt, const RubSound& rubSound, Step step);
+    bool paintsOnDents() const;
     void wipeWebs();
     void sewCurtain();
     void sewSofa();
@@ -181,8 +186,10 @@ private:
 
     // The close-ups
     Sprite* Curtain_Zoom = nullptr;
+    Sprite* Curtain_Zoom_Tear = nullptr;
     std::array<Sprite*, 21> Curtain_Stitches{};
     Layer* Sofa_Zoom_View = nullptr;
+    Sprite* Sofa_Zoom_Tear = nullptr;
     Sprite* Sofa_Cotton = nullptr;
     std::array<Sprite*, 14> Sofa_Stitches{};
 

@@ -14,8 +14,9 @@ constexpr Vec2 kLowTraySpot{937.241, 95.615};
 constexpr Vec2 kOverTheBin{927.688, 246.331};
 
 // clang-format off
+/// The second hangs on the wall between the painting and the bird cage, below the strip of buttons.
 constexpr std::array<Vec2, 5> kWebSpots{{
-    {625.456, 448.51}, {635.804, 720.107}, {106.835, 219.817}, {267.32, 255.513}, {632.17, 523.879},
+    {625.456, 448.51}, {400, 632}, {106.835, 219.817}, {267.32, 255.513}, {632.17, 523.879},
 }};
 constexpr std::array<Vec2, 5> kToySpots{{
     {439.638, 203.388}, {624.379, 216.131}, {294.846, 158.763}, {681.748, 254.822}, {56.034, 44.027},
@@ -101,8 +102,9 @@ void LeavingRoomCleaning::buildClutter() {
 }
 
 void LeavingRoomCleaning::buildCleaningTools() {
+    // The hand ends where the finger holds the brush's tip on the bigger hole in the wall.
     Colour_Brush = {{addSprite("QE_Color_BrushThumb.png", kTraySpot + kOffstage)},
-                    Path{{907.835, 41.806}, {125.888, 421.744}}};
+                    Path{{907.835, 41.806}, {218.9, 509.4}}};
 
     Sprite* mop = addSprite("QE_mopThumb.png", kMopSpot + kOffstage);
     ParticleSystem* Mop_Particle =
@@ -111,14 +113,15 @@ void LeavingRoomCleaning::buildCleaningTools() {
 
     Sprite* can = addSprite("QE_wateringTool.png", kTraySpot + kOffstage);
     Spray_Particle = can->addParticles("SRV_fs_spray_v41.plist", {12, 104}, kHidden);
-    Watering_Can = {{can}, Path{{944, 55}, {645, 334}}};
+    // The hand ends where the finger holds the can's rose over the flower.
+    Watering_Can = {{can}, Path{{944, 55}, {739, 325.6}}};
 
     Web_Remover = {{addSprite("QE_web_remover.png", kLowTraySpot + kOffstage)}};
 }
 
 void LeavingRoomCleaning::buildCurtainCloseUp() {
     Curtain_Zoom = addSprite("QE_curtain_zoom.png", kScreenCentre, kHidden);
-    Curtain_Zoom->addSprite("QE_curtain_crack.png", kScreenCentre);
+    Curtain_Zoom_Tear = Curtain_Zoom->addSprite("QE_curtain_crack.png", kScreenCentre);
     Curtain_Stitches = addNumberedTo(*Curtain_Zoom, "QE_stich_rope.png", kCurtainStitchSpots, kHidden);
     Curtain_Needle = {{addSprite("QE_needl.png", kLowTraySpot + kOffstage)}, Path{{923, 72}, {524, 594}}};
 }
@@ -127,7 +130,7 @@ void LeavingRoomCleaning::buildSofaCloseUp() {
     Sofa_Zoom_View = add<Layer>();
     Sofa_Zoom_View->setScale(0);
     Sofa_Zoom_View->addSprite("QE_sofa_zoom.png", kScreenCentre);
-    Sofa_Zoom_View->addSprite("QE_sofa_cut.png", kScreenCentre);
+    Sofa_Zoom_Tear = Sofa_Zoom_View->addSprite("QE_sofa_cut.png", kScreenCentre);
     Sofa_Cotton = Sofa_Zoom_View->addSprite("QE_Sofa_zoom_cotton_1.png", {512, 444});
     Sofa_Stitches = addNumberedTo(*Sofa_Zoom_View, "QE_Sofa_rope.png", kSofaStitchSpots, kHidden);
     Sofa_Needle = {{addSprite("QE_needl.png", kLowTraySpot + kOffstage)}, Path{{923, 72}, {363, 319}}};

@@ -10,7 +10,7 @@ void LeavingRoomCleaning::ToolCome(Step step) {
         case Step::Mop: return bringTool(Mop);
         case Step::CurtainNeedle: stage_ = Stage::PickCurtainNeedle; return bringTool(Curtain_Needle);
         case Step::CurtainPanel: return openPanel(DesignPanel::Kind::Curtains);
-        case Step::WateringCan: Drop_Target->setPosition({639, 358}); return bringTool(Watering_Can);
+        case Step::WateringCan: return bringTool(Watering_Can);
         case Step::SofaNeedle: return bringTool(Sofa_Needle);
         case Step::WebRemover: pointAtWebs(); return bringTool(Web_Remover);
         case Step::LampPanel: return openPanel(DesignPanel::Kind::Lamps);
@@ -64,11 +64,21 @@ void LeavingRoomCleaning::bringTool(const HandTool& tool) {
 }
 
 void LeavingRoomCleaning::showHint(const HandTool& tool, Seconds wait) {
-    if (tool.hint) showDragHint(tool.hint->from, tool.hint->to, wait);
+    const std::optional<Path> path = &tool == &Web_Remover ? pathToNextWeb() : tool.hint;
+    if (path) showDragHint(path->from, path->to, wait);
+}
+
+/// From the web remover to the first web that is left, where its feathers lie on the web.
+std::optional<LeavingRoomCleaning::Path> LeavingRoomCleaning::pathToNextWeb() const {
+    constexpr Vec2 kFeathersOnIt{10, -68.4};
+    for (const Sprite* web : Spider_Webs) {
+        if (isDirty(*web)) return Path{{923, 72}, web->position() + kFeathersOnIt};
+    }
+    return std::nullopt;
 }
 
 void LeavingRoomCleaning::pointAtWebs() {
-    // There is no room above this one, so its arrow points from the left.
+    // Above this one there is only the strip of buttons, so its arrow points from the left.
     constexpr std::size_t kUnderTheCeiling = 1;
     Guide_Arrows[kUnderTheCeiling]->setRotation(0);
     for (std::size_t i = 0; i < Spider_Webs.size(); ++i) {
@@ -79,7 +89,6 @@ void LeavingRoomCleaning::pointAtWebs() {
 
 void LeavingRoomCleaning::showCurtainCloseUp() {
     stage_ = Stage::SwitchingView;
-    Drop_Target->setPosition({528, 643});
     whiteFlashEffect([this] { Curtain_Zoom->setVisible(true); }, [this] { ToolCome(Step::CurtainNeedle); });
 }
 
@@ -95,11 +104,14 @@ void LeavingRoomCleaning::showSofaCloseUp() {
     const auto askForTaps = [this] {
         stage_ = Stage::TapCotton;
         busy_flag = 0;
-        hint_hand->HandTapEffect({539, 400}, 0s, kHintScale);
+        pointAtCotton(0s);
     };
     stage_ = Stage::SwitchingView;
-    Drop_Target->setPosition({376, 376});
     whiteFlashEffect([this] { Sofa_Zoom_View->setScale(1); }, askForTaps);
+}
+
+void LeavingRoomCleaning::pointAtCotton(Seconds wait) {
+    hint_hand->HandTapEffect({539, 400}, wait, kHintScale);
 }
 
 void LeavingRoomCleaning::leaveSofaCloseUp() {

@@ -26,7 +26,8 @@ void LeavingRoomCleaning::takePiece(Pieces pieces) {
     if (!touched) return;
     Picked_Item = *touched;
     Guide_Rings[Picked_Item]->putAway();
-    pickUpForBin(*pieces[Picked_Item], {942.273, 295.784}, kHintScale);
+    // The fingertip of the tapping hand is on the opening, where a piece held under the finger falls in.
+    pickUpForBin(*pieces[Picked_Item], {913.1, 212.6}, kHintScale);
     stage_ = stageAfter(stage_);
 }
 

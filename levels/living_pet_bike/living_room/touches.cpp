@@ -46,7 +46,10 @@ void LeavingRoomCleaning::touchEnded() {
         case CarryingItem: releaseItem(); break;
         case Painting: releaseTool(Colour_Brush); break;
         case Mopping: releaseTool(Mop); break;
-        case CarryingCurtainNeedle: releaseTool(Curtain_Needle); break;
+        case CarryingCurtainNeedle:
+            Curtain_Needle.use->setRotation(0);
+            releaseTool(Curtain_Needle);
+            break;
         case CarryingCan: releaseTool(Watering_Can); break;
         case CarryingSofaNeedle:
             Sofa_Needle.use->setRotation(0);
@@ -83,6 +86,12 @@ void LeavingRoomCleaning::releaseTool(const HandTool& tool) {
 bool LeavingRoomCleaning::carryTo(Sprite& held, const Node& target) {
     held.setPosition(touch_point);
     return held.intersects(target);
+}
+
+/// Puts the tool under the finger. True if its working end meets `target` there, or if `over`, lies over it.
+bool LeavingRoomCleaning::bringTo(const HandTool& tool, const Node& target, bool over) {
+    tool.use->setPosition(touch_point);
+    return over ? worksOver(*tool.use, target) : worksOn(*tool.use, target);
 }
 
 }  // namespace sudsworth

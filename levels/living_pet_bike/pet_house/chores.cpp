@@ -29,10 +29,11 @@ void PetHouseCleaning::touchMoved() {
     }
 }
 
-bool PetHouseCleaning::rubEach(Pieces dirt, const Node& hitBox, const Stroke& stroke,
+bool PetHouseCleaning::rubEach(Pieces dirt, const Stroke& stroke,
                                const std::function<void(const Sprite&)>& onClean) {
+    const Tool& held = tool(currentTool());
     for (Sprite* spot : dirt) {
-        if (!meetsDirt(hitBox, *spot) || !rub(tool(currentTool()), *spot, stroke)) continue;
+        if (!reachesDirt(*held.use, *spot) || !rub(held, *spot, stroke)) continue;
         countClean(*spot);
         if (onClean) onClean(*spot);
     }
@@ -64,9 +65,9 @@ void PetHouseCleaning::carryGarbage() {
 }
 
 void PetHouseCleaning::scrubHouse() {
-    constexpr Stroke kStroke{{"brush 2.mp3", 0.65s}, 0.1333};
+    constexpr Stroke kStroke{.sound = {"brush 2.mp3", 0.65s}, .barStep = 0.1333, .clean = kFaint};
     // The three patches share one canvas, so they come clean in the same move.
-    if (!rubEach(houseDirt_, *tool(Brush).use, kStroke)) return;
+    if (!rubEach(houseDirt_, kStroke)) return;
     finishWith(Brush);
     toolEndParticle(house_->position());
 }
@@ -74,15 +75,15 @@ void PetHouseCleaning::scrubHouse() {
 // --- Inside the house ---
 
 void PetHouseCleaning::clearWebs() {
-    constexpr Stroke kStroke{{"HS_towel_rub.mp3", 0.79s}, 0.2};
+    constexpr Stroke kStroke{.sound = {"HS_towel_rub.mp3", 0.79s}, .barStep = 0.2, .clean = kFaint};
     const auto praise = [this](const Sprite& web) { toolEndParticle(web.position()); };
-    if (rubEach(webs_, *tool(SpiderBroom).use, kStroke, praise)) finishWith(SpiderBroom);
+    if (rubEach(webs_, kStroke, praise)) finishWith(SpiderBroom);
 }
 
 void PetHouseCleaning::seekPoo() {
     Sprite& dustpan = *tool(Dustpan).use;
     const auto met = std::ranges::find_if(
-        poos_, [&dustpan](const Sprite* poo) { return isUnhandled(*poo) && dustpan.intersects(*poo); });
+        poos_, [&dustpan](const Sprite* poo) { return isUnhandled(*poo) && worksOn(dustpan, *poo); });
     if (met == poos_.end()) return;
 
     currentItem_ = static_cast<std::size_t>(met - poos_.begin());
@@ -95,8 +96,7 @@ void PetHouseCleaning::seekPoo() {
 
 void PetHouseCleaning::sweepPoo() {
     Sprite* poo = poos_[currentItem_];
-    tool_tip->setPosition(touch_point + Vec2{20, -150});  // the bristles
-    if (!tool_tip->intersects(*poo)) return;
+    if (!worksOn(*tool(Broom).use, *poo)) return;
     work(tool(Broom), {"broom.mp3", 4.01s});
     if (!poo->isIdle()) return;
     poo->run(moveBy(0.3s, {-15, 9}));
@@ -113,9 +113,9 @@ void PetHouseCleaning::sweepPoo() {
 }
 
 void PetHouseCleaning::mopPuddles() {
-    constexpr Stroke kStroke{{"mop.mp3", 0.79s}, 0.1};
+    constexpr Stroke kStroke{.sound = {"mop.mp3", 0.79s}, .barStep = 0.1, .clean = kFaint};
     const Tool& mop = tool(Mop);
-    const auto isMet = [&mop](const Sprite* puddle) { return meetsDirt(*mop.use, *puddle); };
+    const auto isMet = [&mop](const Sprite* puddle) { return reachesDirt(*mop.use, *puddle); };
     if (!mopSwishes_ && std::ranges::any_of(puddles_, isMet)) {
         mopSwishes_ = true;  // until the floor is dry, however often it is let go
         mop.use->run(forever(animate({"QE_Mop_use_1.png", "QE_Mop_use_2.png"}, 0.11s)));
@@ -124,7 +124,7 @@ void PetHouseCleaning::mopPuddles() {
         mop.particles->setVisible(false);
         toolEndParticle(puddle.position());
     };
-    if (!rubEach(puddles_, *mop.use, kStroke, praise)) return;
+    if (!rubEach(puddles_, kStroke, praise)) return;
     mop.use->stopAllActions();
     finishWith(Mop);
 }
@@ -134,18 +134,19 @@ void PetHouseCleaning::mopPuddles() {
 void PetHouseCleaning::soapPuppy() {
     constexpr Stroke kStroke{{"SC_snd_Soap_Rub.mp3", 1.28s}, 0.4};
     const Tool& soap = tool(Soap);
-    if (!soap.use->intersects(*foam_) || !coat(soap, *foam_, kStroke)) return;
+    if (!worksOn(*soap.use, *foam_) || !coat(soap, *foam_, kStroke)) return;
     puppy_->setSlotAlpha("puppy_dirt", 0);
     finishWith(Soap);
     toolEndParticle(foam_->position());
 }
 
 void PetHouseCleaning::rinsePuppy() {
-    if (!meetsDirt(*tool(Pipe).use, *foam_)) return;
+    // Where the water lands, not where the hose lies.
+    if (!reachesDirt(*tool(Pipe).use, *foam_)) return;
     foam_->setOpacity(foam_->opacity() - 1);
     for (Sprite* drop : drops_) drop->setOpacity(drop->opacity() + 1);
     progress_->advance(0.4);
-    if (isDirty(*foam_)) return;
+    if (foam_->opacity() > kFaint) return;  // rinsed off, as far as can be seen
 
     foam_->setOpacity(0);
     finishWith(Pipe);
@@ -154,10 +155,9 @@ void PetHouseCleaning::rinsePuppy() {
 }
 
 void PetHouseCleaning::dryPuppy() {
-    constexpr Stroke kStroke{{"L3_towel_rub.mp3", 0.79s}, 0.0714, 5};
-    tool_tip->setScale(5);
-    tool_tip->setPosition(touch_point);
-    if (!rubEach(drops_, *tool_tip, kStroke)) return;
+    constexpr Stroke kStroke{
+        .sound = {"L3_towel_rub.mp3", 0.79s}, .barStep = 0.0714, .opacityStep = 5, .clean = kFaint};
+    if (!rubEach(drops_, kStroke)) return;
     finishWith(Towel);
     toolEndParticle({797, 312});
 }

@@ -86,10 +86,9 @@ private:
     void soapPuppy();
     void rinsePuppy();
     void dryPuppy();
-    /// Rubs each of `dirt` that the hit box meets, and tells `onClean` of each that this finishes. True once
-    /// all of them are clean.
-    bool rubEach(Pieces dirt, const Node& hitBox, const Stroke& stroke,
-                 const std::function<void(const Sprite&)>& onClean = {});
+    /// Rubs each of `dirt` that the held tool's working end meets, and tells `onClean` of each that this
+    /// finishes. True once all of them are clean.
+    bool rubEach(Pieces dirt, const Stroke& stroke, const std::function<void(const Sprite&)>& onClean = {});
     void finishWith(ToolNumber number);
 
     Stage stage_ = Stage::PickGarbage;

@@ -26,13 +26,11 @@ constexpr std::array<Vec2, 10> kGarbageSpots{{
     {614, 167},
     {265, 97},
 }};
-constexpr std::array<Vec2, 2> kWebSpots{{{477.46, 728.985}, {774.611, 695.467}}};
+/// Under the roof, below the strip of buttons and a banner. Their pictures end where the webs do.
+constexpr std::array<Vec2, 2> kWebSpots{{{477.46, 564}, {774.611, 578}}};
 constexpr std::array<Vec2, 4> kPuddleSpots{
     {{246.842, 75.108}, {423.903, 51.108}, {61.879, 88.294}, {844.39, 67.918}}};
 constexpr std::array<Vec2, 2> kPooSpots{{{625.742, 114.519}, {413.867, 132.47}}};
-/// The middle of the heap. Its picture goes on 300 below that, to where the broom's bristles are when the
-/// finger follows the hint.
-constexpr Vec2 kPooAnchor{0.5, 300.0 / 346};
 constexpr std::array<Vec2, 28> kDropSpots{{
     {615, 522}, {602, 458}, {689, 550}, {733, 556}, {767, 526}, {805, 560}, {849, 526},
     {885, 456}, {903, 421}, {757, 485}, {673, 402}, {647, 491}, {846, 476}, {736, 447},
@@ -82,7 +80,7 @@ void PetHouseCleaning::buildInside() {
     inside_ = addSprite("QE_House_zoom_bg.png", kScreenCentre, kHidden);
     webs_ = addNumbered("QE_Spider_web_%d.png", kWebSpots, kHidden);
     puddles_ = addNumbered("QE_Water_%d.png", kPuddleSpots, kHidden);
-    poos_ = addNumbered("QE_Poo_%d_floor.png", kPooSpots, {.anchor = kPooAnchor, .visible = false});
+    poos_ = addNumbered("QE_Poo_%d_floor.png", kPooSpots, kHidden);
 
     tool(SpiderBroom) = {addToTray("QE_Spider_broom_use.png", {894.443, 104.566})};
     tool(Dustpan) = {addToTray("QE_Dustpan.png", kDustpanSpot)};

@@ -7,13 +7,19 @@ namespace {
 
 /// Where every drag hint starts: with the fingertip on the tool in the tray.
 constexpr Vec2 kHintStart{867.757, 28.499};
-/// From a thing to where the hand goes: with its fingertip on it, or beneath it for a broom or a mop.
+/// From a thing to where the hand goes, so that its fingertip, 43 above it, is where the finger must be for
+/// the tool's working end to meet the thing: on it for the duster, the dustpan and the towel, above it for
+/// the mop's head and, higher still, for the broom's bristles.
 constexpr Vec2 kPointingAt{0, -40};
-constexpr Vec2 kPointingBelow{-20, -70};
+constexpr Vec2 kMopOnIt{8, 31};
+constexpr Vec2 kBroomOnIt{-16, 99};
+/// The hand taps with its fingertip on the bin's mouth, where a piece held under the finger falls in.
+constexpr Vec2 kTapOnTheBin{848.2, 241.4};
 
-std::optional<Vec2> pointAtFirst(std::span<Sprite* const> sprites, bool (*wanted)(const Sprite&)) {
+std::optional<Vec2> pointAtFirst(std::span<Sprite* const> sprites, bool (*wanted)(const Sprite&),
+                                 Vec2 pointing = kPointingAt) {
     for (const Sprite* sprite : sprites) {
-        if (wanted(*sprite)) return sprite->position() + kPointingAt;
+        if (wanted(*sprite)) return sprite->position() + pointing;
     }
     return std::nullopt;
 }
@@ -47,7 +53,7 @@ void PetHouseCleaning::takeGarbage() {
     stage_ = Stage::CarryingGarbage;
     arrows_[currentItem_]->putAway();
     arrows_[currentItem_]->setVisible(false);  // should the piece be let go, until it is back
-    pickUpForBin(*garbage_[currentItem_], {895.187, 334.448}, 1);
+    pickUpForBin(*garbage_[currentItem_], kTapOnTheBin, 1);
 }
 
 void PetHouseCleaning::takeTool(ToolNumber number) {
@@ -70,8 +76,9 @@ std::optional<Vec2> PetHouseCleaning::hintTarget(ToolNumber number) const {
         case Brush: return Vec2{263.992, 502.077};
         case SpiderBroom: return pointAtFirst(webs_, isDirty);
         case Dustpan: return pointAtFirst(poos_, isUnhandled);
-        case Broom: return poos_[currentItem_]->position() + kPointingBelow;
-        case Mop: return pointAtFirst(Pieces(puddles_).first(2), isDirty);
+        case Broom: return poos_[currentItem_]->position() + kBroomOnIt;
+        case Mop: return pointAtFirst(puddles_, isDirty, kMopOnIt);
+        case Towel: return pointAtFirst(drops_, isDirty);
         default: return Vec2{784, 327};  // the puppy
     }
 }
@@ -94,7 +101,7 @@ void PetHouseCleaning::ToolCome(ToolNumber number) {
         slideIn(*tool(number).thumb, 0.2s);
     }
     if (number == Soap) slideIn(*soapStand_, 0.2s);
-    showHint(number == Mop ? puddles_[0]->position() + kPointingBelow : hintTarget(number), 0.7s);
+    showHint(number == Mop ? puddles_[0]->position() + kMopOnIt : hintTarget(number), 0.7s);
     announceArrival(0.5s, 0.7s);
 }
 
