@@ -156,6 +156,36 @@ TEST_F(Kitchen, TheMopWorksEverySpotUnderItAndKeepsItsWorkWhenLetGo) {
     EXPECT_NEAR(bar(), 33.33, 0.01);
 }
 
+TEST_F(Kitchen, WhatTheTableCloseUpWipedIsGoneFromTheRoomAndTheTowelDoesTheRest) {
+    const auto towelSpots = hand().sprites("A_dust_towel_%d.png", 9);
+    playTo(Stage::Mop);
+    EXPECT_EQ(sprite("KV_4_dust_pantry.png").opacity(), 0);
+    for (std::size_t spot = 0; spot < towelSpots.size(); ++spot) {
+        const bool isOnTable = spot >= 1 && spot <= 3;
+        EXPECT_EQ(towelSpots[spot]->opacity(), isOnTable ? 0 : kOpaque) << spot + 1;
+    }
+    finish(Stage::Towel);
+    EXPECT_EQ(bar(), 100);
+    EXPECT_EQ(level().stage(), Stage::Towel) << "the towel is done, though it wiped only six spots";
+}
+
+// Until the spray wets them, the dry drops show faintly, so that a child sees where to aim.
+TEST_F(Kitchen, DryDropsShowOnlyWhileTheWaterSprayIsInPlay) {
+    const auto drops = hand().sprites("QE_Water_drop.png");
+    const auto shown = [&] {
+        return std::ranges::count_if(drops, [](const Sprite* d) { return d->opacity() > 0; });
+    };
+    playTo(Stage::Mop);
+    EXPECT_EQ(shown(), 0);
+    wait(8s);  // the mop has come, and nothing has wetted the drops
+    EXPECT_EQ(shown(), 0);
+    finish(Stage::Mop);
+    wait(4s);
+    EXPECT_EQ(std::ranges::count(drops, KitchenCleaning::kDryDrop, &Sprite::opacity), 28);
+    finish(Stage::WaterSpray);
+    EXPECT_EQ(shown(), 26);
+}
+
 TEST_F(Kitchen, TwentySixDropsAreEnoughAndTheTowelLeavesNone) {
     const auto wetDrops = [this] {
         return std::ranges::count(sprites("QE_Water_drop.png"), kOpaque, &Sprite::opacity);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/jelly_bounce.h"
 #include "levels/kitchen_bedroom_room/kitchen/kitchen_cleaning.h"
 #include "levels/kitchen_bedroom_room/kitchen/table_close_up.h"
@@ -127,12 +129,18 @@ void KitchenCleaning::Tool4_Action() {
         director().push(KitchanClean_Popup::createScene());
     };
     // The push pauses this scene, so what follows it waits until the close-up is over.
-    spray->run(sequence(sprayTable, after(0.2s, openCloseUp),
-                        after(0.1s, [this] { pantryDust_->setOpacity(0); }), goHome(0.3s, [this] {
+    spray->run(sequence(sprayTable, after(0.2s, openCloseUp), after(0.1s, [this] { clearTable(); }),
+                        goHome(0.3s, [this] {
                             stopLoopSound();
                             ToolOut(Stage::PantrySpray, 0s);
                             ToolCome(Stage::Mop, 1s);
                         })));
+}
+
+// What the close-up showed on the table has been wiped there, so it is gone from the room too.
+void KitchenCleaning::clearTable() {
+    pantryDust_->setOpacity(0);
+    for (const std::size_t spot : kTowelSpotsOnTable) towelSpots_[spot]->setOpacity(0);
 }
 
 // --- Mop, water spray, towel and cobweb brush ---
@@ -190,14 +198,19 @@ void KitchenCleaning::Tool6_Action() {
         drop->setOpacity(kOpaque);
         drop->setTag(kWet);
         logDebug("counter %d", ++stage_counter);
-        if (stage_counter == kEnoughDrops) return retireTool(0.3s, 1s);
+        if (stage_counter != kEnoughDrops) continue;
+        for (Sprite* dry : drops_) {
+            if (isToDo(*dry)) dry->setOpacity(0);
+        }
+        return retireTool(0.3s, 1s);
     }
 }
 
 void KitchenCleaning::Tool7_Action() {
     constexpr Scrub kStroke{{"towel.mp3", 0.65s}, "tmp cnt", 5, 0.0444};
     scrub(*tool(Stage::Towel).use, towelSpots_, kStroke);
-    const bool isDone = stage_counter == std::ssize(towelSpots_);
+    // Some were wiped in the table's close-up.
+    const bool isDone = std::ranges::none_of(towelSpots_, [](const Sprite* spot) { return isDirty(*spot); });
     for (Sprite* drop : drops_) {
         if (isDone || (drop->tag() == kWet && tool_tip->intersects(*drop))) wipeAway(*drop);
     }

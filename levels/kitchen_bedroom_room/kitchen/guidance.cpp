@@ -18,8 +18,16 @@ void KitchenCleaning::ToolCome(Stage stage, Seconds wait) {
     const Action arrive = call([this, stage] {
         if (stage != Stage::Broom && stage != Stage::CobwebBrush) ShowHandHint(stage);
         if (stage == Stage::Trash) tool(stage).use->setPosition(tool(stage).home);  // the bin's front wall
+        if (stage == Stage::WaterSpray) showDryDrops();
     });
     tool(stage).thumb->run(sequence(delay(wait), slideTo(0.5s, tool(stage).home, Ease::BackIn), arrive));
+}
+
+// Unseen, they would give the child nothing to aim at.
+void KitchenCleaning::showDryDrops() {
+    for (Sprite* drop : drops_) {
+        if (isToDo(*drop)) drop->setOpacity(kDryDrop);
+    }
 }
 
 void KitchenCleaning::ToolOut(Stage stage, Seconds wait) {

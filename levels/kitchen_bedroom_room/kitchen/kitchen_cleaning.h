@@ -30,6 +30,10 @@ public:
     static constexpr int kWet = 10;
     static constexpr int kBesidePan = 10;
     static constexpr int kSwept = 20;
+    /// How a dry drop shows while the water spray is in play: enough to aim at, far from wet.
+    static constexpr int kDryDrop = 110;
+    /// The towel spots on the tablecloth, by index: the table's close-up wipes them.
+    static constexpr std::array<std::size_t, 3> kTowelSpotsOnTable{1, 2, 3};
 
     static bool isToDo(const Sprite& thing) { return thing.tag() == kToDo; }
     static bool isBesidePan(const Sprite& pile) { return pile.tag() == kBesidePan; }
@@ -121,6 +125,7 @@ private:
     void sweepIntoPan(const Pile& pile);
     void afterSweeping();
     void Tool4_Action();
+    void clearTable();
     void Tool5_Action();
     void Tool6_Action();
     void Tool7_Action();
@@ -140,6 +145,7 @@ private:
     void ToolCome(Stage stage, Seconds wait);
     void ToolOut(Stage stage, Seconds wait);
     void beginTidyUp();
+    void showDryDrops();
     void ShowHandHint(Stage stage);
     /// Of the first thing still to do in that stage.
     std::optional<Vec2> hintTarget(Stage stage) const;
