@@ -47,4 +47,11 @@ void Level::onTouchEnded(const Touch& touch) {
     touchEnded();
 }
 
+// The dispatcher cancels a touch that the host gave up on, and one whose end finds a popup over the level.
+// Either way the finger has gone, so the level lets go of what it held with its own release: the tool goes
+// home with its sound and its loop stops, rather than hanging in the air until the next touch.
+void Level::onTouchCancelled(const Touch& touch) {
+    onTouchEnded(touch);
+}
+
 }  // namespace sudsworth
