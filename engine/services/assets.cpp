@@ -74,7 +74,8 @@ std::optional<Mark> Assets::markOf(const std::string& name) {
         if (!std::filesystem::is_regular_file(pathOf(kMarks), ignored)) return std::nullopt;
         const std::optional<std::string> text = readText(kMarks);
         try {
-            for (const auto& [picture, entry] : nlohmann::json::parse(text.value_or("")).items()) {
+            const nlohmann::json all = nlohmann::json::parse(text.value_or(""));
+            for (const auto& [picture, entry] : all.items()) {
                 const auto box = entry.at("box").get<std::array<double, 4>>();
                 const std::string shape = entry.at("shape").get<std::string>();
                 if (shape != "ellipse" && shape != "box") throw std::invalid_argument(shape);

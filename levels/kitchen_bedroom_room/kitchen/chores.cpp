@@ -63,7 +63,7 @@ void KitchenCleaning::releaseToScript() {
 
 void KitchenCleaning::Tool2_Action() {
     for (const Pile& pile : piles_) {
-        if (!isToDo(*pile.sprite) || !tool_tip->intersects(*pile.sprite)) continue;
+        if (!isToDo(*pile.sprite) || !worksOn(*tool(Stage::Dustpan).use, *pile.sprite)) continue;
         pile.sprite->setTag(kBesidePan);
         releaseToScript();
         tool(Stage::Dustpan).use->run(sequence(hopTo(pile.panPoint), call([this] {
@@ -79,7 +79,7 @@ void KitchenCleaning::Tool3_Action() {
         return together(rotateBy(0.2s, angle), sound("TV_Cream_Sound.mp3"));
     };
     for (const Pile& pile : piles_) {
-        if (!isBesidePan(*pile.sprite) || !tool_tip->intersects(*pile.sprite)) continue;
+        if (!isBesidePan(*pile.sprite) || !worksOn(*tool(Stage::Broom).use, *pile.sprite)) continue;
         ++stage_counter;
         pile.sprite->setTag(kSwept);
         releaseToScript();
@@ -119,7 +119,7 @@ void KitchenCleaning::afterSweeping() {
 
 void KitchenCleaning::Tool4_Action() {
     Sprite* spray = tool(Stage::PantrySpray).use;
-    if (!spray->intersects(*pantryDust_)) return;
+    if (!worksOn(*spray, *pantryDust_)) return;
     releaseToScript();
 
     const Action sprayTable = sequence(jumpTo(0.3s, {603.121, 397.471}, 100), rotateTo(0.2s, -50),
@@ -145,10 +145,10 @@ void KitchenCleaning::clearTable() {
 
 // --- Mop, water spray, towel and cobweb brush ---
 
-bool KitchenCleaning::scrub(const Node& hitBox, Sprites dirt, const Scrub& stroke) {
+bool KitchenCleaning::scrub(const Sprite& tool, Sprites dirt, const Scrub& stroke) {
     bool metAny = false;
     for (Sprite* spot : dirt) {
-        if (!isDirty(*spot) || !hitBox.intersects(*spot)) continue;
+        if (!isDirty(*spot) || !worksOn(tool, *spot)) continue;
         metAny = true;
         playThrottled(stroke.sound, *background_);
         logDebug("%s %d", stroke.logLabel, ++scrubsLogged_);
@@ -194,7 +194,7 @@ void KitchenCleaning::Tool5_Action() {
 
 void KitchenCleaning::Tool6_Action() {
     for (Sprite* drop : drops_) {
-        if (!isToDo(*drop) || !tool_tip->intersects(*drop)) continue;
+        if (!isToDo(*drop) || !worksOn(*tool(Stage::WaterSpray).use, *drop)) continue;
         drop->setOpacity(kOpaque);
         drop->setTag(kWet);
         logDebug("counter %d", ++stage_counter);
@@ -208,11 +208,12 @@ void KitchenCleaning::Tool6_Action() {
 
 void KitchenCleaning::Tool7_Action() {
     constexpr Scrub kStroke{{"towel.mp3", 0.65s}, "tmp cnt", 5, 0.0444};
-    scrub(*tool(Stage::Towel).use, towelSpots_, kStroke);
+    const Sprite& towel = *tool(Stage::Towel).use;
+    scrub(towel, towelSpots_, kStroke);
     // Some were wiped in the table's close-up.
     const bool isDone = std::ranges::none_of(towelSpots_, [](const Sprite* spot) { return isDirty(*spot); });
     for (Sprite* drop : drops_) {
-        if (isDone || (drop->tag() == kWet && tool_tip->intersects(*drop))) wipeAway(*drop);
+        if (isDone || (drop->tag() == kWet && worksOn(towel, *drop))) wipeAway(*drop);
     }
     if (!isDone) return;
     wrapUpScrubbing();
@@ -221,7 +222,7 @@ void KitchenCleaning::Tool7_Action() {
 
 void KitchenCleaning::Tool8_Action() {
     constexpr Scrub kStroke{{"brush_spider.mp3", 0.76s}, "tmp cnt", 5, 0.133};
-    scrub(*tool_tip, cobwebs_, kStroke);
+    scrub(*tool(Stage::CobwebBrush).use, cobwebs_, kStroke);
     if (stage_counter < std::ssize(cobwebs_)) return;
     tool(Stage::CobwebBrush).use->stopAllActions();
     wrapUpScrubbing();

@@ -50,8 +50,11 @@ void KitchenCleaning::ShowHandHint(Stage stage) {
     switch (stage) {
         case Stage::Trash:
         case Stage::TidyUp: arrow_->ArrowIndication(*target, 0s); break;
-        case Stage::Dustpan: hint_hand->OneWayHandMove(tool(stage).home - Vec2{30, 0}, *target, 0s); break;
-        default: hint_hand->OneWayHandMove(tool(stage).home, *target, 0s);
+        // The hand ends where the finger must be for the tool's working end to meet the target.
+        case Stage::Dustpan:
+            hint_hand->OneWayHandMove(tool(stage).home - Vec2{30, 0}, *target - reach(tool(stage)), 0s);
+            break;
+        default: hint_hand->OneWayHandMove(tool(stage).home, *target - reach(tool(stage)), 0s);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "levels/common/hints.h"
 #include "levels/common/level.h"
 #include "levels/common/progress_panel.h"
+#include "levels/common/working_end.h"
 
 namespace sudsworth {
 
@@ -52,8 +53,8 @@ private:
         Sprite* thumb = nullptr;
         Sprite* use = nullptr;
         Vec2 home;
-        /// From the finger to the use sprite, and from there to the tool tip.
-        Vec2 grip, reach;
+        /// From the finger to the use sprite.
+        Vec2 grip;
         /// Only the two sprays have one.
         ParticleSystem* mist = nullptr;
     };
@@ -90,6 +91,8 @@ private:
     static constexpr Vec2 kPanelOut{-500, 374};
 
     const Tool& tool(Stage stage) const { return tools_[static_cast<std::size_t>(stage) - 1]; }
+    /// From the finger to where the tool works, as its picture marks it.
+    static Vec2 reach(const Tool& tool);
     static std::string thumbPicture(Stage stage);
     static std::string usePicture(Stage stage);
 
@@ -134,8 +137,8 @@ private:
     void settle(const Loose& item);
     /// The tool has met its target: it leaves the hand and does the rest by itself.
     void releaseToScript();
-    /// True if `hitBox` met any of the dirt.
-    bool scrub(const Node& hitBox, Sprites dirt, const Scrub& stroke);
+    /// True if the tool's working end met any of the dirt.
+    bool scrub(const Sprite& tool, Sprites dirt, const Scrub& stroke);
     void wrapUpScrubbing();
     /// Ends the stage of a tool that works until its last target is done. The tool lingers at home before it
     /// leaves, and the next stage comes a second after that.

@@ -6,18 +6,19 @@
 namespace sudsworth {
 namespace {
 
+/// A tool works where its picture marks it; the finger holds its handle, bottle or cloth.
 struct ToolPlan {
-    Vec2 home, grip, reach;
+    Vec2 home, grip;
 };
 constexpr std::array<ToolPlan, 8> kTools{{
-    {{939.048, 100.905}, {}, {}},               // bin
-    {{861.13, 106.952}, {30, -30}, {0, -50}},   // dustpan
-    {{945.306, 139.672}, {}, {0, -115}},        // broom
-    {{955.185, 93.599}, {0, 50}, {0, 50}},      // pantry spray
-    {{953.547, 118.613}, {}, {0, -70}},         // mop
-    {{955.185, 93.599}, {0, 90}, {-30, 60}},    // water spray
-    {{919.426, 68.7}, {0, 150}, {}},            // towel
-    {{965.077, 140.079}, {64, 130}, {70, 80}},  // cobweb brush
+    {{939.048, 100.905}, {}},        // bin
+    {{861.13, 106.952}, {30, -30}},  // dustpan
+    {{945.306, 139.672}, {}},        // broom
+    {{955.185, 93.599}, {0, 50}},    // pantry spray
+    {{953.547, 118.613}, {}},        // mop
+    {{955.185, 93.599}, {0, 50}},    // water spray
+    {{919.426, 68.7}, {}},           // towel
+    {{965.077, 140.079}, {0, 30}},   // cobweb brush, by the middle of its stick
 }};
 
 struct PilePlan {
@@ -117,9 +118,9 @@ std::string KitchenCleaning::usePicture(Stage stage) {
 void KitchenCleaning::buildTools() {
     for (int i = 0; i < std::ssize(tools_); ++i) {
         const auto stage = static_cast<Stage>(i + 1);
-        const auto& [home, grip, reach] = kTools[i];
+        const auto& [home, grip] = kTools[i];
         tools_[i] = {addSprite(thumbPicture(stage), home + Vec2{600, 0}, {.z = 5}),
-                     addSprite(usePicture(stage), kFarAway, {.z = 7}), home, grip, reach};
+                     addSprite(usePicture(stage), kFarAway, {.z = 7}), home, grip};
         if (stage != Stage::PantrySpray && stage != Stage::WaterSpray) continue;
         tools_[i].mist =
             tools_[i].use->addParticles("SprayParticle_ZUTR.plist", {3, 150}, {.visible = false});
