@@ -8,6 +8,7 @@
 #include "levels/common/level.h"
 #include "levels/common/praise.h"
 #include "levels/common/progress_panel.h"
+#include "levels/common/working_end.h"
 
 namespace sudsworth {
 
@@ -138,15 +139,15 @@ protected:
 
     // --- Rubbing ---
 
-    /// Puts the tool at the touch and the hit sprite at `offset` from it.
-    const Sprite& aim(const Tool& tool, Vec2 offset);
+    /// Puts the tool at the touch and the hit sprite on its working end, where its picture marks it.
+    const Sprite& aim(const Tool& tool);
     /// The tool has met something: keeps its sound going and shows its particles.
     void work(const Tool& tool, const RubSound& rubSound);
     /// Works `dirt` down a step. True if that has made it clean, and so invisible.
     bool rub(const Tool& tool, Sprite& dirt, const Stroke& stroke);
-    /// Rubs the first dirty spot under `hitBox`. Each clean spot is celebrated and sends the tool home; the
-    /// last dismisses it, and `next` runs 2 s later.
-    void scrub(const Tool& tool, const Node& hitBox, Sprites spots, const Stroke& stroke, Step next);
+    /// Rubs the first dirty spot that the tool's working end meets. Each clean spot is celebrated and sends
+    /// the tool home; the last dismisses it, and `next` runs 2 s later.
+    void scrub(const Tool& tool, Sprites spots, const Stroke& stroke, Step next);
 
     // --- Carrying things to their place ---
 

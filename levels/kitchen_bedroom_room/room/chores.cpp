@@ -26,8 +26,8 @@ void RoomCleaning::Tool2_Action() {
 }
 
 void RoomCleaning::Tool3_Action() {
-    broom_.use->setPosition(touch_point);
-    if (!broom_.use->intersects(*floorDust_) || !rub(broom_, *floorDust_, {kRubbing, 0.39, 1})) return;
+    aim(broom_);
+    if (!worksOn(*broom_.use, *floorDust_) || !rub(broom_, *floorDust_, {kRubbing, 0.39, 1})) return;
     randompart({446, 436});
     sound_throttle->stopAllActions();  // the next tool's sound may start at once
     dismiss(broom_, {.linger = 0.5s, .rest = 0.5s}, [this] { run(after(0.6s, onTo(Chore::Webs))); });
@@ -42,15 +42,15 @@ void RoomCleaning::Tool5_Action() {
 }
 
 void RoomCleaning::scrubSpots(const Tool& tool, Sprites spots, Chore next) {
-    tool.use->setPosition(touch_point);
-    scrub(tool, *tool.use, spots, {kBrushing, 0.4081}, onTo(next));
+    scrub(tool, spots, {kBrushing, 0.4081}, onTo(next));
 }
 
 // --- The window ---
 
 void RoomCleaning::Tool6_Action() {
-    const Sprite& tip = aim(shower_, {40, 20});
-    const auto met = std::ranges::find_if(drops_, [&](const Sprite* drop) { return tip.intersects(*drop); });
+    aim(shower_);
+    const auto met =
+        std::ranges::find_if(drops_, [&](const Sprite* drop) { return worksOn(*shower_.use, *drop); });
     if (met == drops_.end()) return;
 
     work(shower_, kSpraying);
