@@ -59,8 +59,8 @@ std::vector<Vec2> PlacedMark::outline(int count) const {
     const Vec2 middle = box.centre();
     for (int i = 0; i < count; ++i) {
         const double angle = 2 * std::numbers::pi * i / count;
-        points.push_back(place({middle.x + std::cos(angle) * box.width() / 2,
-                                middle.y + std::sin(angle) * box.height() / 2}));
+        points.push_back(place(
+            {middle.x + std::cos(angle) * box.width() / 2, middle.y + std::sin(angle) * box.height() / 2}));
     }
     return points;
 }
@@ -72,8 +72,8 @@ bool PlacedMark::meets(const Rect& box) const {
         const std::optional<Affine> back = place.inverse();
         if (!back) return false;
         if (box.contains(centre())) return true;
-        const std::vector<Vec2> corners{{box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top},
-                                        {box.left, box.top}};
+        const std::vector<Vec2> corners{
+            {box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}, {box.left, box.top}};
         for (std::size_t i = 0; i < corners.size(); ++i) {
             // Along each edge of the box, mapped into the space where the ellipse is a unit circle.
             const Vec2 middle = mark.bounds.centre();
@@ -94,8 +94,8 @@ bool PlacedMark::meets(const Rect& box) const {
     }
     // Two convex shapes meet unless some edge's normal parts them; the box's normals are the hull test above.
     const std::vector<Vec2> corners = outline();
-    const std::vector<Vec2> boxCorners{{box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top},
-                                       {box.left, box.top}};
+    const std::vector<Vec2> boxCorners{
+        {box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}, {box.left, box.top}};
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const Vec2 edge = corners[(i + 1) % corners.size()] - corners[i];
         const Vec2 normal{-edge.y, edge.x};

@@ -45,7 +45,6 @@ private:
     Size measure(const std::string& name);
     std::optional<Mark> markOf(const std::string& name);
 
-
     std::string folder_;
     std::map<std::string, std::weak_ptr<const Picture>> pictures_;
     int picturesOpened_ = 0;

@@ -88,6 +88,8 @@ private:
     void follow(const Touch& touch);
 
     coin_panal* coinPanel_;
+    /// The finger of the last touch that began while the level was free, and so may hold something.
+    int takingFinger_ = -1;
 };
 
 /// Stages come in pairs: a tool waits in one, and is in use in the next.

@@ -126,7 +126,9 @@ protected:
         return isDirty(dirt) && hitBox.intersects(dirt);
     }
     /// Whether the tool's working end, as its picture marks it, meets dirt that is still dirty.
-    static bool reachesDirt(const Sprite& tool, const Sprite& dirt) { return isDirty(dirt) && worksOn(tool, dirt); }
+    static bool reachesDirt(const Sprite& tool, const Sprite& dirt) {
+        return isDirty(dirt) && worksOn(tool, dirt);
+    }
     /// The tool has met something: shows its particles and keeps its sound going.
     void work(const Tool& tool, const RubSound& rubSound);
     /// Works `dirt` down a step. True if that has made it clean.

@@ -40,7 +40,8 @@ std::array<double, 4> viewBoxOf(const pugi::xml_node& root, double width, double
         at = next;
     }
     while (at < end && *at == ' ') ++at;
-    if (at != end || box[2] <= 0 || box[3] <= 0) throw BadMark("viewBox=\"" + text + "\" is not four numbers");
+    if (at != end || box[2] <= 0 || box[3] <= 0)
+        throw BadMark("viewBox=\"" + text + "\" is not four numbers");
     return box;
 }
 

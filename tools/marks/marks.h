@@ -22,7 +22,8 @@ public:
 /// has none. Throws `BadMark` if the mark or the root's size and viewBox cannot be read.
 std::optional<engine::Mark> readMark(std::string_view svg);
 
-/// `{"name.png": {"shape": "ellipse"|"box", "box": [left, bottom, right, top]}, ...}`, as the engine reads it.
+/// `{"name.png": {"shape": "ellipse"|"box", "box": [left, bottom, right, top]}, ...}`, as the engine reads
+/// it.
 std::string toJson(const std::vector<std::pair<std::string, engine::Mark>>& marks);
 
 }  // namespace marks
