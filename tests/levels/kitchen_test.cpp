@@ -186,15 +186,14 @@ TEST_F(Kitchen, TheMopWorksEverySpotUnderItAndKeepsItsWorkWhenLetGo) {
     constexpr Vec2 kOverSpots136 = Vec2{660, 60} - kMopReach;
     rubAt(kOverSpots136, 50);
     EXPECT_EQ(recording.timesPlayed("tooth_brush4.mp3"), 0) << "the first second after a pick is silent";
-    rubAt(kOverSpots136, 194);
-    EXPECT_EQ(recording.timesPlayed("tooth_brush4.mp3"), 9);
-    EXPECT_EQ(spots[0]->opacity(), 11);
+    rubAt(kOverSpots136, 165);
+    EXPECT_EQ(spots[0]->opacity(), 40);
     rubAt(kOverSpots136, 1);
     up();
     for (const int done : {0, 2, 5}) EXPECT_EQ(spots[done]->opacity(), 0);
     EXPECT_EQ(recording.timesPlayed("tool_complete.mp3"), 3);
     EXPECT_LT((handTarget() - (spots[1]->position() - kMopReach)).length(), 0.001);
-    EXPECT_NEAR(bar(), 33.33, 0.01);
+    EXPECT_NEAR(bar(), 29.39, 0.01);
 }
 
 TEST_F(Kitchen, WhatTheTableCloseUpWipedIsGoneFromTheRoomAndTheTowelDoesTheRest) {
@@ -304,8 +303,8 @@ TEST_F(Kitchen, LogsTouchesAndWork) {
     tap({10, 20.5});
     playTo(Stage::CobwebBrush);
     setLogSink(before);
-    for (const char* line : {"WaterDrop[1]->setPosition(Vec2(POSX*10.00,POSY*20.50));", "tmp_cnt 2205",
-                             "counter 26", "tmp cnt 2206"}) {
+    for (const char* line : {"WaterDrop[1]->setPosition(Vec2(POSX*10.00,POSY*20.50));", "tmp_cnt 1944",
+                             "counter 26", "tmp cnt 1945"}) {
         EXPECT_EQ(std::ranges::count(lines, line), 1) << line;
     }
 }
@@ -374,8 +373,8 @@ TEST_F(KitchenTable, IsSprayedThenBrushedHalfCleanThenWiped) {
     EXPECT_EQ(handTarget("hand_indicator_1.png"), (Vec2{435.424, 60.209} - Vec2{0, 40}));
 
     playTo(TableStage::Wiping);
-    rubAt(kFirstPatch, 120);
-    EXPECT_EQ(dirt.opacity(), 6);
+    rubAt(kFirstPatch, 86);
+    EXPECT_EQ(dirt.opacity(), 40) << "the faintest that still shows";
     rubAt(kFirstPatch, 1);
     EXPECT_EQ(dirt.opacity(), 0);
 }

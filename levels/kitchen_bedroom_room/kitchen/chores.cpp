@@ -180,7 +180,7 @@ void KitchenCleaning::retireTool(Seconds glide, Seconds linger) {
 }
 
 void KitchenCleaning::Tool5_Action() {
-    constexpr Scrub kStroke{{"tooth_brush4.mp3", 0.34s}, "tmp_cnt", 10, 0.04535};
+    constexpr Scrub kStroke{{"tooth_brush4.mp3", 0.34s}, "tmp_cnt", kFaintest, 0.04535};
     Sprite* mop = tool(Stage::Mop).use;
     if (scrub(*mop, mopSpots_, kStroke) && !hasMopSwished_) {
         hasMopSwished_ = true;  // for good: it swishes only until it is first let go
@@ -207,7 +207,7 @@ void KitchenCleaning::Tool6_Action() {
 }
 
 void KitchenCleaning::Tool7_Action() {
-    constexpr Scrub kStroke{{"towel.mp3", 0.65s}, "tmp cnt", 5, 0.0444};
+    constexpr Scrub kStroke{{"towel.mp3", 0.65s}, "tmp cnt", kFaintest, 0.0444};
     const Sprite& towel = *tool(Stage::Towel).use;
     scrub(towel, towelSpots_, kStroke);
     // Some were wiped in the table's close-up.
@@ -221,7 +221,7 @@ void KitchenCleaning::Tool7_Action() {
 }
 
 void KitchenCleaning::Tool8_Action() {
-    constexpr Scrub kStroke{{"brush_spider.mp3", 0.76s}, "tmp cnt", 5, 0.133};
+    constexpr Scrub kStroke{{"brush_spider.mp3", 0.76s}, "tmp cnt", kFaintest, 0.133};
     scrub(*tool(Stage::CobwebBrush).use, cobwebs_, kStroke);
     if (stage_counter < std::ssize(cobwebs_)) return;
     tool(Stage::CobwebBrush).use->stopAllActions();

@@ -31,6 +31,8 @@ public:
     static constexpr int kWet = 10;
     static constexpr int kBesidePan = 10;
     static constexpr int kSwept = 20;
+    /// Dirt this faint or fainter cannot be seen, so it counts as clean.
+    static constexpr int kFaintest = 39;
     /// How a dry drop shows while the water spray is in play: enough to aim at, far from wet.
     static constexpr int kDryDrop = 110;
     /// The towel spots on the tablecloth, by index: the table's close-up wipes them.

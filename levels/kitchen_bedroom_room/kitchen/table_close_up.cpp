@@ -173,7 +173,8 @@ void KitchanClean_Popup::brush() {
 }
 
 void KitchanClean_Popup::wipe() {
-    if (!workPatches({{{"towel.mp3", 0.65s}, 0.102}, 5, 0})) return;
+    // Fainter than 40, a patch cannot be seen, so it counts as wiped.
+    if (!workPatches({{{"towel.mp3", 0.65s}, 0.102}, 39, 0})) return;
     toolEndParticle({456, 390});
     ToolOut([this] {
         viewComplete_Particle();
