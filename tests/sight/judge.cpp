@@ -34,6 +34,9 @@ constexpr int kMaxRounds = 80;
 constexpr int kMaxRuns = 12;
 constexpr Rect kReach{1, 1, 1023, 767};
 
+/// Cues that stay where they point, an arrow's tip or a ring's middle, rather than lead the finger.
+const std::vector<std::string> kPointCues{"aerrow.png", "Rof_arrow.png", "ring_indicator.png"};
+
 const std::vector<std::string> kCommonCues{
     "QE_Hand.png",
     "Rof_hand_indicator_1.png",
@@ -194,14 +197,18 @@ public:
         return std::nullopt;
     }
 
-    /// The fingertip of the hint hand, if one shows.
-    std::optional<Vec2> fingertip(const Frame& frame) const {
-        for (auto it = frame.items.rbegin(); it != frame.items.rend(); ++it) {
-            if (!contains(cues_, it->name) || it->opacity < kVisible ||
-                !kReach.contains(it->box().centre())) {
-                continue;
+    /// The fingertip of the hint hand, if one shows; else, if `points`, the tip of an arrow or the middle of
+    /// a ring, which mark where the tool goes.
+    std::optional<Vec2> fingertip(const Frame& frame, bool points = false) const {
+        for (const bool pointing : {false, true}) {
+            if (pointing && !points) break;
+            for (auto it = frame.items.rbegin(); it != frame.items.rend(); ++it) {
+                if (!contains(cues_, it->name) || contains(kPointCues, it->name) != pointing ||
+                    it->opacity < kVisible || !kReach.contains(it->box().centre())) {
+                    continue;
+                }
+                if (const auto mark = it->mark()) return mark->centre();
             }
-            if (const auto mark = it->mark()) return mark->centre();
         }
         return std::nullopt;
     }
@@ -295,11 +302,11 @@ public:
     // --- Acting ---
 
     /// Waits until the hint hand shows, for at most `limit`; where its fingertip first shows.
-    std::optional<Vec2> awaitHint(Seconds limit) {
+    std::optional<Vec2> awaitHint(Seconds limit, bool points = false) {
         for (const Seconds end = now() + limit; now() <= end; step()) {
             const Frame frame = look();
             if (isOver(frame)) return std::nullopt;
-            if (const auto tip = fingertip(frame)) return tip;
+            if (const auto tip = fingertip(frame, points)) return tip;
         }
         return std::nullopt;
     }
@@ -309,7 +316,7 @@ public:
         std::vector<Vec2> path;
         std::vector<Vec2> middles;
         for (const Seconds end = now() + 2.5s; now() <= end; step()) {
-            const std::optional<Vec2> tip = fingertip(look());
+            const std::optional<Vec2> tip = fingertip(look(), true);
             if (!tip) {
                 if (!path.empty()) break;
                 continue;
@@ -547,6 +554,7 @@ private:
     void cleanUp(Session& session) {
         const std::vector<Vec2> points = pointsOf(samples_);
         int moves = 0;
+        int retakes = 0;
         bool rubbed = true;
         while (rubbed && moves < kCleanUpMoves && !session.isOver(session.look())) {
             rubbed = false;
@@ -555,7 +563,13 @@ private:
                 const std::optional<Vec2> point = session.locate(sample);
                 if (!point) continue;
                 if (session.isOver(session.look())) break;
-                if (tryRubbing(session, *point) == Rubbed::Lost) break;
+                if (tryRubbing(session, *point) == Rubbed::Lost) {
+                    // The tool has gone home, as some do after each clean spot: the child takes it again.
+                    session.up();
+                    session.wait(1.5s);
+                    rubbed = ++retakes <= kMaxRounds && session.take(std::nullopt);
+                    break;
+                }
                 moves += kSampleMoves;
                 rubbed = true;
             }
@@ -647,7 +661,7 @@ private:
             }
             if (session->isOver(session->look())) break;
             const std::optional<Vec2> start =
-                session->awaitHint(kCueWithin * 2 - (session->now() - waitStart));
+                session->awaitHint(kCueWithin * 2 - (session->now() - waitStart), true);
             if (!start) {
                 if (session->isOver(session->look())) break;
                 row_.hint = {false, "no hand in round " + std::to_string(rounds + 1)};
@@ -676,6 +690,7 @@ private:
     }
 
     bool followOnce(Session& session, const std::vector<Vec2>& path) {
+        if (path.size() == 1 && !chore_.tool.empty()) return bringToPoint(session, path.front());
         Marks before = session.marks();
         if (path.size() == 1 && chore_.tool.empty()) {
             session.down(path.front());
@@ -707,6 +722,30 @@ private:
         // Done on the way there is done all the same.
         for (const Seconds end = session.now() + kCueWithin; !went && session.now() <= end; session.step()) {
             went = onTheWay_ && session.isOver(session.look());
+        }
+        return went;
+    }
+
+    /// An arrow or a ring shows where the tool goes: it is taken from where it waits, its working end brought
+    /// there and wiggled within 15 units.
+    bool bringToPoint(Session& session, Vec2 point) {
+        if (!session.take(std::nullopt)) return false;
+        if (session.bringEndTo(point) == Session::Reach::OffScreen) return false;
+        // What the taking sets going, such as a progress panel sliding in, is not the tool at work.
+        session.wait(0.5s);
+        const Marks before = session.marks();
+        const Vec2 middle = session.finger();
+        bool went = false;
+        for (int i = 0; i < kHintMoves && !(went && chore_.once); ++i) {
+            const double angle = i * 2.399963;
+            const double radius = kHintWiggle * (1 + i % 3) / 3;
+            session.move(middle + Vec2{std::cos(angle) * radius, std::sin(angle) * radius});
+            went = went || Session::advanced(before, session.marks());
+        }
+        session.up();
+        for (int i = 0; i < 60 && !went; ++i) {
+            session.step();
+            went = Session::advanced(before, session.marks());
         }
         return went;
     }
