@@ -176,7 +176,9 @@ TEST_F(Bedroom, TheButtonsMakeWayOnlyWhileABookFromTheFloorIsCarried) {
 
 TEST_F(Bedroom, EachNailIsHammeredOnceAndTheSecondMendsTheBed) {
     constexpr Vec2 kHammer{104, 61};
-    constexpr Vec2 kAtFirstNail{250, 330};
+    // The hammer is held at the end of its handle, its face 59 to the left and 108 above.
+    constexpr Vec2 kFace{-59, 108};
+    constexpr Vec2 kAtFirstNail = Vec2{230, 403} - kFace;
     settleAt(Stage::PickHammer);
     drag(kHammer, kAtFirstNail);
     EXPECT_NEAR(secondsUntilStage(Stage::PickHammer), 4, 2 * kAFrame);
@@ -185,7 +187,7 @@ TEST_F(Bedroom, EachNailIsHammeredOnceAndTheSecondMendsTheBed) {
     EXPECT_EQ(level().stage(), Stage::CarryingHammer);
     EXPECT_FALSE(sprite("repairt_bed_merin.png").isVisible());
 
-    move({400, 330});
+    move(Vec2{343, 410} - kFace);
     EXPECT_NEAR(secondsUntilStage(Stage::PickCushion), 5, 2 * kAFrame);
     EXPECT_EQ(recording.timesPlayed("HS_Hammer.mp3"), 10);
     EXPECT_TRUE(sprite("repairt_bed_merin.png").isVisible());

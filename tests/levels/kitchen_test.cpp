@@ -183,7 +183,7 @@ TEST_F(Kitchen, TheMopWorksEverySpotUnderItAndKeepsItsWorkWhenLetGo) {
     playTo(Stage::Mop);
     const auto spots = hand().sprites("A_dust_mop_%d.png", 9);
     recording.clear();
-    constexpr Vec2 kOverSpots136 = Vec2{660, 60} - kMopReach;
+    constexpr Vec2 kOverSpots136 = Vec2{660, 85} - kMopReach;
     rubAt(kOverSpots136, 50);
     EXPECT_EQ(recording.timesPlayed("tooth_brush4.mp3"), 0) << "the first second after a pick is silent";
     rubAt(kOverSpots136, 165);

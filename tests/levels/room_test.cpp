@@ -49,7 +49,7 @@ TEST_F(Room, GarbageInTheBinCannotBeCountedAgainAndAllTenPiecesLeaveWithIt) {
 TEST_F(Room, AToolTappedAsItSlidesInComesToRestWhereItCanBePickedAgain) {
     const std::tuple<Stage, const char*, Vec2> tools[]{
         {Stage::PickMop, "mop_merin.png", kToolRest},
-        {Stage::PickWallDustTool, "wall_dust_tool_merin.png", {123, 59}},
+        {Stage::PickWallDustTool, "wall_dust_tool_merin.png", kToolRest},
         {Stage::PickShower, "shower_merin.png", kToolRest},
         {Stage::PickTowel, "roomtowel_merin.png", kToolRest}};
     for (const auto& [stage, picture, rest] : tools) {

@@ -93,7 +93,7 @@ void BedroomCleaning::peelSticker() {
 
 void BedroomCleaning::Tool10_Action() {
     aim(stickerSpray_);
-    if (worksOn(*stickerSpray_.use, *stickerDust_)) {
+    if (reachesDirt(*stickerSpray_.use, *stickerDust_)) {
         arrows_[0]->putAway();
         if (rub(stickerSpray_, *stickerDust_, {kSpraying, 0.39, 1})) {
             randompart(stickerDust_->position());
@@ -124,7 +124,7 @@ bool BedroomCleaning::wipe(const Tool& tool, const Drops& drops) {
     tool.use->setPosition(touch_point);
     // Unseen drops count too: there may be too few others to fill the bar.
     const auto met =
-        std::ranges::find_if(drops, [&](const Drop& drop) { return worksOn(*tool.use, *drop.sprite); });
+        std::ranges::find_if(drops, [&](const Drop& drop) { return reachesDirt(*tool.use, *drop.sprite); });
     if (met == drops.end()) return false;
 
     work(tool, kWiping);

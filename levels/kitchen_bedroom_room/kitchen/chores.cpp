@@ -148,7 +148,7 @@ void KitchenCleaning::clearTable() {
 bool KitchenCleaning::scrub(const Sprite& tool, Sprites dirt, const Scrub& stroke) {
     bool metAny = false;
     for (Sprite* spot : dirt) {
-        if (!isDirty(*spot) || !worksOn(tool, *spot)) continue;
+        if (!isDirty(*spot) || !reachesDirt(tool, *spot)) continue;
         metAny = true;
         playThrottled(stroke.sound, *background_);
         logDebug("%s %d", stroke.logLabel, ++scrubsLogged_);

@@ -16,7 +16,8 @@ Action slideTo(Seconds time, Vec2 target, Ease ease) {
 void KitchenCleaning::ToolCome(Stage stage, Seconds wait) {
     if (stage == Stage::TidyUp) return background_->run(after(wait, [this] { beginTidyUp(); }));
     const Action arrive = call([this, stage] {
-        if (stage != Stage::Broom && stage != Stage::CobwebBrush) ShowHandHint(stage);
+        // The broom comes while the dustpan is still to be laid; its hint follows the dustpan.
+        if (stage != Stage::Broom) ShowHandHint(stage);
         if (stage == Stage::Trash) tool(stage).use->setPosition(tool(stage).home);  // the bin's front wall
         if (stage == Stage::WaterSpray) showDryDrops();
     });

@@ -27,7 +27,7 @@ void RoomCleaning::Tool2_Action() {
 
 void RoomCleaning::Tool3_Action() {
     aim(broom_);
-    if (!worksOn(*broom_.use, *floorDust_) || !rub(broom_, *floorDust_, {kRubbing, 0.39, 1})) return;
+    if (!reachesDirt(*broom_.use, *floorDust_) || !rub(broom_, *floorDust_, {kRubbing, 0.39, 1})) return;
     randompart({446, 436});
     sound_throttle->stopAllActions();  // the next tool's sound may start at once
     dismiss(broom_, {.linger = 0.5s, .rest = 0.5s}, [this] { run(after(0.6s, onTo(Chore::Webs))); });
