@@ -31,7 +31,7 @@ constexpr int kOtherFinger = 9;
 /// Rubbing everything that shows never takes more moves than this.
 constexpr int kCleanUpMoves = 30000;
 constexpr int kMaxRounds = 80;
-constexpr int kMaxRuns = 12;
+constexpr int kMaxRuns = 100;
 constexpr Rect kReach{1, 1, 1023, 767};
 
 /// Cues that stay where they point, an arrow's tip or a ring's middle, rather than lead the finger.
@@ -87,6 +87,8 @@ struct Sample {
     Vec2 point;
     bool interior = false;
     enum class State { Unjudged, Live, Dead } state = State::Unjudged;
+    /// Rubbed while its dirt was going away, so that it could not be judged: it goes first next time.
+    int deferred = 0;
 };
 
 /// One fresh level, played to where a chore waits.
@@ -159,14 +161,14 @@ public:
         const Shown* nearest = nullptr;
         double distance = 40;
         for (const Shown& shown : frame.items) {
-            const double away = (shown.origin() - sample.origin).length();
+            const double away = (shown.middle() - sample.origin).length();
             if (shown.name == sample.picture && away < distance) {
                 nearest = &shown;
                 distance = away;
             }
         }
         if (nearest == nullptr) return std::nullopt;
-        sample.origin = nearest->origin();
+        sample.origin = nearest->middle();
         const Vec2 point = nearest->toScreen(sample.local);
         if (!isDirtAt(frame, point)) return std::nullopt;
         return point;
@@ -244,10 +246,10 @@ public:
             if (shown.shownShare() < 0.999) knownBars().insert(shown.name);
             if (knownBars().contains(shown.name)) found.bars[shown.name] = shown.shownShare();
             if (contains(chore_.dirt, shown.name))
-                found.items.push_back({shown.name, Shows::Fading, shown.origin(), shown.opacity});
+                found.items.push_back({shown.name, Shows::Fading, shown.middle(), shown.opacity});
             for (const Watch& watch : chore_.watch) {
                 if (watch.picture == shown.name)
-                    found.items.push_back({shown.name, watch.shows, shown.origin(), shown.opacity});
+                    found.items.push_back({shown.name, watch.shows, shown.middle(), shown.opacity});
             }
         }
         return found;
@@ -268,7 +270,7 @@ public:
         };
         for (const Marks::Item& item : after.items) {
             const Marks::Item* match = nullptr;
-            double nearest = 12;
+            double nearest = 24;  // a falling leaf, not a neighbouring drop
             for (const Marks::Item& old : before.items) {
                 const double distance = (old.origin - item.origin).length();
                 if (old.name == item.name && old.shows == item.shows && distance <= nearest) {
@@ -366,7 +368,7 @@ public:
 
     /// Moves the finger so that the working end lies on `target`: `OffScreen` if the finger would have to
     /// leave the screen, `Lost` if the tool no longer follows the finger (its chore is over).
-    Reach bringEndTo(Vec2 target) {
+    Reach bringEndTo(Vec2 target, const Marks* before = nullptr, bool* went = nullptr) {
         for (int attempt = 0; attempt < 4; ++attempt) {
             const std::optional<PlacedMark> end = workingEnd(look());
             // A tool that has been taken from the finger, as when its chore is over.
@@ -376,6 +378,8 @@ public:
             const Vec2 wanted = finger() - off;
             if (!kReach.contains(wanted)) return Reach::OffScreen;
             move(wanted);
+            // Dirt met on the way may be going already, as a leaf knocked off falls.
+            if (went != nullptr && advanced(*before, marks())) *went = true;
             const std::optional<PlacedMark> moved = workingEnd(look());
             if (!moved ||
                 (off.length() > 4 && (moved->centre() - end->centre()).length() < off.length() / 2)) {
@@ -425,7 +429,7 @@ std::vector<Sample> samplesOf(Session& session) {
                 interior =
                     session.isDirtAt(frame, {x + std::cos(angle) * kEdge, y + std::sin(angle) * kEdge});
             }
-            samples.push_back({dirt->name, dirt->fromScreen({x, y}), dirt->origin(), {x, y}, interior});
+            samples.push_back({dirt->name, dirt->fromScreen({x, y}), dirt->middle(), {x, y}, interior});
         }
     }
     // Spread, so that dirt that fades as a whole is judged all over before it is gone.
@@ -453,7 +457,14 @@ public:
             row_.deadDirt = {false, "the level never comes to this chore"};
             return row_;
         }
+        // Twice, a little apart, so that dirt that blinks, as a drop between two drips, is sampled too.
         samples_ = samplesOf(*first);
+        first->wait(0.3s);
+        for (Sample& later : samplesOf(*first)) {
+            const bool known = std::any_of(samples_.begin(), samples_.end(),
+                                           [&](const Sample& sample) { return sample.point == later.point; });
+            if (!known) samples_.push_back(later);
+        }
         for (std::size_t i = 0; i < samples_.size(); ++i) {
             if (static_cast<int>(i) % options_.share != 0)
                 samples_[i].state = Sample::State::Live;  // not judged
@@ -510,13 +521,13 @@ private:
     /// Puts the working end on a sample and wiggles it there.
     static Rubbed tryRubbing(Session& session, Vec2 point) {
         const Marks before = session.marks();
-        switch (session.bringEndTo(point)) {
+        bool went = false;
+        switch (session.bringEndTo(point, &before, &went)) {
             case Session::Reach::OffScreen: return Rubbed::Dead;
             case Session::Reach::Lost: return Rubbed::Lost;
             case Session::Reach::There: break;
         }
-        const bool live =
-            Session::advanced(before, session.marks()) || session.wiggle(before, kSampleMoves, kSampleWiggle);
+        const bool live = went || session.wiggle(before, kSampleMoves, kSampleWiggle);
         if (live) return Rubbed::Live;
         return session.workingEnd(session.look()) ? Rubbed::Dead : Rubbed::Lost;
     }
@@ -532,7 +543,10 @@ private:
                 return;
             }
             bool judgedAny = false;
-            for (Sample* sample : unjudged()) {
+            std::vector<Sample*> left = unjudged();
+            std::stable_sort(left.begin(), left.end(),
+                             [](const Sample* a, const Sample* b) { return a->deferred > b->deferred; });
+            for (Sample* sample : left) {
                 if (session->isOver(session->look())) break;
                 const std::optional<Vec2> point = session->locate(*sample);
                 if (!point) continue;
@@ -540,7 +554,11 @@ private:
                 if (rubbed == Rubbed::Lost) break;
                 // Dirt that went from under it, knocked off or faded by the rubbing before, is judged later.
                 const bool live = rubbed == Rubbed::Live;
-                if (live || session->locate(*sample)) record(*sample, live);
+                if (live || session->locate(*sample)) {
+                    record(*sample, live);
+                } else {
+                    ++sample->deferred;
+                }
                 judgedAny = true;
             }
             if (firstRun) cleanUp(*session);
@@ -594,14 +612,14 @@ private:
             row_.unseen = {true, "ok"};
             return;
         }
-        std::string faint;
+        std::string left;
         for (const Shown& shown : frame.items) {
-            if (contains(chore_.dirt, shown.name) && shown.opacity < kVisible) {
-                faint += " " + shown.name + "@" + std::to_string(shown.opacity) + at(shown.box().centre());
+            if (contains(chore_.dirt, shown.name)) {
+                left += " " + shown.name + "@" + std::to_string(shown.opacity) + at(shown.box().centre());
             }
         }
-        row_.unseen = {false, "waits with nothing to see:" +
-                                  (faint.empty() ? std::string(" (hidden or covered)") : faint)};
+        row_.unseen = {false, "waits when all that shows is clean; still drawn:" +
+                                  (left.empty() ? std::string(" nothing") : left)};
     }
 
     /// A tap, or a tool carried home: each sample on a fresh level.
@@ -673,9 +691,8 @@ private:
                 break;
             }
             if (!followOnce(*session, path)) {
-                row_.hint = {false, "round " + std::to_string(rounds + 1) + ": nothing happens at the end " +
-                                        at(path.back()) + " of the hand from " + at(path.front()) +
-                                        (onTheWay_ ? ", only on the way there" : "")};
+                row_.hint = {false, "round " + std::to_string(rounds + 1) + ": nothing happens on the way to or at the end " +
+                                        at(path.back()) + " of the hand from " + at(path.front())};
                 break;
             }
             if (chore_.once) {
@@ -703,25 +720,19 @@ private:
         }
         session.down(path.front());
         for (const Vec2 point : path) session.move(point);
-        onTheWay_ = Session::advanced(before, session.marks());
-        before = session.marks();
-        bool went = false;
+        // What the finger does on the way counts as much as what it does at the end.
+        bool went = Session::advanced(before, session.marks());
         const Vec2 end = path.back();
-        for (int i = 0; i < kHintMoves; ++i) {
+        for (int i = 0; i < kHintMoves && !(went && chore_.once); ++i) {
             const double angle = i * 2.399963;
             const double radius = kHintWiggle * (1 + i % 3) / 3;
             session.move(end + Vec2{std::cos(angle) * radius, std::sin(angle) * radius});
             went = went || Session::advanced(before, session.marks());
-            if (went && chore_.once) break;
         }
         session.up();
         for (int i = 0; i < 60 && !went; ++i) {
             session.step();
             went = Session::advanced(before, session.marks());
-        }
-        // Done on the way there is done all the same.
-        for (const Seconds end = session.now() + kCueWithin; !went && session.now() <= end; session.step()) {
-            went = onTheWay_ && session.isOver(session.look());
         }
         return went;
     }
@@ -887,13 +898,16 @@ private:
                     seen.fault = "no house button";
                     return seen;
                 }
-                game.tap(house->box().centre(), kOtherFinger);
+                // The other finger stays down until this one has lifted, so that only the end under the popup
+                // can let go.
+                game.down(house->box().centre(), kOtherFinger);
                 game.waitUntil([&game] { return game.stackDepth() > 1; }, 1s);
                 if (game.stackDepth() < 2) {
                     seen.fault = "the house button opens no popup";
                     return seen;
                 }
                 session->up();
+                game.up(kOtherFinger);
                 game.wait(0.5s);
                 const Shown* no = session->look().front({"New_No.png"});
                 if (no == nullptr) {
@@ -951,7 +965,6 @@ private:
     Pixels pixels_;
     std::vector<Sample> samples_;
     std::string deadAt_;
-    bool onTheWay_ = false;
     std::map<std::string, std::ofstream> scripts_;
     Row row_;
 };
