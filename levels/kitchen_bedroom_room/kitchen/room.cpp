@@ -86,7 +86,7 @@ constexpr std::array<Vec2, 9> kTowelSpots{{
     {323.059, 321.348},
     {247.925, 228.717},
     {322.12, 327.644},
-    {728.286, 695.338},
+    {728.286, 668},  // low on the cupboard door, clear of the top strip
     {72.269, 284.726},
 }};
 constexpr std::array<Vec2, 3> kCobwebSpots{{{980.209, 401.121}, {452.391, 612.298}, {212.869, 486.212}}};

@@ -47,14 +47,29 @@ void RoomCleaning::scrubSpots(const Tool& tool, Sprites spots, Chore next) {
 
 // --- The window ---
 
+Sprite* RoomCleaning::dropUnderMist() const {
+    const auto met =
+        std::ranges::find_if(drops_, [&](const Sprite* drop) { return reachesDirt(*shower_.use, *drop); });
+    if (met != drops_.end()) return *met;
+    // The glass between the drops gets wet too: the nearest drop takes the water.
+    const std::optional<PlacedMark> mist = workingEnd(*shower_.use);
+    const Rect glass = glass_->dust().screenBox();
+    constexpr double kFrame = 12;  // the dust does not quite reach the window's frame
+    if (!mist ||
+        !mist->meets({glass.left + kFrame, glass.bottom + kFrame, glass.right - kFrame, glass.top - kFrame}))
+        return nullptr;
+    return *std::ranges::min_element(drops_, {}, [&](const Sprite* drop) {
+        return (drop->screenBox().centre() - mist->centre()).length();
+    });
+}
+
 void RoomCleaning::Tool6_Action() {
     aim(shower_);
-    const auto met =
-        std::ranges::find_if(drops_, [&](const Sprite* drop) { return worksOn(*shower_.use, *drop); });
-    if (met == drops_.end()) return;
+    Sprite* met = dropUnderMist();
+    if (met == nullptr) return;
 
     work(shower_, kSpraying);
-    (*met)->setOpacity((*met)->opacity() - kDropStep);  // an unseen drop wraps round, and so appears
+    met->setOpacity(met->opacity() - kDropStep);  // an unseen drop wraps round, and so appears
     progress_->advance(0.39);
     if (progress_->percentage() <= kWetPercentage) return;
 
