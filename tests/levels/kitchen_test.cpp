@@ -209,7 +209,7 @@ TEST_F(Kitchen, WhatTheTableCloseUpWipedIsGoneFromTheRoomAndTheTowelDoesTheRest)
     EXPECT_EQ(level().stage(), Stage::Towel) << "the towel is done, though it wiped only six spots";
 }
 
-// Until the spray wets them, the dry drops show faintly, so that a child sees where to aim.
+// Until the spray wets them, the dry drops show as pale, dashed drops, so that a child sees where to aim.
 TEST_F(Kitchen, DryDropsShowOnlyWhileTheWaterSprayIsInPlay) {
     const auto drops = hand().sprites("QE_Water_drop.png");
     const auto shown = [&] {
@@ -221,7 +221,8 @@ TEST_F(Kitchen, DryDropsShowOnlyWhileTheWaterSprayIsInPlay) {
     EXPECT_EQ(shown(), 0);
     finish(Stage::Mop);
     wait(4s);
-    EXPECT_EQ(std::ranges::count(drops, KitchenCleaning::kDryDrop, &Sprite::opacity), 28);
+    EXPECT_EQ(std::ranges::count(drops, KitchenCleaning::kDryDrop, &Sprite::pictureName), 28);
+    EXPECT_EQ(shown(), 28);
     finish(Stage::WaterSpray);
     EXPECT_EQ(shown(), 26);
 }
@@ -267,14 +268,16 @@ TEST_F(Kitchen, AnItemFitsOnlyItsOwnPlaceWhichThenShowsInColour) {
     EXPECT_TRUE(arrowIsOver(sprite("Move_Item_Thumb_3.png")));
 }
 
-// The dry drops show, faintly, where they are; the mist that meets one wets it.
+// The dry drops show where they are; the mist that meets one wets it.
 TEST_F(Kitchen, SprayingEachDryDropWhereItShowsWetsIt) {
+    const auto drops = hand().sprites("QE_Water_drop.png");
     playTo(Stage::WaterSpray);
-    for (const Sprite* drop : hand().sprites("QE_Water_drop.png")) {
+    for (const Sprite* drop : drops) {
         if (!level().isBusy()) break;
-        if (drop->opacity() == kOpaque) continue;  // wetted on the way to another
-        ASSERT_EQ(drop->opacity(), KitchenCleaning::kDryDrop);
+        if (drop->pictureName() == KitchenCleaning::kWetDrop) continue;  // wetted on the way to another
+        ASSERT_EQ(drop->pictureName(), KitchenCleaning::kDryDrop);
         move(drop->position() - kMistReach);
+        EXPECT_EQ(drop->pictureName(), KitchenCleaning::kWetDrop);
         EXPECT_EQ(drop->opacity(), kOpaque);
     }
     EXPECT_FALSE(level().isBusy());

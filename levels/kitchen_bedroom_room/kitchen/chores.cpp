@@ -194,13 +194,16 @@ void KitchenCleaning::Tool5_Action() {
 
 void KitchenCleaning::Tool6_Action() {
     for (Sprite* drop : drops_) {
-        if (!isToDo(*drop) || !worksOn(*tool(Stage::WaterSpray).use, *drop)) continue;
+        if (!isToDo(*drop) || !reachesDirt(*tool(Stage::WaterSpray).use, *drop)) continue;
+        drop->setPicture(kWetDrop);
         drop->setOpacity(kOpaque);
         drop->setTag(kWet);
         logDebug("counter %d", ++stage_counter);
         if (stage_counter != kEnoughDrops) continue;
         for (Sprite* dry : drops_) {
-            if (isToDo(*dry)) dry->setOpacity(0);
+            if (!isToDo(*dry)) continue;
+            dry->setOpacity(0);
+            dry->setPicture(kWetDrop);
         }
         return retireTool(0.3s, 1s);
     }

@@ -27,7 +27,9 @@ void KitchenCleaning::ToolCome(Stage stage, Seconds wait) {
 // Unseen, they would give the child nothing to aim at.
 void KitchenCleaning::showDryDrops() {
     for (Sprite* drop : drops_) {
-        if (isToDo(*drop)) drop->setOpacity(kDryDrop);
+        if (!isToDo(*drop)) continue;
+        drop->setPicture(kDryDrop);
+        drop->setOpacity(kOpaque);
     }
 }
 

@@ -33,8 +33,9 @@ public:
     static constexpr int kSwept = 20;
     /// Dirt this faint or fainter cannot be seen, so it counts as clean.
     static constexpr int kFaintest = 39;
-    /// How a dry drop shows while the water spray is in play: enough to aim at, far from wet.
-    static constexpr int kDryDrop = 110;
+    /// How a dry drop shows while the water spray is in play: a pale, dashed drop to aim at.
+    static constexpr const char* kDryDrop = "QE_Water_drop_dry.png";
+    static constexpr const char* kWetDrop = "QE_Water_drop.png";
     /// The towel spots on the tablecloth, by index: the table's close-up wipes them.
     static constexpr std::array<std::size_t, 3> kTowelSpotsOnTable{1, 2, 3};
 
