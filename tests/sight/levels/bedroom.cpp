@@ -8,6 +8,11 @@ namespace {
 
 using Bedroom = BedroomCleaning;
 
+/// The new bulb is tapped once it has come down into the close-up.
+bool newBulbHasCome(Game& game) {
+    return atStage<Bedroom>(Bedroom::TapNewBulb)(game) && game.sprite("NewBulb_merin.png").isIdle();
+}
+
 const bool added = addLevel({
     .number = 8,
     .name = "bedroom",
@@ -29,7 +34,7 @@ const bool added = addLevel({
              .watch = {{"bulb_break_merin.png", Shows::Moving}},
              .once = true},
             {.name = "new bulb",
-             .reached = atStage<Bedroom>(Bedroom::TapNewBulb),
+             .reached = newBulbHasCome,
              .dirt = {"NewBulb_merin.png"},
              .watch = {{"NewBulb_merin.png", Shows::Moving}},
              .once = true},
@@ -61,7 +66,7 @@ const bool added = addLevel({
             {.name = "sticker",
              .reached = atStage<Bedroom>(Bedroom::TapSticker),
              .dirt = {"sticker_merin.png"},
-             .watch = {{"sticker_merin.png", Shows::Moving}},
+             .watch = {{"sticker_merin.png", Shows::Moving}, {"sticker_dust_merin.png", Shows::Appearing}},
              .once = true},
             {.name = "sticker spray",
              .reached = atStage<Bedroom>(Bedroom::PickStickerSpray),
