@@ -691,8 +691,9 @@ private:
                 break;
             }
             if (!followOnce(*session, path)) {
-                row_.hint = {false, "round " + std::to_string(rounds + 1) + ": nothing happens on the way to or at the end " +
-                                        at(path.back()) + " of the hand from " + at(path.front())};
+                row_.hint = {false, "round " + std::to_string(rounds + 1) +
+                                        ": nothing happens on the way to or at the end " + at(path.back()) +
+                                        " of the hand from " + at(path.front())};
                 break;
             }
             if (chore_.once) {
@@ -740,13 +741,14 @@ private:
     /// An arrow or a ring shows where the tool goes: it is taken from where it waits, its working end brought
     /// there and wiggled within 15 units.
     bool bringToPoint(Session& session, Vec2 point) {
+        const Marks start = session.marks();
         if (!session.take(std::nullopt)) return false;
         if (session.bringEndTo(point) == Session::Reach::OffScreen) return false;
-        // What the taking sets going, such as a progress panel sliding in, is not the tool at work.
+        // Done on the way there is done all the same, as a nail struck at the first touch.
+        bool went = Session::advanced(start, session.marks());
         session.wait(0.5s);
         const Marks before = session.marks();
         const Vec2 middle = session.finger();
-        bool went = false;
         for (int i = 0; i < kHintMoves && !(went && chore_.once); ++i) {
             const double angle = i * 2.399963;
             const double radius = kHintWiggle * (1 + i % 3) / 3;
