@@ -221,6 +221,18 @@ TEST_F(Bedroom, TheStickersGlueTakes216SpraysAndItsArrowGoesAtTheFirst) {
     EXPECT_NEAR(secondsUntilStage(Stage::PickDropHanky), 2, kAFrame);
 }
 
+TEST_F(Bedroom, TheGluesArrowComesBackWhenTheSprayIsLetGo) {
+    settleAt(Stage::PickStickerSpray);
+    const Sprite& glue = sprite("sticker_dust_merin.png");
+    const Sprite& arrow = sprite("aerrow.png");
+    down({61, 112});
+    rubAt(glue.position() - Vec2{55, 32}, 3);
+    EXPECT_EQ(arrow.opacity(), 0);
+    up();
+    EXPECT_TRUE(waitUntil([&] { return arrow.isVisible() && arrow.opacity() > 0; }));
+    EXPECT_LT(std::abs(arrow.position().x - glue.position().x), 1);
+}
+
 TEST_F(Bedroom, TheArrowOverTheDropsGoesWithThem) {
     playTo(Stage::WipingDrops);
     const Sprite& arrow = sprite("aerrow.png");
