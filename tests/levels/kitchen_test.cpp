@@ -125,12 +125,13 @@ TEST_F(Kitchen, AFingerThatFollowsTheHandPutsEveryToolToWork) {
                                     {Stage::Towel, hand().sprites("A_dust_towel_%d.png", 9)},
                                     {Stage::CobwebBrush, hand().sprites("A_dust_spider_%d.png", 3)}};
     const Sprite& pointer = sprite("Rof_hand_indicator_1.png");
-    for (const auto& [stage, dirt] : chores) {
+    for (const Chore& chore : chores) {
+        const Stage stage = chore.stage;
         playTo(stage);
         up();
-        const auto state = [&dirt] {
+        const auto state = [&chore] {
             std::vector<std::pair<int, int>> all;
-            for (const Sprite* spot : dirt) all.emplace_back(spot->opacity(), spot->tag());
+            for (const Sprite* spot : chore.dirt) all.emplace_back(spot->opacity(), spot->tag());
             return all;
         };
         ASSERT_TRUE(waitUntil([&] { return pointer.opacity() == kOpaque; }));

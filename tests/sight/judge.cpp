@@ -204,12 +204,13 @@ public:
     std::optional<Vec2> fingertip(const Frame& frame, bool points = false) const {
         for (const bool pointing : {false, true}) {
             if (pointing && !points) break;
-            for (auto it = frame.items.rbegin(); it != frame.items.rend(); ++it) {
-                if (!contains(cues_, it->name) || contains(kPointCues, it->name) != pointing ||
-                    it->opacity < kVisible || !kReach.contains(it->box().centre())) {
+            for (std::size_t i = frame.items.size(); i-- > 0;) {
+                const Shown& shown = frame.items[i];
+                if (!contains(cues_, shown.name) || contains(kPointCues, shown.name) != pointing ||
+                    shown.opacity < kVisible || !kReach.contains(shown.box().centre())) {
                     continue;
                 }
-                if (const auto mark = it->mark()) return mark->centre();
+                if (const auto mark = shown.mark()) return mark->centre();
             }
         }
         return std::nullopt;
