@@ -724,11 +724,16 @@ private:
         for (const Vec2 point : path) session.move(point);
         // What the finger does on the way counts as much as what it does at the end.
         bool went = Session::advanced(before, session.marks());
-        const Vec2 end = path.back();
+        return wiggleAndLift(session, path.back(), before, went);
+    }
+
+    /// Wiggles within 15 units of `middle` and lifts: true if the chore has gone on since `before`, or
+    /// `went`.
+    bool wiggleAndLift(Session& session, Vec2 middle, const Marks& before, bool went) {
         for (int i = 0; i < kHintMoves && !(went && chore_.once); ++i) {
             const double angle = i * 2.399963;
             const double radius = kHintWiggle * (1 + i % 3) / 3;
-            session.move(end + Vec2{std::cos(angle) * radius, std::sin(angle) * radius});
+            session.move(middle + Vec2{std::cos(angle) * radius, std::sin(angle) * radius});
             went = went || Session::advanced(before, session.marks());
         }
         session.up();
@@ -748,20 +753,7 @@ private:
         // Done on the way there is done all the same, as a nail struck at the first touch.
         bool went = Session::advanced(start, session.marks());
         session.wait(0.5s);
-        const Marks before = session.marks();
-        const Vec2 middle = session.finger();
-        for (int i = 0; i < kHintMoves && !(went && chore_.once); ++i) {
-            const double angle = i * 2.399963;
-            const double radius = kHintWiggle * (1 + i % 3) / 3;
-            session.move(middle + Vec2{std::cos(angle) * radius, std::sin(angle) * radius});
-            went = went || Session::advanced(before, session.marks());
-        }
-        session.up();
-        for (int i = 0; i < 60 && !went; ++i) {
-            session.step();
-            went = Session::advanced(before, session.marks());
-        }
-        return went;
+        return wiggleAndLift(session, session.finger(), session.marks(), went);
     }
 
     /// With only a part that does not work over the dirt, nothing may happen.
