@@ -161,9 +161,10 @@ void ToolStageLevel::ProgressPanel_Go() {
 
 // --- Rubbing ---
 
-const Sprite& ToolStageLevel::aim(const Tool& tool, Vec2 offset) {
+const Sprite& ToolStageLevel::aim(const Tool& tool) {
     tool.use->setPosition(touch_point);
-    hitSprite_->setPosition(touch_point + offset);
+    const std::optional<PlacedMark> end = tool.use->mark();
+    hitSprite_->setPosition(end ? end->centre() : touch_point);
     return *hitSprite_;
 }
 
@@ -181,10 +182,10 @@ bool ToolStageLevel::rub(const Tool& tool, Sprite& dirt, const Stroke& stroke) {
     return true;
 }
 
-void ToolStageLevel::scrub(const Tool& tool, const Node& hitBox, Sprites spots, const Stroke& stroke,
-                           Step next) {
+void ToolStageLevel::scrub(const Tool& tool, Sprites spots, const Stroke& stroke, Step next) {
+    aim(tool);
     const auto spot = std::ranges::find_if(
-        spots, [&](const Sprite* dirt) { return isDirty(*dirt) && hitBox.intersects(*dirt); });
+        spots, [&](const Sprite* dirt) { return isDirty(*dirt) && reachesDirt(*tool.use, *dirt); });
     if (spot == spots.end() || !rub(tool, **spot, stroke)) return;
 
     arrows_[spot - spots.begin()]->putAway();

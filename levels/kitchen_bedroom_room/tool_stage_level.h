@@ -8,6 +8,7 @@
 #include "levels/common/level.h"
 #include "levels/common/praise.h"
 #include "levels/common/progress_panel.h"
+#include "levels/kitchen_bedroom_room/dirt_reach.h"
 
 namespace sudsworth {
 
@@ -22,7 +23,9 @@ public:
     /// The opacity of a thing that has been put right, and cannot be picked again.
     static constexpr int kDone = 254;
 
-    static bool isDirty(const Sprite& dirt) { return dirt.opacity() >= 10; }
+    /// Fainter than this, dirt cannot be seen, so it counts as clean.
+    static constexpr int kFaint = 40;
+    static bool isDirty(const Sprite& dirt) { return dirt.opacity() >= kFaint; }
     static bool isToDo(const Sprite& thing) { return thing.opacity() == kOpaque; }
     /// A drop runs down in two legs of random length, and fades.
     static Action trickle(Seconds legTime, int longestLeg);
@@ -138,15 +141,15 @@ protected:
 
     // --- Rubbing ---
 
-    /// Puts the tool at the touch and the hit sprite at `offset` from it.
-    const Sprite& aim(const Tool& tool, Vec2 offset);
+    /// Puts the tool at the touch and the hit sprite on its working end, where its picture marks it.
+    const Sprite& aim(const Tool& tool);
     /// The tool has met something: keeps its sound going and shows its particles.
     void work(const Tool& tool, const RubSound& rubSound);
     /// Works `dirt` down a step. True if that has made it clean, and so invisible.
     bool rub(const Tool& tool, Sprite& dirt, const Stroke& stroke);
-    /// Rubs the first dirty spot under `hitBox`. Each clean spot is celebrated and sends the tool home; the
-    /// last dismisses it, and `next` runs 2 s later.
-    void scrub(const Tool& tool, const Node& hitBox, Sprites spots, const Stroke& stroke, Step next);
+    /// Rubs the first dirty spot that the tool's working end meets. Each clean spot is celebrated and sends
+    /// the tool home; the last dismisses it, and `next` runs 2 s later.
+    void scrub(const Tool& tool, Sprites spots, const Stroke& stroke, Step next);
 
     // --- Carrying things to their place ---
 

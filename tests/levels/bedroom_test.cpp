@@ -39,7 +39,8 @@ protected:
     }
 };
 
-TEST_F(Bedroom, AWebTakesSixtyTwoMovesAcrossPicksAndSendsTheBroomHome) {
+// A web fainter than 40 cannot be seen, so it is swept away then.
+TEST_F(Bedroom, AWebTakesFiftyFourMovesAcrossPicksAndSendsTheBroomHome) {
     const Sprite& web = sprite("spider_1_merin.png");
     wait(1.2s);
     down(kBroom);
@@ -49,11 +50,12 @@ TEST_F(Bedroom, AWebTakesSixtyTwoMovesAcrossPicksAndSendsTheBroomHome) {
     EXPECT_EQ(web.opacity(), 55);
 
     down(kBroom);
-    rubAt(web.position(), 11);
+    rubAt(web.position(), 3);
     EXPECT_EQ(level().stage(), Stage::SweepingWebs);
+    EXPECT_EQ(web.opacity(), 43);
     rubAt(web.position(), 1);
     EXPECT_EQ(web.opacity(), 0);
-    EXPECT_NEAR(bar(), 33.7, 0.1);
+    EXPECT_NEAR(bar(), 29.38, 0.01);
     EXPECT_NEAR(secondsUntilStage(Stage::PickBroom), 0.6, kAFrame);
     EXPECT_TRUE(sprite("broom_pamnel_shadow_merin.png").isVisible());
     EXPECT_FALSE(sprite("broom_use_merin.png").isVisible());
@@ -174,7 +176,9 @@ TEST_F(Bedroom, TheButtonsMakeWayOnlyWhileABookFromTheFloorIsCarried) {
 
 TEST_F(Bedroom, EachNailIsHammeredOnceAndTheSecondMendsTheBed) {
     constexpr Vec2 kHammer{104, 61};
-    constexpr Vec2 kAtFirstNail{250, 330};
+    // The hammer is held at the end of its handle, its face 59 to the left and 108 above.
+    constexpr Vec2 kFace{-59, 108};
+    constexpr Vec2 kAtFirstNail = Vec2{230, 403} - kFace;
     settleAt(Stage::PickHammer);
     drag(kHammer, kAtFirstNail);
     EXPECT_NEAR(secondsUntilStage(Stage::PickHammer), 4, 2 * kAFrame);
@@ -183,7 +187,7 @@ TEST_F(Bedroom, EachNailIsHammeredOnceAndTheSecondMendsTheBed) {
     EXPECT_EQ(level().stage(), Stage::CarryingHammer);
     EXPECT_FALSE(sprite("repairt_bed_merin.png").isVisible());
 
-    move({400, 330});
+    move(Vec2{343, 410} - kFace);
     EXPECT_NEAR(secondsUntilStage(Stage::PickCushion), 5, 2 * kAFrame);
     EXPECT_EQ(recording.timesPlayed("HS_Hammer.mp3"), 10);
     EXPECT_TRUE(sprite("repairt_bed_merin.png").isVisible());
@@ -200,20 +204,33 @@ TEST_F(Bedroom, AStraightFrameCannotBeTappedAgain) {
     EXPECT_EQ(level().stage(), Stage::TapFrames);
 }
 
-TEST_F(Bedroom, TheStickersGlueTakes246SpraysAndItsArrowGoesAtTheFirst) {
+TEST_F(Bedroom, TheStickersGlueTakes216SpraysAndItsArrowGoesAtTheFirst) {
     settleAt(Stage::PickStickerSpray);
     const Sprite& glue = sprite("sticker_dust_merin.png");
-    const Vec2 nozzleOnGlue = glue.position() - Vec2{40, 20};
+    const Vec2 nozzleOnGlue = glue.position() - Vec2{55, 32};  // the mist on the glue
     down({61, 112});
     rubAt(nozzleOnGlue, 1);
     EXPECT_EQ(sprite("aerrow.png").opacity(), 0);
-    rubAt(nozzleOnGlue, 244);
+    rubAt(nozzleOnGlue, 214);
     EXPECT_EQ(level().stage(), Stage::SprayingStickerDust);
-    EXPECT_NEAR(bar(), 95.55, 0.01);
+    EXPECT_EQ(glue.opacity(), 40);
+    EXPECT_NEAR(bar(), 83.85, 0.01);
 
     rubAt(nozzleOnGlue, 1);
     EXPECT_EQ(glue.opacity(), 0);
     EXPECT_NEAR(secondsUntilStage(Stage::PickDropHanky), 2, kAFrame);
+}
+
+TEST_F(Bedroom, TheGluesArrowComesBackWhenTheSprayIsLetGo) {
+    settleAt(Stage::PickStickerSpray);
+    const Sprite& glue = sprite("sticker_dust_merin.png");
+    const Sprite& arrow = sprite("aerrow.png");
+    down({61, 112});
+    rubAt(glue.position() - Vec2{55, 32}, 3);
+    EXPECT_EQ(arrow.opacity(), 0);
+    up();
+    EXPECT_TRUE(waitUntil([&] { return arrow.isVisible() && arrow.opacity() > 0; }));
+    EXPECT_LT(std::abs(arrow.position().x - glue.position().x), 1);
 }
 
 TEST_F(Bedroom, TheArrowOverTheDropsGoesWithThem) {

@@ -17,6 +17,12 @@ constexpr Vec2 kLevelButton{45, 720};
 /// From the finger to what it carries.
 constexpr Vec2 kLift{0, 110};
 constexpr const char* kMusic = "background_music_01.mp3";
+/// From the finger to where each tool works, as its picture marks it.
+constexpr Vec2 kPanReach{30, -84};
+constexpr Vec2 kBristlesReach{0, -90};
+constexpr Vec2 kMopReach{0, -73};
+constexpr Vec2 kMistReach{-80, 105};
+constexpr Vec2 kDusterReach{70, 110};
 
 class Kitchen : public LevelTest<KitchenCleaning, 7> {
 protected:
@@ -63,7 +69,7 @@ TEST_F(Kitchen, TheArrowLeadsThroughTheTrashAndTheBinGivesWayToDustpanAndBroom) 
     wait(6s);
     EXPECT_EQ(recording.timesPlayed("Entry_SFX.mp3"), 3) << "the bin leaves and two tools come, once each";
     EXPECT_GT(thumb(Stage::Trash).boundingBox().left, kDesignSize.width);
-    EXPECT_EQ(handTarget(), sprite("KV_Dust_1.png").position());
+    EXPECT_LT((handTarget() - (sprite("KV_Dust_1.png").position() - kPanReach)).length(), 0.001);
 }
 
 TEST_F(Kitchen, ThingsCaughtOnTheirWayBackStillComeToRestWhereTheyLay) {
@@ -93,7 +99,7 @@ TEST_F(Kitchen, TheBroomSweepsOnlyThePileThatTheDustpanLiesBeside) {
     up();
 
     drag(kDustpanHome, second.position() + Vec2{-30, 80});
-    EXPECT_EQ(handTarget(), second.position());
+    EXPECT_LT((handTarget() - (second.position() - kBristlesReach)).length(), 0.001);
     down(kToolHome);
     move(first.position() + Vec2{0, 115});
     EXPECT_TRUE(level().isBusy());
@@ -103,6 +109,44 @@ TEST_F(Kitchen, TheBroomSweepsOnlyThePileThatTheDustpanLiesBeside) {
     EXPECT_TRUE(first.isVisible());
     EXPECT_FALSE(second.isVisible());
     EXPECT_TRUE(inPan.isVisible());
+}
+
+// A child takes the tool where the hand begins, goes along with it and rubs a little where it ends.
+TEST_F(Kitchen, AFingerThatFollowsTheHandPutsEveryToolToWork) {
+    struct Chore {
+        Stage stage;
+        std::vector<Sprite*> dirt;
+    };
+    const std::vector<Chore> chores{{Stage::Dustpan, {}},
+                                    {Stage::Broom, {}},
+                                    {Stage::PantrySpray, {}},
+                                    {Stage::Mop, hand().sprites("A_dust_mop_%d.png", 9)},
+                                    {Stage::WaterSpray, sprites("QE_Water_drop.png")},
+                                    {Stage::Towel, hand().sprites("A_dust_towel_%d.png", 9)},
+                                    {Stage::CobwebBrush, hand().sprites("A_dust_spider_%d.png", 3)}};
+    const Sprite& pointer = sprite("Rof_hand_indicator_1.png");
+    for (const Chore& chore : chores) {
+        const Stage stage = chore.stage;
+        playTo(stage);
+        up();
+        const auto state = [&chore] {
+            std::vector<std::pair<int, int>> all;
+            for (const Sprite* spot : chore.dirt) all.emplace_back(spot->opacity(), spot->tag());
+            return all;
+        };
+        ASSERT_TRUE(waitUntil([&] { return pointer.opacity() == kOpaque; }));
+        const Vec2 from = pointer.position();
+        const Vec2 to = handTarget();
+        ASSERT_TRUE(waitUntil([&] { return thumb(stage).isVisible() && thumb(stage).isIdle(); }));
+        const auto before = state();
+        down(from);
+        for (int step = 1; step <= 20; ++step) move(from + (to - from) * (step / 20.0));
+        const auto hasGoneOn = [&] { return !level().isBusy() || state() != before; };
+        for (int wiggle = 0; wiggle < 60 && !hasGoneOn(); ++wiggle) {
+            move(to + Vec2{wiggle % 2 == 0 ? 10.0 : -10.0, wiggle % 4 < 2 ? 10.0 : -10.0});
+        }
+        EXPECT_TRUE(hasGoneOn()) << "stage " << static_cast<int>(stage);
+    }
 }
 
 TEST_F(Kitchen, AToolCaughtOnItsWayHomeStaysInTheHand) {
@@ -122,20 +166,17 @@ TEST_F(Kitchen, AToolCaughtOnItsWayHomeStaysInTheHand) {
 TEST_F(Kitchen, AFinishedToolCannotBePickedUpAgain) {
     for (const Stage stage : {Stage::Mop, Stage::WaterSpray, Stage::Towel, Stage::CobwebBrush}) {
         playTo(stage);
-        const Vec2 rest = fingers().at(0);
-        wait(1s);
-        // A second finger lands on the tool's place just after each of the player's moves, in the same frame.
-        aroundStep = [&] {
-            engine.touches().down(1, rest);
-            engine.step();
-        };
         const Sprite& waiting = thumb(stage);
-        const auto hasLeft = [&] { return waiting.position().x > kDesignSize.width; };
+        const Vec2 rest = waiting.position();
+        finish(stage);
+        // A second finger taps the tool's place in every frame until the tool has gone.
         recording.clear();
-        ASSERT_TRUE(
-            playUntil(*this, [&] { return hasLeft() || recording.timesPlayed("button_touch.mp3") > 0; }));
-        ASSERT_TRUE(hasLeft()) << static_cast<int>(stage);
-        aroundStep = nullptr;
+        while (waiting.position().x < kDesignSize.width && recording.timesPlayed("button_touch.mp3") == 0) {
+            down(rest, 1);
+            up(1);
+        }
+        EXPECT_EQ(recording.timesPlayed("button_touch.mp3"), 0) << static_cast<int>(stage);
+        up();
     }
 }
 
@@ -143,17 +184,48 @@ TEST_F(Kitchen, TheMopWorksEverySpotUnderItAndKeepsItsWorkWhenLetGo) {
     playTo(Stage::Mop);
     const auto spots = hand().sprites("A_dust_mop_%d.png", 9);
     recording.clear();
-    rubAt({660, 60}, 50);  // over spots 1, 3 and 6
+    constexpr Vec2 kOverSpots136 = Vec2{660, 85} - kMopReach;
+    rubAt(kOverSpots136, 50);
     EXPECT_EQ(recording.timesPlayed("tooth_brush4.mp3"), 0) << "the first second after a pick is silent";
-    rubAt({660, 60}, 194);
-    EXPECT_EQ(recording.timesPlayed("tooth_brush4.mp3"), 9);
-    EXPECT_EQ(spots[0]->opacity(), 11);
-    rubAt({660, 60}, 1);
+    rubAt(kOverSpots136, 165);
+    EXPECT_EQ(spots[0]->opacity(), 40);
+    rubAt(kOverSpots136, 1);
     up();
     for (const int done : {0, 2, 5}) EXPECT_EQ(spots[done]->opacity(), 0);
     EXPECT_EQ(recording.timesPlayed("tool_complete.mp3"), 3);
-    EXPECT_EQ(handTarget(), spots[1]->position());
-    EXPECT_NEAR(bar(), 33.33, 0.01);
+    EXPECT_LT((handTarget() - (spots[1]->position() - kMopReach)).length(), 0.001);
+    EXPECT_NEAR(bar(), 29.39, 0.01);
+}
+
+TEST_F(Kitchen, WhatTheTableCloseUpWipedIsGoneFromTheRoomAndTheTowelDoesTheRest) {
+    const auto towelSpots = hand().sprites("A_dust_towel_%d.png", 9);
+    playTo(Stage::Mop);
+    EXPECT_EQ(sprite("KV_4_dust_pantry.png").opacity(), 0);
+    for (std::size_t spot = 0; spot < towelSpots.size(); ++spot) {
+        const bool isOnTable = spot >= 1 && spot <= 3;
+        EXPECT_EQ(towelSpots[spot]->opacity(), isOnTable ? 0 : kOpaque) << spot + 1;
+    }
+    finish(Stage::Towel);
+    EXPECT_EQ(bar(), 100);
+    EXPECT_EQ(level().stage(), Stage::Towel) << "the towel is done, though it wiped only six spots";
+}
+
+// Until the spray wets them, the dry drops show as pale, dashed drops, so that a child sees where to aim.
+TEST_F(Kitchen, DryDropsShowOnlyWhileTheWaterSprayIsInPlay) {
+    const auto drops = hand().sprites("QE_Water_drop.png");
+    const auto shown = [&] {
+        return std::ranges::count_if(drops, [](const Sprite* d) { return d->opacity() > 0; });
+    };
+    playTo(Stage::Mop);
+    EXPECT_EQ(shown(), 0);
+    wait(8s);  // the mop has come, and nothing has wetted the drops
+    EXPECT_EQ(shown(), 0);
+    finish(Stage::Mop);
+    wait(4s);
+    EXPECT_EQ(std::ranges::count(drops, KitchenCleaning::kDryDrop, &Sprite::pictureName), 28);
+    EXPECT_EQ(shown(), 28);
+    finish(Stage::WaterSpray);
+    EXPECT_EQ(shown(), 26);
 }
 
 TEST_F(Kitchen, TwentySixDropsAreEnoughAndTheTowelLeavesNone) {
@@ -164,7 +236,7 @@ TEST_F(Kitchen, TwentySixDropsAreEnoughAndTheTowelLeavesNone) {
     EXPECT_EQ(wetDrops(), 26);
     EXPECT_THAT(speaker.audibleLoops(), ElementsAre(kMusic));
     playTo(Stage::Towel);
-    rubAt(Vec2{315, 335} - Vec2{0, 150}, 1);  // between the two drops under the stove
+    rubAt({315, 335}, 1);  // between the two drops under the stove
     EXPECT_EQ(wetDrops(), 24);
     finish(Stage::Towel);
     EXPECT_EQ(wetDrops(), 0);
@@ -197,15 +269,17 @@ TEST_F(Kitchen, AnItemFitsOnlyItsOwnPlaceWhichThenShowsInColour) {
     EXPECT_TRUE(arrowIsOver(sprite("Move_Item_Thumb_3.png")));
 }
 
-// The drops cannot be seen until they are wet, so the stains are all that a child has to go by.
-TEST_F(Kitchen, OnePassOfTheNozzleAcrossEachStainFindsEnoughDrops) {
-    constexpr Vec2 kNozzle{-30, 150};
+// The dry drops show where they are; the mist that meets one wets it.
+TEST_F(Kitchen, SprayingEachDryDropWhereItShowsWetsIt) {
+    const auto drops = hand().sprites("QE_Water_drop.png");
     playTo(Stage::WaterSpray);
-    for (const Sprite* stain : hand().sprites("A_dust_towel_%d.png", 9)) {
-        const Rect box = stain->boundingBox();
-        for (int step = 0; box.left + 20 * step < box.right; ++step) {
-            move(Vec2{box.left + 20 * step, box.centre().y} - kNozzle);
-        }
+    for (const Sprite* drop : drops) {
+        if (!level().isBusy()) break;
+        if (drop->pictureName() == KitchenCleaning::kWetDrop) continue;  // wetted on the way to another
+        ASSERT_EQ(drop->pictureName(), KitchenCleaning::kDryDrop);
+        move(drop->position() - kMistReach);
+        EXPECT_EQ(drop->pictureName(), KitchenCleaning::kWetDrop);
+        EXPECT_EQ(drop->opacity(), kOpaque);
     }
     EXPECT_FALSE(level().isBusy());
 }
@@ -233,8 +307,8 @@ TEST_F(Kitchen, LogsTouchesAndWork) {
     tap({10, 20.5});
     playTo(Stage::CobwebBrush);
     setLogSink(before);
-    for (const char* line : {"WaterDrop[1]->setPosition(Vec2(POSX*10.00,POSY*20.50));", "tmp_cnt 2205",
-                             "counter 26", "tmp cnt 2206"}) {
+    for (const char* line : {"WaterDrop[1]->setPosition(Vec2(POSX*10.00,POSY*20.50));", "tmp_cnt 1944",
+                             "counter 26", "tmp cnt 1945"}) {
         EXPECT_EQ(std::ranges::count(lines, line), 1) << line;
     }
 }
@@ -276,7 +350,7 @@ TEST_F(KitchenTable, OpensOverThePausedKitchenWhichCarriesOnOnceItIsClean) {
     EXPECT_EQ(dust.opacity(), kOpaque);
     wait(0.15s);
     EXPECT_EQ(dust.opacity(), 0);
-    EXPECT_EQ(handTarget(), sprite("A_dust_mop_1.png").position());
+    EXPECT_LT((handTarget() - (sprite("A_dust_mop_1.png").position() - kMopReach)).length(), 0.001);
 }
 
 TEST_F(KitchenTable, IsSprayedThenBrushedHalfCleanThenWiped) {
@@ -303,8 +377,8 @@ TEST_F(KitchenTable, IsSprayedThenBrushedHalfCleanThenWiped) {
     EXPECT_EQ(handTarget("hand_indicator_1.png"), (Vec2{435.424, 60.209} - Vec2{0, 40}));
 
     playTo(TableStage::Wiping);
-    rubAt(kFirstPatch, 120);
-    EXPECT_EQ(dirt.opacity(), 6);
+    rubAt(kFirstPatch, 86);
+    EXPECT_EQ(dirt.opacity(), 40) << "the faintest that still shows";
     rubAt(kFirstPatch, 1);
     EXPECT_EQ(dirt.opacity(), 0);
 }

@@ -49,7 +49,7 @@ TEST_F(Room, GarbageInTheBinCannotBeCountedAgainAndAllTenPiecesLeaveWithIt) {
 TEST_F(Room, AToolTappedAsItSlidesInComesToRestWhereItCanBePickedAgain) {
     const std::tuple<Stage, const char*, Vec2> tools[]{
         {Stage::PickMop, "mop_merin.png", kToolRest},
-        {Stage::PickWallDustTool, "wall_dust_tool_merin.png", {123, 59}},
+        {Stage::PickWallDustTool, "wall_dust_tool_merin.png", kToolRest},
         {Stage::PickShower, "shower_merin.png", kToolRest},
         {Stage::PickTowel, "roomtowel_merin.png", kToolRest}};
     for (const auto& [stage, picture, rest] : tools) {
@@ -66,7 +66,7 @@ TEST_F(Room, AToolTappedAsItSlidesInComesToRestWhereItCanBePickedAgain) {
     }
 }
 
-TEST_F(Room, TheBroomRaisesDustUntilItIsLetGoAndNeeds246MovesOnTheFloor) {
+TEST_F(Room, TheBroomRaisesDustUntilItIsLetGoAndNeeds216MovesOnTheFloor) {
     constexpr Vec2 kHintedSpot{429, 202};
     pickUpAt(Stage::PickBroom);
     const Node& puffs = *sprite("floor_dust_broom_merin.png").children().front();
@@ -80,8 +80,9 @@ TEST_F(Room, TheBroomRaisesDustUntilItIsLetGoAndNeeds246MovesOnTheFloor) {
     EXPECT_EQ(sprite("hand_indicator_merin.png").opacity(), kOpaque) << "the hint comes back";
 
     down({108, 56});
-    rubAt(kHintedSpot, 145);
+    rubAt(kHintedSpot, 115);
     EXPECT_EQ(level().stage(), Stage::Sweeping);
+    EXPECT_EQ(sprite("Room_floor_dust_merin.png").opacity(), 40) << "the faintest that still shows";
     rubAt(kHintedSpot, 1);
     EXPECT_EQ(sprite("Room_floor_dust_merin.png").opacity(), 0);
     EXPECT_NEAR(secondsUntilStage(Stage::PickSpiderTool), 3.1, 2 * kAFrame);

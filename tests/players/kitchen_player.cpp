@@ -7,6 +7,8 @@ namespace {
 
 constexpr auto isToDo = KitchenCleaning::isToDo;
 constexpr auto isDirty = KitchenCleaning::isDirty;
+/// From the finger on a spray to the middle of its mist.
+constexpr Vec2 kMist{-80, 105};
 
 /// The room's own sprites of a numbered picture: not the dust in the pan, nor one whose picture has changed.
 std::vector<Sprite*> inRoom(const Hand& hand, const std::string& pattern, int count) {
@@ -65,13 +67,13 @@ void playKitchen(Hand& hand) {
 
     switch (level.stage()) {
         case Trash: return hand.dragTo(hand.sprite("KV_thumbtool_1.png"));
-        case Dustpan: return bring({30, -80}, inRoom(hand, "KV_Dust_%d.png", 3), isToDo);
-        case Broom: return bring({0, -115}, inRoom(hand, "KV_Dust_%d.png", 3), KitchenCleaning::isBesidePan);
-        case PantrySpray: return hand.dragTo(hand.sprite("KV_4_dust_pantry.png"));
-        case Mop: return bring({0, -70}, hand.sprites("A_dust_mop_%d.png", 9), isDirty);
-        case WaterSpray: return bring({-30, 150}, hand.sprites("QE_Water_drop.png"), isToDo);
-        case Towel: return bring({0, 150}, hand.sprites("A_dust_towel_%d.png", 9), isDirty);
-        case CobwebBrush: return bring({134, 210}, hand.sprites("A_dust_spider_%d.png", 3), isDirty);
+        case Dustpan: return bring({30, -84}, inRoom(hand, "KV_Dust_%d.png", 3), isToDo);
+        case Broom: return bring({0, -90}, inRoom(hand, "KV_Dust_%d.png", 3), KitchenCleaning::isBesidePan);
+        case PantrySpray: return hand.dragTo(hand.sprite("KV_4_dust_pantry.png").position() - kMist);
+        case Mop: return bring({0, -73}, hand.sprites("A_dust_mop_%d.png", 9), isDirty);
+        case WaterSpray: return bring(kMist, hand.sprites(KitchenCleaning::kDryDrop), isToDo);
+        case Towel: return bring({}, hand.sprites("A_dust_towel_%d.png", 9), isDirty);
+        case CobwebBrush: return bring({70, 110}, hand.sprites("A_dust_spider_%d.png", 3), isDirty);
         case TidyUp: return bring({0, 110}, inRoom(hand, "Move_Item_Use_%d.png", 11), isPulsing);
     }
 }

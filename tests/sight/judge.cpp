@@ -36,6 +36,9 @@ constexpr int kMaxRounds = 80;
 constexpr int kMaxRuns = 100;
 constexpr Rect kReach{1, 1, 1023, 767};
 
+/// Cues that stay where they point, an arrow's tip or a ring's middle, rather than lead the finger.
+const std::vector<std::string> kPointCues{"aerrow.png", "Rof_arrow.png", "ring_indicator.png"};
+
 const std::vector<std::string> kCommonCues{
     "QE_Hand.png",
     "Rof_hand_indicator_1.png",
@@ -207,15 +210,19 @@ public:
         return std::nullopt;
     }
 
-    /// The fingertip of the hint hand, if one shows.
-    std::optional<Vec2> fingertip(const Frame& frame) const {
-        for (std::size_t i = frame.items.size(); i-- > 0;) {
-            const Shown& shown = frame.items[i];
-            if (!contains(cues_, shown.name) || shown.opacity < kVisible ||
-                !kReach.contains(shown.box().centre())) {
-                continue;
+    /// The fingertip of the hint hand, if one shows; else, if `points`, the tip of an arrow or the middle of
+    /// a ring, which mark where the tool goes.
+    std::optional<Vec2> fingertip(const Frame& frame, bool points = false) const {
+        for (const bool pointing : {false, true}) {
+            if (pointing && !points) break;
+            for (std::size_t i = frame.items.size(); i-- > 0;) {
+                const Shown& shown = frame.items[i];
+                if (!contains(cues_, shown.name) || contains(kPointCues, shown.name) != pointing ||
+                    shown.opacity < kVisible || !kReach.contains(shown.box().centre())) {
+                    continue;
+                }
+                if (const auto mark = shown.mark()) return mark->centre();
             }
-            if (const auto mark = shown.mark()) return mark->centre();
         }
         return std::nullopt;
     }
@@ -310,11 +317,11 @@ public:
     // --- Acting ---
 
     /// Waits until the hint hand shows, for at most `limit`; where its fingertip first shows.
-    std::optional<Vec2> awaitHint(Seconds limit) {
+    std::optional<Vec2> awaitHint(Seconds limit, bool points = false) {
         for (const Seconds end = now() + limit; now() <= end; step()) {
             const Frame frame = look();
             if (isOver(frame)) return std::nullopt;
-            if (const auto tip = fingertip(frame)) return tip;
+            if (const auto tip = fingertip(frame, points)) return tip;
         }
         return std::nullopt;
     }
@@ -324,7 +331,7 @@ public:
         std::vector<Vec2> path;
         std::vector<Vec2> middles;
         for (const Seconds end = now() + 2.5s; now() <= end; step()) {
-            const std::optional<Vec2> tip = fingertip(look());
+            const std::optional<Vec2> tip = fingertip(look(), true);
             if (!tip) {
                 if (!path.empty()) break;
                 continue;
@@ -569,6 +576,7 @@ private:
     /// Rubs all that still shows, as a child would, and then sees whether the level lets the chore end.
     void cleanUp(Session& session) {
         int moves = 0;
+        int retakes = 0;
         bool rubbed = true;
         while (rubbed && moves < kCleanUpMoves && !session.isOver(session.look())) {
             rubbed = false;
@@ -577,7 +585,13 @@ private:
                 const std::optional<Vec2> point = session.locate(sample);
                 if (!point) continue;
                 if (session.isOver(session.look())) break;
-                if (tryRubbing(session, *point) == Rubbed::Lost) break;
+                if (tryRubbing(session, *point) == Rubbed::Lost) {
+                    // The tool has gone home, as some do after each clean spot: the child takes it again.
+                    session.up();
+                    session.wait(1.5s);
+                    rubbed = ++retakes <= kMaxRounds && session.take(std::nullopt);
+                    break;
+                }
                 moves += kSampleMoves;
                 rubbed = true;
             }
@@ -669,7 +683,7 @@ private:
             }
             if (session->isOver(session->look())) break;
             const std::optional<Vec2> start =
-                session->awaitHint(kCueWithin * 2 - (session->now() - waitStart));
+                session->awaitHint(kCueWithin * 2 - (session->now() - waitStart), true);
             if (!start) {
                 if (session->isOver(session->look())) break;
                 row_.hint = {false, "no hand in round " + std::to_string(rounds + 1)};
@@ -698,6 +712,7 @@ private:
     }
 
     bool followOnce(Session& session, const std::vector<Vec2>& path) {
+        if (path.size() == 1 && !chore_.tool.empty()) return bringToPoint(session, path.front());
         Marks before = session.marks();
         if (path.size() == 1 && chore_.tool.empty()) {
             session.down(path.front());
@@ -716,11 +731,16 @@ private:
             session.move(point);
             went = went || Session::advanced(before, session.marks());
         }
-        const Vec2 end = path.back();
+        return wiggleAndLift(session, path.back(), before, went);
+    }
+
+    /// Wiggles within 15 units of `middle` and lifts: true if the chore has gone on since `before`, or
+    /// `went`.
+    bool wiggleAndLift(Session& session, Vec2 middle, const Marks& before, bool went) {
         for (int i = 0; i < kHintMoves && !(went && chore_.once); ++i) {
             const double angle = i * 2.399963;
             const double radius = kHintWiggle * (1 + i % 3) / 3;
-            session.move(end + Vec2{std::cos(angle) * radius, std::sin(angle) * radius});
+            session.move(middle + Vec2{std::cos(angle) * radius, std::sin(angle) * radius});
             went = went || Session::advanced(before, session.marks());
         }
         session.up();
@@ -729,6 +749,18 @@ private:
             went = Session::advanced(before, session.marks());
         }
         return went;
+    }
+
+    /// An arrow or a ring shows where the tool goes: it is taken from where it waits, its working end brought
+    /// there and wiggled within 15 units.
+    bool bringToPoint(Session& session, Vec2 point) {
+        const Marks start = session.marks();
+        if (!session.take(std::nullopt)) return false;
+        if (session.bringEndTo(point) == Session::Reach::OffScreen) return false;
+        // Done on the way there is done all the same, as a nail struck at the first touch.
+        bool went = Session::advanced(start, session.marks());
+        session.wait(0.5s);
+        return wiggleAndLift(session, session.finger(), session.marks(), went);
     }
 
     /// With only a part that does not work over the dirt, nothing may happen.

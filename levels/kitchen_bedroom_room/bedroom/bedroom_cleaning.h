@@ -123,8 +123,8 @@ private:
     void Tool10_Action();  // the spray on what the sticker left
     void Tool11_Action();  // the hanky on the drops
     void Tool12_Action();  // the mop
-    /// Each drop that the hit sprite meets for the first time runs `drip` for ever.
-    void startDrips(const Drops& drops, Action (*drip)(Vec2 spot));
+    /// Starts the drip of each drop that the spray's mist meets, once.
+    void startDrips(const Tool& spray, const Drops& drops, Action (*drip)(Vec2 spot));
     /// Wipes the first drop under the tool. True if that has filled the bar; then all the drops are gone.
     bool wipe(const Tool& tool, const Drops& drops);
 

@@ -26,13 +26,11 @@ Action stickerDrip(Vec2 spot) {
 // --- Dry work ---
 
 void BedroomCleaning::Tool1_Action() {
-    broom_.use->setPosition(touch_point);
-    scrub(broom_, *broom_.use, webs_, {kBrushing, 0.5441333333333334}, onTo(Chore::Lamp));
+    scrub(broom_, webs_, {kBrushing, 0.5441333333333334}, onTo(Chore::Lamp));
 }
 
 void BedroomCleaning::Tool2_Action() {
-    dustHanky_.use->setPosition(touch_point);
-    scrub(dustHanky_, *dustHanky_.use, wallDust_, {kRubbing, 0.4081}, [this] {
+    scrub(dustHanky_, wallDust_, {kRubbing, 0.4081}, [this] {
         dustHanky_.thumb->setPosition(dustHanky_.home +
                                       kOffLeft);  // the drops under the sticker need it again
         ToolCome(Chore::Window);
@@ -40,7 +38,7 @@ void BedroomCleaning::Tool2_Action() {
 }
 
 void BedroomCleaning::Tool12_Action() {
-    scrub(mop_, aim(mop_, {-10, -60}), floorDust_, {kRubbing, 0.32648}, [this] { ViewComplete(); });
+    scrub(mop_, floorDust_, {kRubbing, 0.32648}, [this] { ViewComplete(); });
 }
 
 // --- The window ---
@@ -68,9 +66,8 @@ void BedroomCleaning::openWindowCloseUp() {
 }
 
 void BedroomCleaning::Tool4_Action() {
-    scrub(closeUpSpray_, aim(closeUpSpray_, {-40, 80}), closeUpDust_, {kSpraying, 0.5441333333333334},
-          onTo(Chore::WindowDrops));
-    startDrips(windowDrops_, windowDrip);
+    scrub(closeUpSpray_, closeUpDust_, {kSpraying, 0.5441333333333334}, onTo(Chore::WindowDrops));
+    startDrips(closeUpSpray_, windowDrops_, windowDrip);
 }
 
 void BedroomCleaning::Tool5_Action() {
@@ -95,14 +92,15 @@ void BedroomCleaning::peelSticker() {
 }
 
 void BedroomCleaning::Tool10_Action() {
-    if (aim(stickerSpray_, {40, 20}).intersects(*stickerDust_)) {
+    aim(stickerSpray_);
+    if (reachesDirt(*stickerSpray_.use, *stickerDust_)) {
         arrows_[0]->putAway();
         if (rub(stickerSpray_, *stickerDust_, {kSpraying, 0.39, 1})) {
             randompart(stickerDust_->position());
             dismiss(stickerSpray_, {.linger = 0.5s}, onTo(Chore::StickerDrops));
         }
     }
-    startDrips(stickerDrops_, stickerDrip);
+    startDrips(stickerSpray_, stickerDrops_, stickerDrip);
 }
 
 void BedroomCleaning::Tool11_Action() {
@@ -114,9 +112,9 @@ void BedroomCleaning::Tool11_Action() {
 
 // --- Spraying and wiping ---
 
-void BedroomCleaning::startDrips(const Drops& drops, Action (*drip)(Vec2 spot)) {
+void BedroomCleaning::startDrips(const Tool& spray, const Drops& drops, Action (*drip)(Vec2 spot)) {
     for (const auto& [sprite, spot] : drops) {
-        if (sprite->tag() == kDripping || !hitSprite_->intersects(*sprite)) continue;
+        if (sprite->tag() == kDripping || !worksOn(*spray.use, *sprite)) continue;
         sprite->setTag(kDripping);
         sprite->run(drip(spot));
     }
@@ -126,7 +124,7 @@ bool BedroomCleaning::wipe(const Tool& tool, const Drops& drops) {
     tool.use->setPosition(touch_point);
     // Unseen drops count too: there may be too few others to fill the bar.
     const auto met =
-        std::ranges::find_if(drops, [&](const Drop& drop) { return tool.use->intersects(*drop.sprite); });
+        std::ranges::find_if(drops, [&](const Drop& drop) { return reachesDirt(*tool.use, *drop.sprite); });
     if (met == drops.end()) return false;
 
     work(tool, kWiping);

@@ -70,7 +70,7 @@ void BedroomCleaning::NewBulbAniEffect() {
 void BedroomCleaning::Tool8_Action() {
     hammer_.use->setPosition(touch_point);
     for (std::size_t i = 0; i < nails_.size(); ++i) {
-        if (isToDo(*nails_[i]) && hammer_.use->intersects(*nails_[i])) return driveIn(i);
+        if (isToDo(*nails_[i]) && reachesDirt(*hammer_.use, *nails_[i])) return driveIn(i);
     }
 }
 

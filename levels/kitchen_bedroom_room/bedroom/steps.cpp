@@ -92,7 +92,9 @@ void BedroomCleaning::touchEnded() {
         case CarryingBook: return dropBook();
         case CarryingHammer: return putBack(hammer_, kSnapBack);
         case CarryingCushion: return putBack(cushion_, kSnapBack, [this] { showCushionPath(kReminderWait); });
-        case SprayingStickerDust: return putBack(stickerSpray_, kSnapBack);
+        case SprayingStickerDust:
+            // Its arrow went at the first spray; once the spray is back, it shows the glue again.
+            return putBack(stickerSpray_, kSnapBack, [this] { pointAt({&stickerDust_, 1}); });
         case WipingDrops: return putBack(dropHanky_);
         case Mopping: return putBack(mop_);
         default: return;

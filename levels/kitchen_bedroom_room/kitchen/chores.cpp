@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/jelly_bounce.h"
 #include "levels/kitchen_bedroom_room/kitchen/kitchen_cleaning.h"
 #include "levels/kitchen_bedroom_room/kitchen/table_close_up.h"
@@ -61,7 +63,7 @@ void KitchenCleaning::releaseToScript() {
 
 void KitchenCleaning::Tool2_Action() {
     for (const Pile& pile : piles_) {
-        if (!isToDo(*pile.sprite) || !tool_tip->intersects(*pile.sprite)) continue;
+        if (!isToDo(*pile.sprite) || !worksOn(*tool(Stage::Dustpan).use, *pile.sprite)) continue;
         pile.sprite->setTag(kBesidePan);
         releaseToScript();
         tool(Stage::Dustpan).use->run(sequence(hopTo(pile.panPoint), call([this] {
@@ -77,7 +79,7 @@ void KitchenCleaning::Tool3_Action() {
         return together(rotateBy(0.2s, angle), sound("TV_Cream_Sound.mp3"));
     };
     for (const Pile& pile : piles_) {
-        if (!isBesidePan(*pile.sprite) || !tool_tip->intersects(*pile.sprite)) continue;
+        if (!isBesidePan(*pile.sprite) || !worksOn(*tool(Stage::Broom).use, *pile.sprite)) continue;
         ++stage_counter;
         pile.sprite->setTag(kSwept);
         releaseToScript();
@@ -117,7 +119,7 @@ void KitchenCleaning::afterSweeping() {
 
 void KitchenCleaning::Tool4_Action() {
     Sprite* spray = tool(Stage::PantrySpray).use;
-    if (!spray->intersects(*pantryDust_)) return;
+    if (!worksOn(*spray, *pantryDust_)) return;
     releaseToScript();
 
     const Action sprayTable = sequence(jumpTo(0.3s, {603.121, 397.471}, 100), rotateTo(0.2s, -50),
@@ -127,20 +129,26 @@ void KitchenCleaning::Tool4_Action() {
         director().push(KitchanClean_Popup::createScene());
     };
     // The push pauses this scene, so what follows it waits until the close-up is over.
-    spray->run(sequence(sprayTable, after(0.2s, openCloseUp),
-                        after(0.1s, [this] { pantryDust_->setOpacity(0); }), goHome(0.3s, [this] {
+    spray->run(sequence(sprayTable, after(0.2s, openCloseUp), after(0.1s, [this] { clearTable(); }),
+                        goHome(0.3s, [this] {
                             stopLoopSound();
                             ToolOut(Stage::PantrySpray, 0s);
                             ToolCome(Stage::Mop, 1s);
                         })));
 }
 
+// What the close-up showed on the table has been wiped there, so it is gone from the room too.
+void KitchenCleaning::clearTable() {
+    pantryDust_->setOpacity(0);
+    for (const std::size_t spot : kTowelSpotsOnTable) towelSpots_[spot]->setOpacity(0);
+}
+
 // --- Mop, water spray, towel and cobweb brush ---
 
-bool KitchenCleaning::scrub(const Node& hitBox, Sprites dirt, const Scrub& stroke) {
+bool KitchenCleaning::scrub(const Sprite& tool, Sprites dirt, const Scrub& stroke) {
     bool metAny = false;
     for (Sprite* spot : dirt) {
-        if (!isDirty(*spot) || !hitBox.intersects(*spot)) continue;
+        if (!isDirty(*spot) || !reachesDirt(tool, *spot)) continue;
         metAny = true;
         playThrottled(stroke.sound, *background_);
         logDebug("%s %d", stroke.logLabel, ++scrubsLogged_);
@@ -172,7 +180,7 @@ void KitchenCleaning::retireTool(Seconds glide, Seconds linger) {
 }
 
 void KitchenCleaning::Tool5_Action() {
-    constexpr Scrub kStroke{{"tooth_brush4.mp3", 0.34s}, "tmp_cnt", 10, 0.04535};
+    constexpr Scrub kStroke{{"tooth_brush4.mp3", 0.34s}, "tmp_cnt", kFaintest, 0.04535};
     Sprite* mop = tool(Stage::Mop).use;
     if (scrub(*mop, mopSpots_, kStroke) && !hasMopSwished_) {
         hasMopSwished_ = true;  // for good: it swishes only until it is first let go
@@ -186,20 +194,29 @@ void KitchenCleaning::Tool5_Action() {
 
 void KitchenCleaning::Tool6_Action() {
     for (Sprite* drop : drops_) {
-        if (!isToDo(*drop) || !tool_tip->intersects(*drop)) continue;
+        if (!isToDo(*drop) || !reachesDirt(*tool(Stage::WaterSpray).use, *drop)) continue;
+        drop->setPicture(kWetDrop);
         drop->setOpacity(kOpaque);
         drop->setTag(kWet);
         logDebug("counter %d", ++stage_counter);
-        if (stage_counter == kEnoughDrops) return retireTool(0.3s, 1s);
+        if (stage_counter != kEnoughDrops) continue;
+        for (Sprite* dry : drops_) {
+            if (!isToDo(*dry)) continue;
+            dry->setOpacity(0);
+            dry->setPicture(kWetDrop);
+        }
+        return retireTool(0.3s, 1s);
     }
 }
 
 void KitchenCleaning::Tool7_Action() {
-    constexpr Scrub kStroke{{"towel.mp3", 0.65s}, "tmp cnt", 5, 0.0444};
-    scrub(*tool(Stage::Towel).use, towelSpots_, kStroke);
-    const bool isDone = stage_counter == std::ssize(towelSpots_);
+    constexpr Scrub kStroke{{"towel.mp3", 0.65s}, "tmp cnt", kFaintest, 0.0444};
+    const Sprite& towel = *tool(Stage::Towel).use;
+    scrub(towel, towelSpots_, kStroke);
+    // Some were wiped in the table's close-up.
+    const bool isDone = std::ranges::none_of(towelSpots_, [](const Sprite* spot) { return isDirty(*spot); });
     for (Sprite* drop : drops_) {
-        if (isDone || (drop->tag() == kWet && tool_tip->intersects(*drop))) wipeAway(*drop);
+        if (isDone || (drop->tag() == kWet && worksOn(towel, *drop))) wipeAway(*drop);
     }
     if (!isDone) return;
     wrapUpScrubbing();
@@ -207,8 +224,8 @@ void KitchenCleaning::Tool7_Action() {
 }
 
 void KitchenCleaning::Tool8_Action() {
-    constexpr Scrub kStroke{{"brush_spider.mp3", 0.76s}, "tmp cnt", 5, 0.133};
-    scrub(*tool_tip, cobwebs_, kStroke);
+    constexpr Scrub kStroke{{"brush_spider.mp3", 0.76s}, "tmp cnt", kFaintest, 0.133};
+    scrub(*tool(Stage::CobwebBrush).use, cobwebs_, kStroke);
     if (stage_counter < std::ssize(cobwebs_)) return;
     tool(Stage::CobwebBrush).use->stopAllActions();
     wrapUpScrubbing();

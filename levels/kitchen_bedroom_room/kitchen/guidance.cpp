@@ -16,10 +16,21 @@ Action slideTo(Seconds time, Vec2 target, Ease ease) {
 void KitchenCleaning::ToolCome(Stage stage, Seconds wait) {
     if (stage == Stage::TidyUp) return background_->run(after(wait, [this] { beginTidyUp(); }));
     const Action arrive = call([this, stage] {
-        if (stage != Stage::Broom && stage != Stage::CobwebBrush) ShowHandHint(stage);
+        // The broom comes while the dustpan is still to be laid; its hint follows the dustpan.
+        if (stage != Stage::Broom) ShowHandHint(stage);
         if (stage == Stage::Trash) tool(stage).use->setPosition(tool(stage).home);  // the bin's front wall
+        if (stage == Stage::WaterSpray) showDryDrops();
     });
     tool(stage).thumb->run(sequence(delay(wait), slideTo(0.5s, tool(stage).home, Ease::BackIn), arrive));
+}
+
+// Unseen, they would give the child nothing to aim at.
+void KitchenCleaning::showDryDrops() {
+    for (Sprite* drop : drops_) {
+        if (!isToDo(*drop)) continue;
+        drop->setPicture(kDryDrop);
+        drop->setOpacity(kOpaque);
+    }
 }
 
 void KitchenCleaning::ToolOut(Stage stage, Seconds wait) {
@@ -42,8 +53,11 @@ void KitchenCleaning::ShowHandHint(Stage stage) {
     switch (stage) {
         case Stage::Trash:
         case Stage::TidyUp: arrow_->ArrowIndication(*target, 0s); break;
-        case Stage::Dustpan: hint_hand->OneWayHandMove(tool(stage).home - Vec2{30, 0}, *target, 0s); break;
-        default: hint_hand->OneWayHandMove(tool(stage).home, *target, 0s);
+        // The hand ends where the finger must be for the tool's working end to meet the target.
+        case Stage::Dustpan:
+            hint_hand->OneWayHandMove(tool(stage).home - Vec2{30, 0}, *target - reach(tool(stage)), 0s);
+            break;
+        default: hint_hand->OneWayHandMove(tool(stage).home, *target - reach(tool(stage)), 0s);
     }
 }
 

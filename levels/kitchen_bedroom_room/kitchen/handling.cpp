@@ -110,7 +110,7 @@ void KitchenCleaning::carry() {
     } else {
         const Tool& held = tool(stage_);
         held.use->setPosition(touch_point + held.grip);
-        tool_tip->setPosition(held.use->position() + held.reach);
+        tool_tip->setPosition(touch_point + reach(held));
     }
 }
 
@@ -147,7 +147,13 @@ void KitchenCleaning::putBackTool() {
         held.mist->stop();
     }
     held.use->stopAllActions();
+    held.use->setRotation(0);  // its wiggle stops anywhere, and the next would wiggle about that
     held.use->run(goHome(0.3s, [this, stage = stage_] { ShowHandHint(stage); }));
+}
+
+Vec2 KitchenCleaning::reach(const Tool& tool) {
+    const std::optional<PlacedMark> end = tool.use->mark();
+    return tool.grip + (end ? end->centre() - tool.use->position() : Vec2{});
 }
 
 Action KitchenCleaning::goHome(Seconds time, std::function<void()> next) const {

@@ -8,6 +8,7 @@
 #include "levels/common/hints.h"
 #include "levels/common/level.h"
 #include "levels/common/progress_panel.h"
+#include "levels/kitchen_bedroom_room/dirt_reach.h"
 
 namespace sudsworth {
 
@@ -30,6 +31,13 @@ public:
     static constexpr int kWet = 10;
     static constexpr int kBesidePan = 10;
     static constexpr int kSwept = 20;
+    /// Dirt this faint or fainter cannot be seen, so it counts as clean.
+    static constexpr int kFaintest = 39;
+    /// How a dry drop shows while the water spray is in play: a pale, dashed drop to aim at.
+    static constexpr const char* kDryDrop = "QE_Water_drop_dry.png";
+    static constexpr const char* kWetDrop = "QE_Water_drop.png";
+    /// The towel spots on the tablecloth, by index: the table's close-up wipes them.
+    static constexpr std::array<std::size_t, 3> kTowelSpotsOnTable{1, 2, 3};
 
     static bool isToDo(const Sprite& thing) { return thing.tag() == kToDo; }
     static bool isBesidePan(const Sprite& pile) { return pile.tag() == kBesidePan; }
@@ -48,8 +56,8 @@ private:
         Sprite* thumb = nullptr;
         Sprite* use = nullptr;
         Vec2 home;
-        /// From the finger to the use sprite, and from there to the tool tip.
-        Vec2 grip, reach;
+        /// From the finger to the use sprite.
+        Vec2 grip;
         /// Only the two sprays have one.
         ParticleSystem* mist = nullptr;
     };
@@ -86,6 +94,8 @@ private:
     static constexpr Vec2 kPanelOut{-500, 374};
 
     const Tool& tool(Stage stage) const { return tools_[static_cast<std::size_t>(stage) - 1]; }
+    /// From the finger to where the tool works, as its picture marks it.
+    static Vec2 reach(const Tool& tool);
     static std::string thumbPicture(Stage stage);
     static std::string usePicture(Stage stage);
 
@@ -121,6 +131,7 @@ private:
     void sweepIntoPan(const Pile& pile);
     void afterSweeping();
     void Tool4_Action();
+    void clearTable();
     void Tool5_Action();
     void Tool6_Action();
     void Tool7_Action();
@@ -129,8 +140,8 @@ private:
     void settle(const Loose& item);
     /// The tool has met its target: it leaves the hand and does the rest by itself.
     void releaseToScript();
-    /// True if `hitBox` met any of the dirt.
-    bool scrub(const Node& hitBox, Sprites dirt, const Scrub& stroke);
+    /// True if the tool's working end met any of the dirt.
+    bool scrub(const Sprite& tool, Sprites dirt, const Scrub& stroke);
     void wrapUpScrubbing();
     /// Ends the stage of a tool that works until its last target is done. The tool lingers at home before it
     /// leaves, and the next stage comes a second after that.
@@ -140,6 +151,7 @@ private:
     void ToolCome(Stage stage, Seconds wait);
     void ToolOut(Stage stage, Seconds wait);
     void beginTidyUp();
+    void showDryDrops();
     void ShowHandHint(Stage stage);
     /// Of the first thing still to do in that stage.
     std::optional<Vec2> hintTarget(Stage stage) const;

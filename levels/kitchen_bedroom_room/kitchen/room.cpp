@@ -6,18 +6,19 @@
 namespace sudsworth {
 namespace {
 
+/// A tool works where its picture marks it; the finger holds its handle, bottle or cloth.
 struct ToolPlan {
-    Vec2 home, grip, reach;
+    Vec2 home, grip;
 };
 constexpr std::array<ToolPlan, 8> kTools{{
-    {{939.048, 100.905}, {}, {}},               // bin
-    {{861.13, 106.952}, {30, -30}, {0, -50}},   // dustpan
-    {{945.306, 139.672}, {}, {0, -115}},        // broom
-    {{955.185, 93.599}, {0, 50}, {0, 50}},      // pantry spray
-    {{953.547, 118.613}, {}, {0, -70}},         // mop
-    {{955.185, 93.599}, {0, 90}, {-30, 60}},    // water spray
-    {{919.426, 68.7}, {0, 150}, {}},            // towel
-    {{965.077, 140.079}, {64, 130}, {70, 80}},  // cobweb brush
+    {{939.048, 100.905}, {}},        // bin
+    {{861.13, 106.952}, {30, -30}},  // dustpan
+    {{945.306, 139.672}, {}},        // broom
+    {{955.185, 93.599}, {0, 50}},    // pantry spray
+    {{953.547, 118.613}, {}},        // mop
+    {{955.185, 93.599}, {0, 50}},    // water spray
+    {{919.426, 68.7}, {}},           // towel
+    {{965.077, 140.079}, {0, 30}},   // cobweb brush, by the middle of its stick
 }};
 
 struct PilePlan {
@@ -69,13 +70,14 @@ constexpr std::array<Vec2, 9> kMopSpots{{
     {864.409, 42.322},
     {460.154, 107.926},
 }};
+/// Drops 16 to 18 and 25 to 28 lie low on the upper cupboard's doors, clear of the top strip.
 constexpr std::array<Vec2, 28> kDropSpots{{
     {65.25, 473.09},  {105.16, 458.75}, {112.07, 331.78}, {158.13, 355.33}, {20.72, 278.53},
     {297.07, 335.87}, {332.38, 333.83}, {218.77, 241.66}, {259.45, 247.81}, {478.99, 312.32},
     {518.14, 305.15}, {551.92, 299.01}, {640.19, 284.67}, {644.03, 235.52}, {646.33, 182.27},
-    {690.09, 730.11}, {748.43, 739.33}, {736.91, 669.7},  {756.1, 286.72},  {863.57, 392.19},
-    {76.76, 430.08},  {123.59, 497.67}, {530.42, 244.74}, {18.42, 221.18},  {690.86, 695.3},
-    {679.34, 693.25}, {662.45, 739.33}, {772.22, 711.68},
+    {690.09, 630.11}, {748.43, 639.33}, {736.91, 569.7},  {756.1, 286.72},  {863.57, 392.19},
+    {76.76, 430.08},  {123.59, 497.67}, {530.42, 244.74}, {18.42, 221.18},  {690.86, 595.3},
+    {679.34, 593.25}, {662.45, 639.33}, {772.22, 611.68},
 }};
 constexpr std::array<Vec2, 9> kTowelSpots{{
     {89.923, 447.756},
@@ -85,7 +87,7 @@ constexpr std::array<Vec2, 9> kTowelSpots{{
     {323.059, 321.348},
     {247.925, 228.717},
     {322.12, 327.644},
-    {728.286, 695.338},
+    {728.286, 668},  // low on the cupboard door, clear of the top strip
     {72.269, 284.726},
 }};
 constexpr std::array<Vec2, 3> kCobwebSpots{{{980.209, 401.121}, {452.391, 612.298}, {212.869, 486.212}}};
@@ -117,9 +119,9 @@ std::string KitchenCleaning::usePicture(Stage stage) {
 void KitchenCleaning::buildTools() {
     for (int i = 0; i < std::ssize(tools_); ++i) {
         const auto stage = static_cast<Stage>(i + 1);
-        const auto& [home, grip, reach] = kTools[i];
+        const auto& [home, grip] = kTools[i];
         tools_[i] = {addSprite(thumbPicture(stage), home + Vec2{600, 0}, {.z = 5}),
-                     addSprite(usePicture(stage), kFarAway, {.z = 7}), home, grip, reach};
+                     addSprite(usePicture(stage), kFarAway, {.z = 7}), home, grip};
         if (stage != Stage::PantrySpray && stage != Stage::WaterSpray) continue;
         tools_[i].mist =
             tools_[i].use->addParticles("SprayParticle_ZUTR.plist", {3, 150}, {.visible = false});
@@ -127,6 +129,7 @@ void KitchenCleaning::buildTools() {
     }
     tool(Stage::Broom).thumb->setTag(kOutOfPlay);  // until the dustpan lies ready
     preload("KV_usetool_5_1.png");
+    preload(kDryDrop);
 }
 
 void KitchenCleaning::buildDirt() {

@@ -146,7 +146,7 @@ void KitchanClean_Popup::showHint(Seconds wait) {
 
 void KitchanClean_Popup::spray() {
     Sprite* bottle = tool().use;
-    if (!bottle->intersects(*sprayZone_)) return;
+    if (!worksOn(*bottle, *sprayZone_)) return;  // the mist, not the bottle
     if (!hasSprayPumped_) {
         hasSprayPumped_ = true;  // for good: it pumps only until it is first let go
         bottle->run(forever(animate({"QE_K_SprayThumb_1.png", "QE_K_SprayThumb.png"}, 0.11s)));
@@ -173,7 +173,8 @@ void KitchanClean_Popup::brush() {
 }
 
 void KitchanClean_Popup::wipe() {
-    if (!workPatches({{{"towel.mp3", 0.65s}, 0.102}, 5, 0})) return;
+    // Fainter than 40, a patch cannot be seen, so it counts as wiped.
+    if (!workPatches({{{"towel.mp3", 0.65s}, 0.102}, 39, 0})) return;
     toolEndParticle({456, 390});
     ToolOut([this] {
         viewComplete_Particle();
@@ -183,7 +184,7 @@ void KitchanClean_Popup::wipe() {
 
 bool KitchanClean_Popup::workPatches(const Pass& pass) {
     for (const auto& [dirt, zone] : patches_) {
-        if (zone->opacity() == 0 || !tool().use->intersects(*zone)) continue;
+        if (zone->opacity() == 0 || !worksOn(*tool().use, *zone)) continue;
         rub(tool(), *zone, pass.stroke);
         dirt->setOpacity(zone->opacity());
         if (zone->opacity() > pass.doneAt) continue;

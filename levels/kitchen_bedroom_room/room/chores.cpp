@@ -26,8 +26,8 @@ void RoomCleaning::Tool2_Action() {
 }
 
 void RoomCleaning::Tool3_Action() {
-    broom_.use->setPosition(touch_point);
-    if (!broom_.use->intersects(*floorDust_) || !rub(broom_, *floorDust_, {kRubbing, 0.39, 1})) return;
+    aim(broom_);
+    if (!reachesDirt(*broom_.use, *floorDust_) || !rub(broom_, *floorDust_, {kRubbing, 0.39, 1})) return;
     randompart({446, 436});
     sound_throttle->stopAllActions();  // the next tool's sound may start at once
     dismiss(broom_, {.linger = 0.5s, .rest = 0.5s}, [this] { run(after(0.6s, onTo(Chore::Webs))); });
@@ -42,19 +42,34 @@ void RoomCleaning::Tool5_Action() {
 }
 
 void RoomCleaning::scrubSpots(const Tool& tool, Sprites spots, Chore next) {
-    tool.use->setPosition(touch_point);
-    scrub(tool, *tool.use, spots, {kBrushing, 0.4081}, onTo(next));
+    scrub(tool, spots, {kBrushing, 0.4081}, onTo(next));
 }
 
 // --- The window ---
 
+Sprite* RoomCleaning::dropUnderMist() const {
+    const auto met =
+        std::ranges::find_if(drops_, [&](const Sprite* drop) { return reachesDirt(*shower_.use, *drop); });
+    if (met != drops_.end()) return *met;
+    // The glass between the drops gets wet too: the nearest drop takes the water.
+    const std::optional<PlacedMark> mist = workingEnd(*shower_.use);
+    const Rect glass = glass_->dust().screenBox();
+    constexpr double kFrame = 12;  // the dust does not quite reach the window's frame
+    if (!mist ||
+        !mist->meets({glass.left + kFrame, glass.bottom + kFrame, glass.right - kFrame, glass.top - kFrame}))
+        return nullptr;
+    return *std::ranges::min_element(drops_, {}, [&](const Sprite* drop) {
+        return (drop->screenBox().centre() - mist->centre()).length();
+    });
+}
+
 void RoomCleaning::Tool6_Action() {
-    const Sprite& tip = aim(shower_, {40, 20});
-    const auto met = std::ranges::find_if(drops_, [&](const Sprite* drop) { return tip.intersects(*drop); });
-    if (met == drops_.end()) return;
+    aim(shower_);
+    Sprite* met = dropUnderMist();
+    if (met == nullptr) return;
 
     work(shower_, kSpraying);
-    (*met)->setOpacity((*met)->opacity() - kDropStep);  // an unseen drop wraps round, and so appears
+    met->setOpacity(met->opacity() - kDropStep);  // an unseen drop wraps round, and so appears
     progress_->advance(0.39);
     if (progress_->percentage() <= kWetPercentage) return;
 

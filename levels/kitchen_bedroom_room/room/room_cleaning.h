@@ -66,8 +66,10 @@ private:
     void Tool3_Action();  // the broom on the floor dust
     void Tool4_Action();  // the spider tool on the webs
     void Tool5_Action();  // the wall-dust tool on the wall dust
-    void Tool6_Action();  // the shower on the window
-    void Tool7_Action();  // the towel on the window
+    void Tool6_Action();
+    /// The drop that the shower's mist wets.
+    Sprite* dropUnderMist() const;  // the shower on the window
+    void Tool7_Action();            // the towel on the window
     void scrubSpots(const Tool& tool, Sprites spots, Chore next);
     void wipeDrops();
     void finishWindow();

@@ -4,8 +4,6 @@ namespace sudsworth {
 namespace {
 
 constexpr Vec2 kBinMouth{108, 256};
-/// The wall-dust tool, let go, hangs on its own hook rather than at the tools' rest.
-constexpr Vec2 kWallDustToolHook{123, 59};
 /// The shower comes once the close-up has opened, and both window hints wait that much longer.
 constexpr Seconds kCloseUpWait = 1s;
 
@@ -70,7 +68,7 @@ void RoomCleaning::touchEnded() {
         case Mopping: return putBack(mop_);
         case Sweeping: return putBack(broom_, kGlideBack, [this] { showBroomPath(kReminderWait); });
         case RemovingWebs: return putBack(spiderTool_);
-        case DustingWalls: tool_home_position = kWallDustToolHook; return putBack(wallDustTool_);
+        case DustingWalls: return putBack(wallDustTool_);  // where it was taken, like the other tools
         case SprayingWindow: return putBack(shower_, kGlideBack, remindOfWindow);
         case WipingWindow: return putBack(towel_, kGlideBack, remindOfWindow);
         default: return;

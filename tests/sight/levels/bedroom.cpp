@@ -1,0 +1,98 @@
+// Level 8: the bedroom.
+
+#include "levels/kitchen_bedroom_room/bedroom/bedroom_cleaning.h"
+#include "tests/sight/sight.h"
+
+namespace sudsworth::sight {
+namespace {
+
+using Bedroom = BedroomCleaning;
+
+/// The new bulb is tapped once it has come down into the close-up.
+bool newBulbHasCome(Game& game) {
+    return atStage<Bedroom>(Bedroom::TapNewBulb)(game) && game.sprite("NewBulb_merin.png").isIdle();
+}
+
+const bool
+    added =
+        addLevel(
+            {
+                .number = 8,
+                .name = "bedroom",
+                .chores =
+                    {
+                        {.name = "broom",
+                         .reached = atStage<Bedroom>(Bedroom::PickBroom),
+                         .take = {"broom_pamnel_shadow_merin.png"},
+                         .tool = {"broom_use_merin.png"},
+                         .dirt = numberedPictures("spider_%d_merin.png", 3)},
+                        {.name = "lamp",
+                         .reached = atStage<Bedroom>(Bedroom::TapLamp),
+                         .dirt = {"NightLamp_merin.png"},
+                         .watch = {{"Lamppopup_merin.png", Shows::Appearing}},
+                         .once = true},
+                        {.name = "broken bulb",
+                         .reached = atStage<Bedroom>(Bedroom::TapBrokenBulb),
+                         .dirt = {"bulb_break_merin.png"},
+                         .watch = {{"bulb_break_merin.png", Shows::Moving}},
+                         .once = true},
+                        {.name = "new bulb",
+                         .reached = newBulbHasCome,
+                         .dirt = {"NewBulb_merin.png"},
+                         .watch = {{"NewBulb_merin.png", Shows::Moving}},
+                         .once = true},
+                        {.name = "wall hanky",
+                         .reached = atStage<Bedroom>(Bedroom::PickDustHanky),
+                         .take = {"hanky_panel_merin.png"},
+                         .tool = {"hanky_use_merin.png"},
+                         .dirt = numberedPictures("dust_wall_%d_merin.png", 4)},
+                        {.name = "window spray",
+                         .reached = atStage<Bedroom>(Bedroom::PickCloseUpSpray),
+                         .take = {"SprayThumb_merin.png"},
+                         .tool = {"SprayUse_merin.png"},
+                         .dirt = numberedPictures("ZoomDustWindow_%d_merin.png", 3)},
+                        {.name = "wiper",
+                         .reached = atStage<Bedroom>(Bedroom::PickWiper),
+                         .take = {"wiper_merin.png"},
+                         .tool = {"wiper_merin.png"},
+                         .dirt = {"Sv_WaterDrop.png"}},
+                        {.name = "hammer",
+                         .reached = atStage<Bedroom>(Bedroom::PickHammer),
+                         .take = {"hammer_panel_merin.png"},
+                         .tool = {"hammer_use_merin.png"},
+                         .dirt = {"nail_merin.png"},
+                         .once =
+                             true},  // a nail is struck at the first touch, and the hammer swings by itself
+                        {.name = "frames",
+                         .reached = atStage<Bedroom>(Bedroom::TapFrames),
+                         .dirt = numberedPictures("frame_%d_merin.png", 2),
+                         .watch = {{"frame_1_merin.png", Shows::Moving},
+                                   {"frame_2_merin.png", Shows::Moving}},
+                         .once = true},
+                        {.name = "sticker",
+                         .reached = atStage<Bedroom>(Bedroom::TapSticker),
+                         .dirt = {"sticker_merin.png"},
+                         .watch = {{"sticker_merin.png", Shows::Moving},
+                                   {"sticker_dust_merin.png", Shows::Appearing}},
+                         .once = true},
+                        {.name = "sticker spray",
+                         .reached = atStage<Bedroom>(Bedroom::PickStickerSpray),
+                         .take = {"spray_panel_shadow_merin.png"},
+                         .tool = {"spray_use_merin.png"},
+                         .dirt = {"sticker_dust_merin.png"}},
+                        {.name = "drop hanky",
+                         .reached = atStage<Bedroom>(Bedroom::PickDropHanky),
+                         .take = {"hanky_panel_merin.png"},
+                         .tool = {"hanky_use_merin.png"},
+                         .dirt = {"Sv_WaterDrop.png"}},
+                        {.name = "mop",
+                         .reached = atStage<Bedroom>(Bedroom::PickMop),
+                         .take = {"mop_panel_merin.png"},
+                         .tool = {"mop_use_1_merin.png"},
+                         .dirt = numberedPictures("florr_dust_%d_merin.png", 5)},
+                    },
+                .cues = {"ring_indicator.png"},
+            });
+
+}  // namespace
+}  // namespace sudsworth::sight

@@ -1,0 +1,75 @@
+// Level 7: the kitchen, and the close-up of its table.
+
+#include <algorithm>
+
+#include "levels/kitchen_bedroom_room/kitchen/kitchen_cleaning.h"
+#include "levels/kitchen_bedroom_room/kitchen/table_close_up.h"
+#include "tests/sight/sight.h"
+
+namespace sudsworth::sight {
+namespace {
+
+using Table = KitchanClean_Popup;
+
+/// The kitchen keeps no stage: it waits for tool n once the tool's thumb rests in view, free to be taken,
+/// and nothing is in the hand.
+std::function<bool(Game&)> toolWaits(int tool) {
+    return [tool](Game& game) {
+        const KitchenCleaning* kitchen = game.screen<KitchenCleaning>();
+        if (kitchen == nullptr || kitchen->isBusy()) return false;
+        const std::vector<Sprite*> thumbs = game.sprites(numbered("KV_thumbtool_%d.png", tool));
+        return std::ranges::any_of(thumbs, [](const Sprite* thumb) {
+            return KitchenCleaning::isToDo(*thumb) && thumb->isVisible() && thumb->isIdle() &&
+                   thumb->position().x < kDesignSize.width;
+        });
+    };
+}
+
+const bool added = addLevel({
+    .number = 7,
+    .name = "kitchen",
+    .chores =
+        {
+            {.name = "table spray",
+             .reached = atStage<Table>(Table::Stage::PickSpray),
+             .take = {"QE_K_SprayThumb.png"},
+             .tool = {"QE_K_SprayThumb.png", "QE_K_SprayThumb_1.png"},
+             .dirt = {"QE_ZoomBgKitchan.png"},
+             .watch = {{"QE_Water_drop.png", Shows::Coating}}},
+            {.name = "table brush",
+             .reached = atStage<Table>(Table::Stage::PickBrush),
+             .take = {"QE_K_brush_panel.png"},
+             .tool = {"QE_K_brush_use.png"},
+             .dirt = numberedPictures("QE_TableItemsDust_%d.png", 8)},
+            {.name = "table hanky",
+             .reached = atStage<Table>(Table::Stage::PickHanky),
+             .take = {"QE_K_panel_hanky.png"},
+             .tool = {"QE_K_hanky_use.png"},
+             .dirt = numberedPictures("QE_TableItemsDust_%d.png", 8)},
+            {.name = "mop",
+             .reached = toolWaits(5),
+             .take = {"KV_thumbtool_5.png"},
+             .tool = {"KV_usetool_5.png", "KV_usetool_5_1.png"},
+             .dirt = numberedPictures("A_dust_mop_%d.png", 9)},
+            {.name = "water spray",
+             .reached = toolWaits(6),
+             .take = {"KV_thumbtool_6.png"},
+             .tool = {"KV_usetool_6.png", "KV_thumbtool_6.png"},
+             .dirt = {KitchenCleaning::kDryDrop},
+             .watch = {{KitchenCleaning::kWetDrop, Shows::Appearing}}},
+            {.name = "towel",
+             .reached = toolWaits(7),
+             .take = {"KV_thumbtool_7.png"},
+             .tool = {"KV_usetool_7.png"},
+             .dirt = numberedPictures("A_dust_towel_%d.png", 9)},
+            {.name = "cobweb brush",
+             .reached = toolWaits(8),
+             .take = {"KV_thumbtool_8.png"},
+             .tool = {"KV_usetool_8.png"},
+             .dirt = numberedPictures("A_dust_spider_%d.png", 3)},
+        },
+    .cues = {"Rof_arrow.png"},
+});
+
+}  // namespace
+}  // namespace sudsworth::sight
