@@ -76,6 +76,32 @@ TEST_F(Laundry, EveryToolThatIsDraggedFromTheTrayLiesUnderTheFingertipOfTheHint)
     }
 }
 
+TEST_F(Laundry, AToolLetGoShowsItsWayAgainAndAFingerThatFollowsTheHandGetsToWork) {
+    for (const Stage held :
+         {Stage::Spraying, Stage::Wiping, Stage::BrushingWebs, Stage::Mopping, Stage::Sweeping}) {
+        SCOPED_TRACE(static_cast<int>(held));
+        playTo(held);
+        letGo();
+        const Vec2 end = dragHintEnd(sprite("hand_indicator_1.png"));
+        down(kTray);
+        move(end);
+        const float before = bar();
+        rubAt(end, 20);
+        EXPECT_GT(bar(), before);
+    }
+}
+
+TEST_F(Laundry, TheTorchWaitsUnderTheHandOnceTheWelderStands) {
+    playTo(Stage::PickTorch);
+    const Sprite& pointer = sprite("hand_indicator_1.png");
+    ASSERT_TRUE(waitUntil([&] { return pointer.opacity() == kOpaque; }));
+    const Vec2 fingertip = pointer.position() + Vec2{20, 42};
+    EXPECT_TRUE(sprite("Ld_usetool_71.png").screenBox().contains(fingertip));
+    up();
+    down(fingertip);
+    EXPECT_EQ(level().stage(), Stage::Welding);
+}
+
 TEST_F(Laundry, TheSprayWetsASpotAndTheTowelDriesIt) {
     playTo(Stage::Spraying);
     rubAt(kWindowSpot, 11);
@@ -88,9 +114,9 @@ TEST_F(Laundry, TheSprayWetsASpotAndTheTowelDriesIt) {
 
     playTo(Stage::Wiping);
     EXPECT_EQ(wetDrips(), 25);
-    rubAt(kWindowSpot, 62);
+    rubAt(kWindowSpot, 53);
     EXPECT_EQ(wetDrips(), 19);
-    EXPECT_EQ(sprite("Ld_Dust_Use_5.png").opacity(), 7);
+    EXPECT_EQ(sprite("Ld_Dust_Use_5.png").opacity(), 43);
     rubAt(kWindowSpot, 1);
     EXPECT_EQ(sprite("Ld_Dust_Use_5.png").opacity(), 0);
     playTo(Stage::BrushingWebs);
@@ -117,8 +143,8 @@ TEST_F(Laundry, TwoWebsBrushedAwayInTheSameStrokeEachBurstAndSpeakWithOneVoice) 
         });
     };
     playTo(Stage::BrushingWebs);
-    rubAt(kBetweenTheFirstTwoWebs, 62);
-    for (const Sprite* web : hand().sprites("Ld_Web_%d.png", 2)) EXPECT_EQ(web->opacity(), 7);
+    rubAt(kBetweenTheFirstTwoWebs, 53);
+    for (const Sprite* web : hand().sprites("Ld_Web_%d.png", 2)) EXPECT_EQ(web->opacity(), 43);
     recording.clear();
     rubAt(kBetweenTheFirstTwoWebs, 1);
     wait(Seconds(2 * kAFrame));

@@ -73,14 +73,15 @@ TEST_F(StudyRoom, TrashGoesBackIfLetGoAndIntoTheBinOnlyOnce) {
     EXPECT_EQ(level().stage(), Stage::PickTrash);
 }
 
-TEST_F(StudyRoom, EachSprayAndTheMopTake245MovesOnTargetAndFallSilent) {
+TEST_F(StudyRoom, EachSprayTakes245MovesOnTargetTheMopUntilTheStainIsFaintAndAllFallSilent) {
     const struct {
         Stage stage;
         Vec2 finger;
+        int moves;
         double secondsToNext;
-    } chores[] = {{Stage::SprayingWindow, {300, 480}, 2.8},
-                  {Stage::Mopping, {540, 200}, 1.7},
-                  {Stage::SprayingTablet, {512, 384}, 2.8}};
+    } chores[] = {{Stage::SprayingWindow, {300, 480}, 245, 2.8},
+                  {Stage::Mopping, {540, 200}, 216, 1.7},
+                  {Stage::SprayingTablet, {512, 384}, 245, 2.8}};
     for (const auto& chore : chores) {
         SCOPED_TRACE(static_cast<int>(chore.stage));
         playTo(chore.stage);
@@ -90,7 +91,7 @@ TEST_F(StudyRoom, EachSprayAndTheMopTake245MovesOnTargetAndFallSilent) {
         EXPECT_THAT(speaker.audibleLoops(), ElementsAre("background_music_01.mp3"));
         EXPECT_NEAR(panel().percentage(), 40, 0.01);
         down(kTray);
-        rubAt(chore.finger, 144);
+        rubAt(chore.finger, chore.moves - 101);
         EXPECT_EQ(level().stage(), chore.stage);
         rubAt(chore.finger, 1);
         EXPECT_EQ(level().stage(), stageAfter(chore.stage));
@@ -115,8 +116,8 @@ TEST_F(StudyRoom, AFinishedWebCountsNoMoreAndLosesItsArrowForGood) {
     EXPECT_EQ(arrowsShowing(), 4);
     recording.clear();
     rubAt({873, 347}, 200);
-    EXPECT_EQ(sprite("SRV_Web_3.png").opacity(), 3);
-    EXPECT_NEAR(panel().percentage(), 25, 0.01);
+    EXPECT_EQ(sprite("SRV_Web_3.png").opacity(), 0);  // too faint to be seen after 54 moves, it is gone
+    EXPECT_NEAR(panel().percentage(), 54 * 0.3968, 0.01);
     EXPECT_EQ(recording.timesPlayed("Web_Clean.mp3"), 3);
     letGo();
     EXPECT_EQ(arrowsShowing(), 0);
@@ -216,9 +217,11 @@ TEST_F(StudyRoom, TheBallsMayBeTappedInAnyOrder) {
     EXPECT_EQ(fingertip(), sprite("SRV_Ball_Floor_1.png").position());
 }
 
-TEST_F(StudyRoom, TheDeskCloseUpOpensAndClosesWhileTheScreenIsWhite) {
+TEST_F(StudyRoom, TheDeskCloseUpOpensAndClosesWhileTheScreenIsWhiteAndTheRoomsDeskIsTidyAfter) {
     const Node& closeUp = *sprite("SRV_Main_Table.png").parent();
     const Sprite& flash = sprite("white_bg.png");
+    const Sprite& thingsOnTheDesk = sprite("SRV_Desk_Things.png");
+    EXPECT_TRUE(thingsOnTheDesk.isShowing());
     for (const auto& [waiting, secondsToSwitch] :
          {std::pair{Stage::TapDesk, 0.9}, {Stage::CloseDrawer, 1.9}}) {
         SCOPED_TRACE(static_cast<int>(waiting));
@@ -229,7 +232,15 @@ TEST_F(StudyRoom, TheDeskCloseUpOpensAndClosesWhileTheScreenIsWhite) {
         down(fingertip());
         EXPECT_NEAR(secondsUntil([&] { return closeUp.isVisible() != wasShown; }), secondsToSwitch, kAFrame);
         EXPECT_EQ(flash.opacity(), kOpaque);
+        EXPECT_EQ(thingsOnTheDesk.isShowing(), waiting == Stage::TapDesk);
     }
+}
+
+TEST_F(StudyRoom, TheSpongeCleansADripFarBelowItsArrow) {
+    playTo(Stage::ScrubbingWalls);
+    const Sprite& slime = sprite("SRV_Wall_Dust_5.png");
+    rubAt({591, 500}, 30);  // the sponge, held 50 above the finger, on the long drip
+    EXPECT_LT(slime.opacity(), kOpaque);
 }
 
 TEST_F(StudyRoom, TheTabletClosesBeforeTheVaseAndTheGrownFlowerEndsTheLevel) {

@@ -138,9 +138,9 @@ TEST_F(ToyRoom, LettingGoOfTheDusterKeepsTheWork) {
     EXPECT_FALSE(panel().isVisible());
 
     down(kCloseUpTool);
-    rubAt(dust.position(), 44);
+    rubAt(dust.position(), 15);  // the dust is then too faint to be seen, and the next move clears it
     EXPECT_EQ(level().stage(), Stage::Dusting);
-    EXPECT_NEAR(panel().percentage(), 98.8, 0.1);
+    EXPECT_NEAR(panel().percentage(), 87.0, 0.1);
     rubAt(dust.position(), 1);
     EXPECT_EQ(dust.opacity(), 0);
     EXPECT_NEAR(secondsUntil([this] { return !level().isBusy(); }), 4.9, kAFrame);
@@ -158,7 +158,7 @@ TEST_F(ToyRoom, TheFramesAreCleanedInEitherOrderAndEachOnlyOnce) {
     EXPECT_TRUE(sprite("Tc_Frame_2_b.png").isShowing());
     rubAt(kScreenCentre, 245);
     playTo(Stage::Drying);
-    rubAt(kScreenCentre, 234);
+    rubAt(kScreenCentre, 176);
     EXPECT_EQ(level().stage(), Stage::Drying);
     rubAt(kScreenCentre, 1);
     letGo();
@@ -180,7 +180,7 @@ TEST_F(ToyRoom, RingsMarkOnlyTheCobwebsAndStainsThatAreLeft) {
         playTo(stage);
         EXPECT_EQ(ringsShown(), (std::array{true, true}));
         rubAt(firstSpot, 300);
-        EXPECT_NEAR(panel().percentage(), 49.6, 0.1);
+        EXPECT_NEAR(panel().percentage(), 43.7, 0.1);
         letGo();
         EXPECT_EQ(ringsShown(), (std::array{false, false}));
         down(kTray);

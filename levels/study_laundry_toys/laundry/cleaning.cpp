@@ -55,7 +55,7 @@ void LaundryView::spray() {
 }
 
 void LaundryView::wipe() {
-    constexpr Stroke kWipe{{"towel.mp3", 0.63s}, 4, 5, 0.3175, "tool_end_qv_6.plist"};
+    constexpr Stroke kWipe{{"towel.mp3", 0.63s}, 4, 0.3175, "tool_end_qv_6.plist"};
     tool().use->setPosition(touch_point + Vec2{0, 80});
     for (std::size_t i = 0; i < kWallSpots; ++i) {
         if (!meetsDirt(*tool().use, *wallSpots_[i])) continue;
@@ -66,7 +66,7 @@ void LaundryView::wipe() {
 }
 
 void LaundryView::brushWebs() {
-    constexpr Stroke kBrush{{"brush_spider.mp3", 0.76s}, 4, 5, 0.3175, "tool_end_qv_6.plist"};
+    constexpr Stroke kBrush{{"brush_spider.mp3", 0.76s}, 4, 0.3175, "tool_end_qv_6.plist"};
     Sprite& brush = *tool().use;
     brush.setPosition(touch_point + Vec2{60, 70});
     for (std::size_t i = 0; i < webs_.size(); ++i) {
@@ -78,7 +78,7 @@ void LaundryView::brushWebs() {
 }
 
 void LaundryView::mop() {
-    constexpr Stroke kMop{{"mop.mp3", 0.79s}, 1, 10, 0.2024, "tool_end_qv_6.plist"};
+    constexpr Stroke kMop{{"mop.mp3", 0.79s}, 1, 0.2024, "tool_end_qv_6.plist"};
     tool().use->setPosition(touch_point);
     tool_tip->setPosition(touch_point + kDownTheHandle);
     for (std::size_t i = 0; i < stains_.size(); ++i) {
@@ -92,7 +92,7 @@ void LaundryView::mop() {
 }
 
 void LaundryView::sweep() {
-    constexpr Stroke kSweep{{"Torbe_broom.mp3", 0.84s}, 1, 10, 0.4048, "tool_end_qv_3.plist"};
+    constexpr Stroke kSweep{{"Torbe_broom.mp3", 0.84s}, 1, 0.4048, "tool_end_qv_3.plist"};
     tool().use->setPosition(touch_point);
     tool_tip->setPosition(touch_point + kDownTheHandle);
     if (!tool_tip->intersects(*floorDust_)) return;
@@ -118,7 +118,7 @@ bool LaundryView::rub(Sprite& dirt, std::size_t ring, const Stroke& stroke) {
     playThrottled(stroke.sound, *room_bg);
     progress_back->advance(stroke.barStep);
     dirt.setOpacity(dirt.opacity() - stroke.opacityStep);
-    if (dirt.opacity() > stroke.clean) return false;
+    if (dirt.opacity() >= kFaint) return false;
     dirt.setOpacity(0);
     hideRing(*rings_[ring]);
     ToolCompleteParticle(dirt.position(), 1, 0s, stroke.burst);

@@ -91,8 +91,6 @@ private:
     struct Stroke {
         RubSound sound;
         int opacityStep;
-        /// Dirt at or below this opacity is gone.
-        int clean;
         double barStep;
         const char* burst;
     };
@@ -151,6 +149,8 @@ private:
     void takeTool();
     void showRings();
     void showRing(std::size_t index, Vec2 at);
+    /// The hand drags the current tool from the tray to where it works first.
+    void hintTool(Seconds wait);
     void putToolBack();
     void sendToolHome();
     void Progress_Go();

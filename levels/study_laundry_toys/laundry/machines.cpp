@@ -87,7 +87,7 @@ void LaundryView::shutLeftDoor() {
 void LaundryView::openDrawer() {
     beginScript();
     machine_->drawer->setVisible(true);
-    hint_hand->OneWayHandMove({923, 67}, machine_->hitBox->position(), 0.5s);
+    hintTool(0.5s);
     ToolCompleteParticle(machine_->hitBox->position(), 1, 0.2s, "tool_end_qv_3.plist");
     waitInAfter(0.8s, Stage::PickTool);
 }

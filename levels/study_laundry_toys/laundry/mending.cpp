@@ -12,6 +12,8 @@ constexpr float kWeldedPercentage = 98;
 
 /// From the finger to the torch, which is placed in the welder's space.
 constexpr Vec2 kFingerToTorch{-680, -140};
+/// Where the hand taps the torch's grip once the welder stands in place.
+constexpr Vec2 kTorchHint{805, 276};
 
 /// The hose lets the torch go no further than around the break. Pulled too high, it springs back a little.
 Vec2 withinHoseReach(Vec2 finger) {
@@ -55,6 +57,7 @@ void LaundryView::carryWelder() {
     Intersects_Sound();
     welder.run(moveTo(0.5s, {724, 72}));
     ToolCompleteParticle({724, 122}, 1, 0.5s, "tool_end_qv_8.plist");
+    hint_hand->HandTapEffect(kTorchHint, 1s);
     waitInAfter(1s, Stage::PickTorch);
 }
 
@@ -93,6 +96,7 @@ void LaundryView::putTorchBack() {
     hideRing(*rings_[0]);
     sparks_->setVisible(false);
     torch_->run(sequence(moveTo(0.5s, tool_home_position), thenWaitIn(Stage::PickTorch)));
+    hint_hand->HandTapEffect(kTorchHint, 0.5s);
 }
 
 }  // namespace sudsworth

@@ -10,16 +10,17 @@ using enum LaundryStage;
 struct ToolPlan {
     /// The stage that its arrival opens, and the one in which it is held.
     LaundryStage first, held;
-    /// The hand drags to this point from the tray; for a detergent it taps here, on the drawer.
+    /// The hand drags to this point from the tray, where the finger puts the tool's working end on the first
+    /// dirt; for a detergent it taps here, on the drawer.
     Vec2 hint;
 };
 
 constexpr std::array<ToolPlan, 9> kPlans{{
     {PickTool, Spraying, {287, 551}},
-    {PickTool, Wiping, {287, 551}},
-    {PickTool, BrushingWebs, {287, 551}},
-    {PickTool, Mopping, {475, 90}},
-    {PickTool, Sweeping, {49, 48}},
+    {PickTool, Wiping, {287, 471}},
+    {PickTool, BrushingWebs, {329, 498}},
+    {PickTool, Mopping, {478, 170}},
+    {PickTool, Sweeping, {546, 156}},
     {PickTool, CarryingHammer, {888, 320}},
     {PickTool, CarryingWelder, {675, 119}},
     {OpenDrawer, CarryingDetergent, {359, 352}},
@@ -36,11 +37,19 @@ void LaundryView::ToolCome() {
 
     const ToolPlan& plan = kPlans[toolNumber_ - 1];
     if (plan.first == PickTool) {
-        hint_hand->OneWayHandMove({941, 78}, plan.hint, 1.1s);
+        hintTool(1.1s);
     } else {
         hint_hand->HandTapEffect(plan.hint, 1s);
     }
     waitInAfter(1.2s, plan.first);
+}
+
+void LaundryView::hintTool(Seconds wait) {
+    switch (toolNumber_) {
+        case Detergent: return hint_hand->OneWayHandMove({923, 67}, machine_->hitBox->position(), wait);
+        case SecondDetergent: return hintAtSecondDetergent(wait);
+        default: return hint_hand->OneWayHandMove({941, 78}, kPlans[toolNumber_ - 1].hint, wait);
+    }
 }
 
 void LaundryView::takeTool() {
@@ -88,7 +97,7 @@ void LaundryView::putToolBack() {
     for (Sprite* ring : rings_) hideRing(*ring);
     sendToolHome();
     tool().thumb->run(sequence(delay(0.5s), show(), thenWaitIn(PickTool)));
-    if (toolNumber_ == SecondDetergent) hintAtSecondDetergent(0.5s);
+    hintTool(0.5s);  // the tool is back in the tray, and the hand shows again where it goes
 }
 
 void LaundryView::sendToolHome() {

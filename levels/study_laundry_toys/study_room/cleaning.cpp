@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "levels/study_laundry_toys/study_room/study_room_view.h"
 
 namespace sudsworth {
@@ -24,8 +26,14 @@ bool StudyRoomView::scrub(Sprites dirt, std::size_t index, const Stroke& stroke)
     playThrottled(stroke.sound, *sound_throttle);
     progress_back->advance(stroke.barStep);
     dirt[index]->setOpacity(dirt[index]->opacity() - stroke.opacityStep);
-    if (!isDirty(*dirt[index])) guide_arrows[index]->setScale(0);
-    if (progress_back->percentage() <= kEnough) return false;
+    if (!isDirty(*dirt[index])) {
+        dirt[index]->setOpacity(0);
+        guide_arrows[index]->setScale(0);
+    }
+    // Once none of it can be seen, the chore is done, however full the bar.
+    if (progress_back->percentage() <= kEnough &&
+        std::ranges::any_of(dirt, [](const Sprite* trace) { return isDirty(*trace); }))
+        return false;
     for (Sprite* trace : dirt) trace->setOpacity(0);
     return true;
 }
@@ -48,7 +56,8 @@ void StudyRoomView::scrubWalls() {
     constexpr std::size_t kSpotsOnFurniture = 2;  // the sponge lies flat on those
     Sprite& sponge = moveTool(kAboveFinger, kAboveFinger);
     for (std::size_t i = 0; i < wall_dusts.size(); ++i) {
-        if (!sponge.intersects(*wall_hit_boxes[i]) || !isDirty(*wall_dusts[i])) continue;
+        // The dirt as it is drawn: a drip runs far below the box that the arrow points at.
+        if (!sponge.intersects(*wall_dusts[i]) || !isDirty(*wall_dusts[i])) continue;
         sponge.setPicture(i < kSpotsOnFurniture ? "SRV_Sponge_Use_2.png" : "SRV_Sponge_Use_1.png");
         if (!scrub(wall_dusts, i, kStroke)) continue;
         return finishTool(kScreenCentre, after(kToolGap, [this] { inviteToPick(floor_books); }));

@@ -79,6 +79,7 @@ void StudyRoomView::flash_effect_method(bool showTable) {
     audio().play("dresup_change.mp3");
     white_flash->run(sequence(fadeIn(0.5s), delay(0.5s), fadeOut(0.5s)));
     table_view->run(sequence(delay(0.8s), showTable ? show() : hide()));
+    if (!showTable) desk_things->run(sequence(delay(0.8s), hide()));  // they are in the drawer now
 }
 
 void StudyRoomView::ToolEnd(Vec2 at) {

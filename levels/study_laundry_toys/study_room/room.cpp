@@ -108,6 +108,7 @@ void StudyRoomView::buildClock() {
 
 void StudyRoomView::buildProps() {
     table_hit_box = addSprite(kHitBox, {633, 391}, {.scale = 2, .visible = false});
+    desk_things = addSprite("SRV_Desk_Things.png", {671, 418});  // what the close-up shows on the desk
     vase_upright = addSprite("SRV_F_Vas_1.png", {588, 424}, kHidden);
     vase_fallen = addSprite("SRV_F_Vas_2.png", {591, 413});
     flower_timer = add<ProgressTimer>("SRV_Flower.png", ProgressTimer::Fill::Upward);

@@ -59,7 +59,9 @@ public:
 
     Stage stage() const { return stage_; }
 
-    static bool isDirty(const Sprite& dirt) { return dirt.opacity() > 5; }
+    /// Dirt fainter than this cannot be seen any more, so it counts as clean.
+    static constexpr int kFaint = 40;
+    static bool isDirty(const Sprite& dirt) { return dirt.opacity() >= kFaint; }
     /// Whether a piece of trash, a book, a ball or a table item has yet to be put away.
     static bool isLyingAbout(const Sprite& thing) { return thing.opacity() == kOpaque; }
 
@@ -227,6 +229,9 @@ private:
     Sprite* cup_upright = nullptr;
     Sprite* cup_fallen = nullptr;
     Sprite* table_hit_box = nullptr;
+    /// The eight things of the table close-up, small, as the room shows them until the drawer is shut on
+    /// them.
+    Sprite* desk_things = nullptr;
     std::array<Sprite*, 8> trash{};
     std::array<Sprite*, 3> floor_balls{};
     std::array<Sprite*, 3> jumping_balls{};

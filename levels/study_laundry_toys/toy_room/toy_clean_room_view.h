@@ -45,7 +45,7 @@ public:
     static ScenePtr createScene() { return Scene::holding<ToyCleanRoomView>(); }
     ToyCleanRoomView();
 
-    static bool isDirty(const Node& dirt) { return dirt.opacity() > 10; }
+    static bool isDirty(const Node& dirt) { return dirt.opacity() >= kFaint; }
 
 private:
     using Pair = std::array<Sprite*, 2>;
