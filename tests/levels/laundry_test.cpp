@@ -102,6 +102,19 @@ TEST_F(Laundry, TheTorchWaitsUnderTheHandOnceTheWelderStands) {
     EXPECT_EQ(level().stage(), Stage::Welding);
 }
 
+TEST_F(Laundry, AfterEachClothTheHandShowsTheNextTheWay) {
+    const Sprite& pointer = sprite("hand_indicator_1.png");
+    for (const auto& [carrying, waiting] : {std::pair{Stage::CarryingFloorCloth, Stage::PickFloorCloth},
+                                            {Stage::Loading, Stage::PickClothToLoad},
+                                            {Stage::Unloading, Stage::PickClothToUnload},
+                                            {Stage::Hanging, Stage::PickClothToHang}}) {
+        SCOPED_TRACE(static_cast<int>(waiting));
+        deliverOne(carrying);
+        ASSERT_EQ(level().stage(), waiting);
+        EXPECT_TRUE(waitUntil([&] { return pointer.opacity() > 0; }, 3s));
+    }
+}
+
 TEST_F(Laundry, TheSprayWetsASpotAndTheTowelDriesIt) {
     playTo(Stage::Spraying);
     rubAt(kWindowSpot, 11);

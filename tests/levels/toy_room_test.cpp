@@ -34,6 +34,23 @@ protected:
     }
 };
 
+TEST_F(ToyRoom, AfterAToyOrAPaintingIsPutAwayOrTheCobwebBroomLetGoTheHandShowsWhatIsNext) {
+    const Sprite& pointer = sprite("hand_indicator_1.png");
+    const auto handShows = [&] { return waitUntil([&] { return pointer.opacity() > 0; }, 3s); };
+    const auto putOneAway = [&](Stage carrying, Stage waiting) {
+        playTo(carrying);
+        playTo(Stage::Scripted);
+        up();
+        waitFor(waiting);
+        EXPECT_TRUE(handShows()) << static_cast<int>(waiting);
+    };
+    putOneAway(Stage::CarryingToDrawer, Stage::PickBoxedToy);
+    playTo(Stage::SweepingWebs);
+    up();
+    EXPECT_TRUE(handShows());
+    putOneAway(Stage::CarryingPainting, Stage::PickPainting);
+}
+
 TEST_F(ToyRoom, AFloorToyGoesBackIfDroppedAndIntoTheBoxOnlyOnce) {
     const Sprite& onFloor = sprite("Tc_Toy_f_05.png");
     const Sprite& carried = sprite("Toy_Use_05.png");

@@ -193,7 +193,10 @@ private:
     /// The held copy jumps to the item's place, where the item lands half a second later.
     void jumpIntoPlace(double height);
     static Action landing();
+    /// Lets go of a cloth, which flies back to where it was picked; the hand then shows it the way again.
     void flyHome(Stage waiting);
+    /// The hand shows the next cloth the way: into the basket, the drum, or onto its hanger.
+    void hintAtCloth(Stage waiting, Seconds wait);
     void slideBasket(Vec2 offset, std::span<Sprite* const> contents);
     void wobbleBasket();
 
@@ -233,7 +236,6 @@ private:
     void hintAtUnloading(Seconds wait);
     void pickClothToUnload();
     void unload();
-    void returnClothToDrum();
     void showHangers();
     void pickClothToHang();
     void hang();

@@ -50,6 +50,8 @@ void ToyCleanRoomView::releaseSpiderBroom() {
     progress_back->setVisible(false);
     spider_broom->run(
         sequence(moveTo(0.6s, tool_home_position, Ease::BackInOut), thenWaitIn(Stage::PickSpiderBroom)));
+    const Sprite& web = isDirty(*cobwebs[0]) ? *cobwebs[0] : *cobwebs[1];
+    hint_hand->OneWayHandMove({921, 110}, web.position() - Vec2{30, 35}, 0.6s);
 }
 
 void ToyCleanRoomView::pickMop() {
@@ -107,6 +109,7 @@ void ToyCleanRoomView::Painting_Tool() {
     if (countOff(2)) {
         later(1.5s, [this] { ToolOut(Departure::Dustbin); });
     } else {
+        hintPainting(1.5s);
         waitInAfter(1.5s, Stage::PickPainting);
     }
 }
@@ -115,8 +118,12 @@ void ToyCleanRoomView::releasePainting() {
     letGo();
     paintings[painting_number]->run(sequence(moveTo(0.5s, tool_home_position, Ease::BackInOut), delay(0.1s),
                                              thenWaitIn(Stage::PickPainting)));
+    hintPainting(0.5s);
+}
+
+void ToyCleanRoomView::hintPainting(Seconds wait) {
     hint_hand->OneWayHandMove(isDone(*paintings[0]) ? Vec2{428, 525} : kPaintingHintFrom, kPaintingHintTo,
-                              0.5s);
+                              wait);
 }
 
 // --- The crumbs ---

@@ -129,6 +129,8 @@ private:
     void pickBoxedToy();
     void ToyPutInDrawer();
     void releaseBoxedToy();
+    /// The hand drags the next toy from the box onto its outline.
+    void hintBoxedToy(Seconds wait);
 
     // close_up_chores.cpp
     void hintZoomTool(Seconds wait);
@@ -156,6 +158,8 @@ private:
     void Mop_Tool();
     void releaseMop();
     void pickPainting();
+    /// The hand drags the painting that is left into the dustbin.
+    void hintPainting(Seconds wait);
     void Painting_Tool();
     void releasePainting();
     void pickBroom();
