@@ -32,6 +32,8 @@ protected:
     static constexpr Vec2 kOffstage{1000, 0};
     /// From the finger to a thing that is carried above it, where the child can see it.
     static constexpr Vec2 kAboveFinger{0, 60};
+    /// From the hint hand to its fingertip.
+    static constexpr Vec2 kFingertip{20, 42};
     static constexpr Setup kHidden{.visible = false};
 
     /// The picture of a set's member, whose file counts from 1.

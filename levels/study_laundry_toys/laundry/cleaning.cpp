@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
+#include "levels/study_laundry_toys/reach.h"
 
 namespace sudsworth {
 namespace {
@@ -18,11 +19,8 @@ constexpr std::array<std::pair<std::size_t, std::size_t>, 5> kDripsOfSpot{
 /// The brush turns round to reach this web, at the left edge of the room.
 constexpr std::size_t kLeftmostWeb = 3;
 
-/// From the finger to the head of the mop or the broom.
-constexpr Vec2 kDownTheHandle{0, -80};
-
-bool meetsDirt(const Node& tool, const Sprite& dirt) {
-    return LaundryView::isDirty(dirt) && tool.intersects(dirt);
+bool meetsDirt(const Sprite& tool, const Sprite& dirt) {
+    return LaundryView::isDirty(dirt) && reaches(tool, dirt);
 }
 
 bool isAllClean(std::span<Sprite* const> dirt) {
@@ -37,9 +35,9 @@ bool LaundryView::isWet(std::size_t spot) const {
 
 void LaundryView::spray() {
     tool().use->setPosition(touch_point);
-    tool_tip->setPosition(touch_point + Vec2{-60, 50});
+    putOnWorkingEnd(*tool_tip, *tool().use);  // the mist
     for (std::size_t i = 0; i < kWallSpots; ++i) {
-        if (isWet(i) || !tool_tip->intersects(*wallSpots_[i])) continue;
+        if (isWet(i) || !reaches(*tool().use, *wallSpots_[i])) continue;
         playThrottled({"spray.mp3", 0.65s}, *room_bg);
         animateTool("Ld_usetool_12.png");
         progress_back->advance(0.4048);
@@ -80,9 +78,9 @@ void LaundryView::brushWebs() {
 void LaundryView::mop() {
     constexpr Stroke kMop{{"mop.mp3", 0.79s}, 1, 0.2024, "tool_end_qv_6.plist"};
     tool().use->setPosition(touch_point);
-    tool_tip->setPosition(touch_point + kDownTheHandle);
+    putOnWorkingEnd(*tool_tip, *tool().use);  // the mop's head
     for (std::size_t i = 0; i < stains_.size(); ++i) {
-        if (!meetsDirt(*tool_tip, *stains_[i])) continue;
+        if (!meetsDirt(*tool().use, *stains_[i])) continue;
         animateTool("Ld_usetool_41.png");
         rub(*stains_[i], i, kMop);
     }
@@ -94,8 +92,8 @@ void LaundryView::mop() {
 void LaundryView::sweep() {
     constexpr Stroke kSweep{{"Torbe_broom.mp3", 0.84s}, 1, 0.4048, "tool_end_qv_3.plist"};
     tool().use->setPosition(touch_point);
-    tool_tip->setPosition(touch_point + kDownTheHandle);
-    if (!tool_tip->intersects(*floorDust_)) return;
+    putOnWorkingEnd(*tool_tip, *tool().use);  // the bristles
+    if (!reaches(*tool().use, *floorDust_)) return;
     animateTool("Ld_usetool_51.png");
     if (!rub(*floorDust_, 0, kSweep)) return;
     tool().particles->setVisible(false);

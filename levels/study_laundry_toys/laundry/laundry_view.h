@@ -151,6 +151,7 @@ private:
     void showRing(std::size_t index, Vec2 at);
     /// The hand drags the current tool from the tray to where it works first.
     void hintTool(Seconds wait);
+    Vec2 hintEnd() const;
     void putToolBack();
     void sendToolHome();
     void Progress_Go();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "levels/common/praise.h"
+#include "levels/common/working_end.h"
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
 
 namespace sudsworth {
@@ -105,7 +106,7 @@ void LaundryView::carryDetergent() {
 bool LaundryView::pourOnArrival() {
     Sprite& bottle = *tool().use;
     bottle.setPosition(touch_point);
-    if (!bottle.intersects(*machine_->hitBox)) return false;
+    if (!worksOn(bottle, *machine_->hitBox)) return false;  // its spout over the drawer
     beginScript();
     Intersects_Sound();
     bottle.run(sequence(jumpTo(0.5s, machine_->pourPoint, 150), rotateTo(0.5s, 60), delay(3s),

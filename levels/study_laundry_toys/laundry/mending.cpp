@@ -1,6 +1,7 @@
 // The clothes stand's lower rail is hammered straight and welded.
 
 #include "levels/common/praise.h"
+#include "levels/common/working_end.h"
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
 
 namespace sudsworth {
@@ -28,7 +29,9 @@ Vec2 withinHoseReach(Vec2 finger) {
 
 void LaundryView::carryHammer() {
     tool().use->setPosition(touch_point);
-    if (tool().use->boundingBox().intersects(kBreak)) hammerStand();
+    // The hammer's head, not its handle, meets the break.
+    const std::optional<PlacedMark> head = tool().use->mark();
+    if (head && head->meets(kBreak)) hammerStand();
 }
 
 void LaundryView::hammerStand() {
@@ -52,7 +55,8 @@ void LaundryView::hammerStand() {
 void LaundryView::carryWelder() {
     Sprite& welder = *tool().use;
     welder.setPosition(touch_point);
-    if (!welder.boundingBox().intersects(kWelderPlace)) return;
+    const std::optional<PlacedMark> body = welder.mark();
+    if (!body || !body->meets(kWelderPlace)) return;
     beginScript();
     Intersects_Sound();
     welder.run(moveTo(0.5s, {724, 72}));
@@ -74,8 +78,8 @@ void LaundryView::pickTorch() {
 void LaundryView::weld() {
     const Vec2 finger = withinHoseReach(touch_point);
     torch_->setPosition(finger + kFingerToTorch);
-    tool_tip->setPosition(finger + Vec2{70, 20});
-    if (!tool_tip->intersects(*weldTarget_)) return;
+    // The flame at the nozzle welds.
+    if (!worksOn(*torch_, *weldTarget_)) return;
 
     sparks_->setVisible(true);
     progress_back->advance(0.6);
