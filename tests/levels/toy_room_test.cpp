@@ -169,8 +169,9 @@ TEST_F(ToyRoom, TheFramesAreCleanedInEitherOrderAndEachOnlyOnce) {
     const Vec2 whale = sprite("Tc_Frame_2_small.png").position();
     playTo(Stage::Dusting);
     playTo(Stage::PickZoomTool);
+    constexpr Vec2 kMistOnTheFrame{92, -106};  // from a frame to the finger that carries the spray there
     down(kRoomTool);
-    move(whale);
+    move(whale + kMistOnTheFrame);
     playTo(Stage::Spraying);
     EXPECT_TRUE(sprite("Tc_Frame_2_b.png").isShowing());
     rubAt(kScreenCentre, 245);
@@ -180,12 +181,12 @@ TEST_F(ToyRoom, TheFramesAreCleanedInEitherOrderAndEachOnlyOnce) {
     rubAt(kScreenCentre, 1);
     letGo();
     EXPECT_FALSE(sprite("Tc_Frame_d_2_s.png").isVisible());
-    EXPECT_EQ(hintTarget(), (Vec2{438, 569}));
+    EXPECT_EQ((hintTarget() + Vec2{20, 42}), lion + kMistOnTheFrame) << "the fingertip";
 
     down(kRoomTool);
-    move(whale);
+    move(whale + kMistOnTheFrame);
     EXPECT_EQ(level().stage(), Stage::CarryingZoomTool);
-    move(lion);
+    move(lion + kMistOnTheFrame);
     playTo(Stage::Spraying);
     EXPECT_TRUE(sprite("Tc_Frame_1_b.png").isShowing());
     EXPECT_FALSE(sprite("Tc_Frame_2_b.png").isShowing());

@@ -1,4 +1,5 @@
 #include "levels/common/praise.h"
+#include "levels/study_laundry_toys/reach.h"
 #include "levels/study_laundry_toys/toy_room/toy_clean_room_view.h"
 
 namespace sudsworth {
@@ -16,7 +17,8 @@ void ToyCleanRoomView::hideRings() {
 }
 
 bool ToyCleanRoomView::isUnderTip(const Sprite& dirt) const {
-    return isDirty(dirt) && tool_tip->intersects(dirt);
+    // The tip lies on the middle of the tool's working end.
+    return isDirty(dirt) && onScreen(dirt.screenBox()).contains(tool_tip->screenBox().centre());
 }
 
 /// One move's work on each spot that is under the tool's tip. True once both are clean.
@@ -38,7 +40,7 @@ void ToyCleanRoomView::pickSpiderBroom() {
 
 void ToyCleanRoomView::Spider_DustRemove() {
     spider_broom->setPosition(touch_point);
-    tool_tip->setPosition(touch_point + Vec2{-30, 30});
+    putOnWorkingEnd(*tool_tip, *spider_broom);  // the feathers
     if (!rubSpots(cobwebs, {"brush_spider.mp3", 0.76s}, "tool_end_qv_6.plist")) return;
     finishRubbing();
     dismiss(*spider_broom, thenBring(Arrival::Dustbin));
@@ -51,7 +53,7 @@ void ToyCleanRoomView::releaseSpiderBroom() {
     spider_broom->run(
         sequence(moveTo(0.6s, tool_home_position, Ease::BackInOut), thenWaitIn(Stage::PickSpiderBroom)));
     const Sprite& web = isDirty(*cobwebs[0]) ? *cobwebs[0] : *cobwebs[1];
-    hint_hand->OneWayHandMove({921, 110}, web.position() - Vec2{30, 35}, 0.6s);
+    hint_hand->OneWayHandMove({921, 110}, web.position() + kFeathersToFinger, 0.6s);
 }
 
 void ToyCleanRoomView::pickMop() {
@@ -60,7 +62,7 @@ void ToyCleanRoomView::pickMop() {
 
 void ToyCleanRoomView::Mop_Tool() {
     mop_use->setPosition(touch_point);
-    tool_tip->setPosition(touch_point - Vec2{0, 70});
+    putOnWorkingEnd(*tool_tip, *mop_use);  // the mop's head
     if (!isUnderTip(*floor_stains[0]) && !isUnderTip(*floor_stains[1])) return;
 
     // Once it swings, it swings for good.
@@ -79,7 +81,12 @@ void ToyCleanRoomView::releaseMop() {
     mop_particle->setVisible(false);
     progress_back->setVisible(false);
     putBack(*mop_thumb, *mop_use);
-    hint_hand->OneWayHandMove(kMopHintFrom, kMopHintTo, 0.5s);
+    // To the stain that is left.
+    hint_hand->OneWayHandMove(
+        kMopHintFrom,
+        kMopHintTo +
+            (isDirty(*floor_stains[0]) ? Vec2{} : floor_stains[1]->position() - floor_stains[0]->position()),
+        0.5s);
     waitInAfter(0.6s, Stage::PickMop);
 }
 
@@ -134,9 +141,9 @@ void ToyCleanRoomView::pickBroom() {
 
 void ToyCleanRoomView::Broom_Tool() {
     broom->setPosition(touch_point);
-    tool_tip->setPosition(touch_point - Vec2{0, 100});
+    putOnWorkingEnd(*tool_tip, *broom);  // the bristles
     for (std::size_t i = 0; i < crumbs.size(); ++i) {
-        if (!isDone(*crumbs[i]) && tool_tip->intersects(*crumbs[i])) sweepUp(i);
+        if (!isDone(*crumbs[i]) && isUnderTip(*crumbs[i])) sweepUp(i);
     }
 }
 
@@ -158,7 +165,7 @@ void ToyCleanRoomView::sweepUp(std::size_t crumb) {
 void ToyCleanRoomView::releaseBroom() {
     letGo();
     stopLoopSound();
-    hint_hand->OneWayHandMove(kBroomHintFrom, {656, 141}, 0.5s);
+    hint_hand->OneWayHandMove(kBroomHintFrom, kBroomHintTo, 0.5s);
     broom->run(sequence(moveTo(0.6s, tool_home_position, Ease::BackInOut), thenWaitIn(Stage::PickBroom)));
 }
 
