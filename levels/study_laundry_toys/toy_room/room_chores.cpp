@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "levels/common/praise.h"
 #include "levels/study_laundry_toys/reach.h"
 #include "levels/study_laundry_toys/toy_room/toy_clean_room_view.h"
@@ -165,7 +167,10 @@ void ToyCleanRoomView::sweepUp(std::size_t crumb) {
 void ToyCleanRoomView::releaseBroom() {
     letGo();
     stopLoopSound();
-    hint_hand->OneWayHandMove(kBroomHintFrom, kBroomHintTo, 0.5s);
+    // Just short of the first crumb that is left.
+    const auto left = std::ranges::find_if(crumbs, [](const Sprite* crumb) { return !isDone(*crumb); });
+    const Vec2 shortOf = left == crumbs.end() ? Vec2{} : (*left)->position() - crumbs[0]->position();
+    hint_hand->OneWayHandMove(kBroomHintFrom, kBroomHintTo + shortOf, 0.5s);
     broom->run(sequence(moveTo(0.6s, tool_home_position, Ease::BackInOut), thenWaitIn(Stage::PickBroom)));
 }
 
