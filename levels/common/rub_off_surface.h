@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/prelude.h"
@@ -37,6 +38,10 @@ public:
     /// Counts the check points that `tip` meets for the first time, and says how many those are.
     int countPointsUnder(const Node& tip);
     bool isClean() const { return std::ssize(check_points) <= pointsToSpare_; }
+    /// The middle of the first check point that has not been met yet, if any is left: where to wipe next.
+    std::optional<Vec2> firstUnwiped() const {
+        return check_points.empty() ? std::nullopt : std::optional(check_points.front().centre());
+    }
     /// Takes away whatever dirt is left.
     void clearAway();
 

@@ -15,6 +15,8 @@ class CleaningKit : public Level {
 public:
     /// The opacity that marks a sprite as dealt with.
     static constexpr int kDone = 254;
+    /// Dirt fainter than this cannot be seen any more, so it counts as clean.
+    static constexpr int kFaint = 40;
 
     static bool isDone(const Node& node) { return node.opacity() != kOpaque; }
     /// Only then do moves and the release count.
@@ -30,6 +32,8 @@ protected:
     static constexpr Vec2 kOffstage{1000, 0};
     /// From the finger to a thing that is carried above it, where the child can see it.
     static constexpr Vec2 kAboveFinger{0, 60};
+    /// From the hint hand to its fingertip.
+    static constexpr Vec2 kFingertip{20, 42};
     static constexpr Setup kHidden{.visible = false};
 
     /// The picture of a set's member, whose file counts from 1.

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
-#include "tests/levels/level_fixture.h"
+#include "tests/levels/study_laundry_toys_fixture.h"
 
 namespace sudsworth::test {
 namespace {
@@ -76,22 +76,64 @@ TEST_F(Laundry, EveryToolThatIsDraggedFromTheTrayLiesUnderTheFingertipOfTheHint)
     }
 }
 
+TEST_F(Laundry, AToolLetGoShowsItsWayAgainAndAFingerThatFollowsTheHandGetsToWork) {
+    for (const Stage held :
+         {Stage::Spraying, Stage::Wiping, Stage::BrushingWebs, Stage::Mopping, Stage::Sweeping}) {
+        SCOPED_TRACE(static_cast<int>(held));
+        playTo(held);
+        letGo();
+        const Vec2 end = dragHintEnd(sprite("hand_indicator_1.png")) + Vec2{20, 42};  // its fingertip
+        down(kTray);
+        move(end);
+        const float before = bar();
+        rubAt(end, 20);
+        EXPECT_GT(bar(), before);
+    }
+}
+
+TEST_F(Laundry, TheTorchWaitsUnderTheHandOnceTheWelderStands) {
+    playTo(Stage::PickTorch);
+    const Sprite& pointer = sprite("hand_indicator_1.png");
+    ASSERT_TRUE(waitUntil([&] { return pointer.opacity() == kOpaque; }));
+    const Vec2 fingertip = pointer.position() + Vec2{20, 42};
+    EXPECT_TRUE(sprite("Ld_usetool_71.png").screenBox().contains(fingertip));
+    up();
+    down(fingertip);
+    EXPECT_EQ(level().stage(), Stage::Welding);
+}
+
+TEST_F(Laundry, AfterEachClothTheHandShowsTheNextTheWay) {
+    const Sprite& pointer = sprite("hand_indicator_1.png");
+    for (const auto& [carrying, waiting] : {std::pair{Stage::CarryingFloorCloth, Stage::PickFloorCloth},
+                                            {Stage::Loading, Stage::PickClothToLoad},
+                                            {Stage::Unloading, Stage::PickClothToUnload},
+                                            {Stage::Hanging, Stage::PickClothToHang}}) {
+        SCOPED_TRACE(static_cast<int>(waiting));
+        deliverOne(carrying);
+        ASSERT_EQ(level().stage(), waiting);
+        EXPECT_TRUE(waitUntil([&] { return pointer.opacity() > 0; }, 3s));
+    }
+}
+
 TEST_F(Laundry, TheSprayWetsASpotAndTheTowelDriesIt) {
     playTo(Stage::Spraying);
-    rubAt(kWindowSpot, 11);
+    const Vec2 mistOnTheSpot = fingerToWork(*this, sprite("Ld_usetool_1.png"), kWindowSpot);
+    rubAt(mistOnTheSpot, 11);
     EXPECT_EQ(wetDrips(), 0);
-    rubAt(kWindowSpot, 1);
+    rubAt(mistOnTheSpot, 1);
     EXPECT_EQ(wetDrips(), 6);
-    rubAt(kWindowSpot, 100);
+    rubAt(mistOnTheSpot, 100);
     EXPECT_NEAR(bar(), 51 * 0.4048, 0.01);
     EXPECT_EQ(sprite("Ld_Dust_Use_5.png").opacity(), kOpaque);
 
     playTo(Stage::Wiping);
     EXPECT_EQ(wetDrips(), 25);
-    rubAt(kWindowSpot, 62);
+    rubAt(fingers().at(0), 1);  // the towel, held above the finger, follows it
+    const Vec2 towelOnTheSpot = fingerToWork(*this, sprite("Ld_usetool_2.png"), kWindowSpot);
+    rubAt(towelOnTheSpot, 53);
     EXPECT_EQ(wetDrips(), 19);
-    EXPECT_EQ(sprite("Ld_Dust_Use_5.png").opacity(), 7);
-    rubAt(kWindowSpot, 1);
+    EXPECT_EQ(sprite("Ld_Dust_Use_5.png").opacity(), 43);
+    rubAt(towelOnTheSpot, 1);
     EXPECT_EQ(sprite("Ld_Dust_Use_5.png").opacity(), 0);
     playTo(Stage::BrushingWebs);
     EXPECT_EQ(wetDrips(), 0);
@@ -100,8 +142,9 @@ TEST_F(Laundry, TheSprayWetsASpotAndTheTowelDriesIt) {
 TEST_F(Laundry, ASprayTakenAgainRingsEverySpotThatStillNeedsIt) {
     playTo(Stage::Spraying);
     const Vec2 spray = fingers().at(0);
-    rubAt(kWindowSpot, 50);
-    rubAt({465, 278}, 51);
+    const Vec2 mist = fingerToWork(*this, sprite("Ld_usetool_1.png"), {0, 0});
+    rubAt(kWindowSpot + mist, 50);
+    rubAt(Vec2{465, 278} + mist, 51);
     letGo();
     EXPECT_THAT(visibleOf(sprites("round.png")), ElementsAre());
     down(spray);
@@ -109,7 +152,7 @@ TEST_F(Laundry, ASprayTakenAgainRingsEverySpotThatStillNeedsIt) {
 }
 
 TEST_F(Laundry, TwoWebsBrushedAwayInTheSameStrokeEachBurstAndSpeakWithOneVoice) {
-    constexpr Vec2 kBetweenTheFirstTwoWebs{270, 490};
+    constexpr Vec2 kWhereTheFirstTwoWebsMeet{328, 560};
     const auto bursting = [this] {
         return std::ranges::count_if(nodes(), [](const Node* node) {
             const auto* burst = dynamic_cast<const ParticleSystem*>(node);
@@ -117,10 +160,12 @@ TEST_F(Laundry, TwoWebsBrushedAwayInTheSameStrokeEachBurstAndSpeakWithOneVoice) 
         });
     };
     playTo(Stage::BrushingWebs);
-    rubAt(kBetweenTheFirstTwoWebs, 62);
-    for (const Sprite* web : hand().sprites("Ld_Web_%d.png", 2)) EXPECT_EQ(web->opacity(), 7);
+    rubAt(fingers().at(0), 1);  // the brush, held up and to the right of the finger, follows it
+    const Vec2 brushOnBoth = fingerToWork(*this, sprite("Ld_usetool_3.png"), kWhereTheFirstTwoWebsMeet);
+    rubAt(brushOnBoth, 53);
+    for (const Sprite* web : hand().sprites("Ld_Web_%d.png", 2)) EXPECT_EQ(web->opacity(), 43);
     recording.clear();
-    rubAt(kBetweenTheFirstTwoWebs, 1);
+    rubAt(brushOnBoth, 1);
     wait(Seconds(2 * kAFrame));
     EXPECT_EQ(bursting(), 2);
 
@@ -163,9 +208,10 @@ TEST_F(Laundry, TheTorchStaysNearTheBreakAndKeepsItsWorkWhenLetGo) {
     letGo();
 
     down(handle);
-    rubAt({892, 357}, 63);
+    const Vec2 flameOnTheBreak = fingerToWork(*this, sprite("Ld_usetool_71.png"), {892, 327});
+    rubAt(flameOnTheBreak, 63);
     EXPECT_EQ(level().stage(), Stage::Welding);
-    rubAt({892, 357}, 1);
+    rubAt(flameOnTheBreak, 1);
     EXPECT_EQ(sprites("Ld_Cloth_Stand_5.png").size(), 1);
 }
 

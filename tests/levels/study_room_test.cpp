@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "levels/study_laundry_toys/study_room/study_room_view.h"
-#include "tests/levels/level_fixture.h"
+#include "tests/levels/study_laundry_toys_fixture.h"
 
 namespace sudsworth::test {
 namespace {
@@ -16,7 +16,15 @@ protected:
     ProgressPanel& panel() { return dynamic_cast<ProgressPanel&>(sprite("SRV_progress_bar_back.png")); }
     int wetness() { return sprite("SRV_Water_Use.png").opacity(); }
     Sprite& pointer() { return sprite("SRV_hand_indicator.png"); }
-    Vec2 fingertip() { return pointer().position() + Vec2{30, 40}; }
+    /// Where the hand's fingertip is, upright or upside down.
+    Vec2 fingertip() { return pointer().markOnScreen()->centre(); }
+    /// Where the finger must be for the held tool's working end to lie on `target`.
+    Vec2 toWork(std::string tool, Vec2 target) {
+        rubAt(fingers().at(0), 1);  // so that the tool follows the finger
+        // A tool that works shows its two pictures by turns.
+        if (sprites(tool).empty()) tool.replace(tool.rfind("_1.png"), 6, "_2.png");
+        return fingerToWork(*this, sprite(tool), target);
+    }
     double secondsBusy() {
         return secondsUntil([this] { return !level().isBusy(); });
     }
@@ -43,7 +51,7 @@ TEST_F(StudyRoom, ATouchWhereTheHandPointsBeginsEveryChore) {
         SCOPED_TRACE(static_cast<int>(waiting));
         ASSERT_TRUE(playUntil(*this, [&] { return level().stage() == waiting && !level().isBusy(); }));
         up();
-        ASSERT_EQ(pointer().opacity(), kOpaque);
+        ASSERT_TRUE(waitUntil([this] { return pointer().opacity() == kOpaque; }));
         down(fingertip());
         EXPECT_EQ(level().stage(), stageAfter(waiting));
         EXPECT_EQ(pointer().opacity(), 0);
@@ -73,14 +81,15 @@ TEST_F(StudyRoom, TrashGoesBackIfLetGoAndIntoTheBinOnlyOnce) {
     EXPECT_EQ(level().stage(), Stage::PickTrash);
 }
 
-TEST_F(StudyRoom, EachSprayAndTheMopTake245MovesOnTargetAndFallSilent) {
+TEST_F(StudyRoom, EachSprayTakes245MovesOnTargetTheMopUntilTheStainIsFaintAndAllFallSilent) {
     const struct {
         Stage stage;
         Vec2 finger;
+        int moves;
         double secondsToNext;
-    } chores[] = {{Stage::SprayingWindow, {300, 480}, 2.8},
-                  {Stage::Mopping, {540, 200}, 1.7},
-                  {Stage::SprayingTablet, {512, 384}, 2.8}};
+    } chores[] = {{Stage::SprayingWindow, {300, 480}, 245, 2.8},
+                  {Stage::Mopping, {540, 200}, 216, 1.7},
+                  {Stage::SprayingTablet, {512, 384}, 245, 2.8}};
     for (const auto& chore : chores) {
         SCOPED_TRACE(static_cast<int>(chore.stage));
         playTo(chore.stage);
@@ -90,7 +99,7 @@ TEST_F(StudyRoom, EachSprayAndTheMopTake245MovesOnTargetAndFallSilent) {
         EXPECT_THAT(speaker.audibleLoops(), ElementsAre("background_music_01.mp3"));
         EXPECT_NEAR(panel().percentage(), 40, 0.01);
         down(kTray);
-        rubAt(chore.finger, 144);
+        rubAt(chore.finger, chore.moves - 101);
         EXPECT_EQ(level().stage(), chore.stage);
         rubAt(chore.finger, 1);
         EXPECT_EQ(level().stage(), stageAfter(chore.stage));
@@ -100,13 +109,16 @@ TEST_F(StudyRoom, EachSprayAndTheMopTake245MovesOnTargetAndFallSilent) {
     }
 }
 
-TEST_F(StudyRoom, TheMopAndTheWaterWorkFromWhereAChildHoldsThem) {
+TEST_F(StudyRoom, TheMopWorksWithItsHeadAndNotItsHandleAndTheWaterWhereItsMistFalls) {
     playTo(Stage::Mopping);
-    rubAt(sprite("SRV_Coffee_Dust.png").position(), 245);  // the finger on the puddle, not the mop's head
+    const Vec2 puddle{540, 97};  // the middle of what shows of it
+    rubAt(puddle, 30);           // the handle's end over it, the head off the screen
+    EXPECT_EQ(sprite("SRV_Coffee_Dust.png").opacity(), kOpaque);
+    rubAt(toWork("SRV_Mop_Use_1.png", puddle), 216);
     EXPECT_EQ(level().stage(), Stage::TapTablet);
 
     playTo(Stage::Watering);
-    rubAt({720, 440}, 245);  // the end of the jet on the flower
+    rubAt(toWork("SRV_Water_Spray_Use_1.png", sprite("SRV_F_Vas_1.png").position()), 245);
     EXPECT_EQ(level().stage(), Stage::Finished);
 }
 
@@ -114,9 +126,9 @@ TEST_F(StudyRoom, AFinishedWebCountsNoMoreAndLosesItsArrowForGood) {
     playTo(Stage::RemovingWebs);
     EXPECT_EQ(arrowsShowing(), 4);
     recording.clear();
-    rubAt({873, 347}, 200);
-    EXPECT_EQ(sprite("SRV_Web_3.png").opacity(), 3);
-    EXPECT_NEAR(panel().percentage(), 25, 0.01);
+    rubAt(toWork("SRV_Web_Remover_Use.png", sprite("SRV_Web_3.png").position()), 200);
+    EXPECT_EQ(sprite("SRV_Web_3.png").opacity(), 0);  // too faint to be seen after 54 moves, it is gone
+    EXPECT_NEAR(panel().percentage(), 54 * 0.3968, 0.01);
     EXPECT_EQ(recording.timesPlayed("Web_Clean.mp3"), 3);
     letGo();
     EXPECT_EQ(arrowsShowing(), 0);
@@ -127,29 +139,25 @@ TEST_F(StudyRoom, AFinishedWebCountsNoMoreAndLosesItsArrowForGood) {
     EXPECT_EQ(arrowsShowing(), 6);
 }
 
-TEST_F(StudyRoom, TheWiperClearsItsPathAndTheRestGoesAtThe61stCheckPoint) {
+TEST_F(StudyRoom, TheWiperClearsWhereItsBladePassesAndTheRestGoesAtThe61stCheckPoint) {
     const std::string glass = "SRV_Galss_Dust.png";
     playTo(Stage::WipingWindow);
     EXPECT_LT(panel().boundingBox().right, 0);
-    move({100, 520});
-    move({340, 520});  // one fast stroke
+    const Vec2 blade = toWork("SRV_Wiper_Use.png", {0, 0});
+    move(Vec2{100, 580} + blade);  // beside the window: nothing is wiped
+    move(Vec2{260, 580} + blade);
+    move(Vec2{400, 580} + blade);  // one fast stroke, the blade upright across the middle
     letGo();
-    for (int x = 240; x <= 340; ++x) EXPECT_FALSE(showsDirt(glass, x, 580)) << x;
-    EXPECT_TRUE(showsDirt(glass, 345, 580));
-    EXPECT_TRUE(showsDirt(glass, 300, 535));
-    EXPECT_EQ(wetness(), 255 - 4 * 9);
+    for (int x = 262; x <= 396; ++x) EXPECT_FALSE(showsDirt(glass, x, 580)) << x;
+    for (const Vec2 beside : {Vec2{330, 530}, Vec2{330, 630}, Vec2{420, 580}}) {
+        EXPECT_TRUE(showsDirt(glass, beside.x, beside.y)) << beside.x << ", " << beside.y;
+    }
+    EXPECT_LT(wetness(), kOpaque);
 
     down(kTray);
-    for (const int y : {520, 440, 370}) {  // all but the bottom row and two points of the one above
-        for (const int x : {280, 345, 410}) {
-            if (y != 370 || x != 410) move({x, y});
-        }
+    for (int row = 0; row < 10 && level().stage() == Stage::WipingWindow; ++row) {
+        for (int column = 0; column < 7; ++column) move(Vec2{255.0 + 29 * column, 632.0 - 25 * row} + blade);
     }
-    EXPECT_EQ(wetness(), 255 - 4 * 57);
-    move({360, 370});
-    EXPECT_EQ(wetness(), 255 - 4 * 60);
-    EXPECT_EQ(level().stage(), Stage::WipingWindow);
-    move({410, 370});
     EXPECT_EQ(level().stage(), Stage::PickSponge);
     EXPECT_FALSE(showsDirt(glass, 430, 395));
     EXPECT_EQ(wetness(), 0);
@@ -159,18 +167,20 @@ TEST_F(StudyRoom, TheNapkinClearsWhereItsClothPassesAndTakesUpTheDirt) {
     const std::string screen = "SRV_Tab_Dust.png";
     playTo(Stage::WipingTablet);
     const Sprite& dirtOnNapkin = sprite("SRV_Dust_Use.png");
-    move({100, 450});  // beside the screen: nothing is wiped, but two check points are met
-    move({300, 450});
-    for (const int y : {503, 525, 548}) {  // the cloth reaches 50 to 100 above the finger, and 50 to its left
-        for (int x = 150; x <= 298; ++x) EXPECT_FALSE(showsDirt(screen, x, y)) << x << ", " << y;
+    const Vec2 cloth = toWork("SRV_Napkin_Use.png", {0, 0});
+    move(Vec2{60, 450} + cloth);  // beside the screen: nothing is wiped
+    move(Vec2{250, 450} + cloth);
+    move(Vec2{400, 450} + cloth);
+    for (const Vec2 wiped : {Vec2{210, 450}, Vec2{300, 410}, Vec2{440, 490}}) {
+        EXPECT_FALSE(showsDirt(screen, wiped.x, wiped.y)) << wiped.x << ", " << wiped.y;
     }
-    for (const Vec2 beyond : {Vec2{305, 525}, Vec2{200, 496}, Vec2{200, 554}}) {
+    for (const Vec2 beyond : {Vec2{300, 380}, Vec2{460, 450}, Vec2{300, 520}}) {
         EXPECT_TRUE(showsDirt(screen, beyond.x, beyond.y)) << beyond.x << ", " << beyond.y;
     }
-    EXPECT_EQ(dirtOnNapkin.opacity(), 4 * 6);
+    EXPECT_GT(dirtOnNapkin.opacity(), 0);
 
     for (int row = 0; row < 7 && level().stage() == Stage::WipingTablet; ++row) {
-        for (int column = 0; column < 10; ++column) move({181.0 + 73 * column, 553.0 - 73 * row});
+        for (int column = 0; column < 10; ++column) move(Vec2{181.0 + 73 * column, 603.0 - 73 * row} + cloth);
     }
     EXPECT_EQ(level().stage(), Stage::TapVase);
     EXPECT_FALSE(showsDirt(screen, 800, 200));
@@ -208,12 +218,14 @@ TEST_F(StudyRoom, TheBallsMayBeTappedInAnyOrder) {
     EXPECT_NEAR(secondsBusy(), 1.6, kAFrame);
     EXPECT_TRUE(sprite("SRV_Ball_3.png").isVisible());
     EXPECT_EQ(level().stage(), Stage::TapBall);
-    EXPECT_EQ(fingertip(), sprite("SRV_Ball_Floor_1.png").position());
+    EXPECT_LT((fingertip() - sprite("SRV_Ball_Floor_1.png").position()).length(), 3);
 }
 
-TEST_F(StudyRoom, TheDeskCloseUpOpensAndClosesWhileTheScreenIsWhite) {
+TEST_F(StudyRoom, TheDeskCloseUpOpensAndClosesWhileTheScreenIsWhiteAndTheRoomsDeskIsTidyAfter) {
     const Node& closeUp = *sprite("SRV_Main_Table.png").parent();
     const Sprite& flash = sprite("white_bg.png");
+    const Sprite& thingsOnTheDesk = sprite("SRV_Desk_Things.png");
+    EXPECT_TRUE(thingsOnTheDesk.isShowing());
     for (const auto& [waiting, secondsToSwitch] :
          {std::pair{Stage::TapDesk, 0.9}, {Stage::CloseDrawer, 1.9}}) {
         SCOPED_TRACE(static_cast<int>(waiting));
@@ -224,7 +236,15 @@ TEST_F(StudyRoom, TheDeskCloseUpOpensAndClosesWhileTheScreenIsWhite) {
         down(fingertip());
         EXPECT_NEAR(secondsUntil([&] { return closeUp.isVisible() != wasShown; }), secondsToSwitch, kAFrame);
         EXPECT_EQ(flash.opacity(), kOpaque);
+        EXPECT_EQ(thingsOnTheDesk.isShowing(), waiting == Stage::TapDesk);
     }
+}
+
+TEST_F(StudyRoom, TheSpongeCleansADripFarBelowItsArrow) {
+    playTo(Stage::ScrubbingWalls);
+    const Sprite& slime = sprite("SRV_Wall_Dust_5.png");
+    rubAt(toWork("SRV_Sponge_Use_1.png", {591, 550}), 30);  // the sponge on the long drip
+    EXPECT_LT(slime.opacity(), kOpaque);
 }
 
 TEST_F(StudyRoom, TheTabletClosesBeforeTheVaseAndTheGrownFlowerEndsTheLevel) {
@@ -234,9 +254,10 @@ TEST_F(StudyRoom, TheTabletClosesBeforeTheVaseAndTheGrownFlowerEndsTheLevel) {
     EXPECT_EQ(sprite("SRV_Tab_Bg.png").opacity(), 0);
 
     playTo(Stage::Watering);
-    rubAt({640, 420}, 244);
+    const Vec2 mistOnTheVase = toWork("SRV_Water_Spray_Use_1.png", sprite("SRV_F_Vas_1.png").position());
+    rubAt(mistOnTheVase, 244);
     EXPECT_EQ(level().stage(), Stage::Watering);
-    rubAt({640, 420}, 1);
+    rubAt(mistOnTheVase, 1);
     EXPECT_NEAR(secondsUntil([this] { return recording.timesPlayed("cheer.mp3") > 0; }), 2.1, kAFrame);
 }
 

@@ -34,6 +34,23 @@ protected:
     }
 };
 
+TEST_F(ToyRoom, AfterAToyOrAPaintingIsPutAwayOrTheCobwebBroomLetGoTheHandShowsWhatIsNext) {
+    const Sprite& pointer = sprite("hand_indicator_1.png");
+    const auto handShows = [&] { return waitUntil([&] { return pointer.opacity() > 0; }, 3s); };
+    const auto putOneAway = [&](Stage carrying, Stage waiting) {
+        playTo(carrying);
+        playTo(Stage::Scripted);
+        up();
+        waitFor(waiting);
+        EXPECT_TRUE(handShows()) << static_cast<int>(waiting);
+    };
+    putOneAway(Stage::CarryingToDrawer, Stage::PickBoxedToy);
+    playTo(Stage::SweepingWebs);
+    up();
+    EXPECT_TRUE(handShows());
+    putOneAway(Stage::CarryingPainting, Stage::PickPainting);
+}
+
 TEST_F(ToyRoom, AFloorToyGoesBackIfDroppedAndIntoTheBoxOnlyOnce) {
     const Sprite& onFloor = sprite("Tc_Toy_f_05.png");
     const Sprite& carried = sprite("Toy_Use_05.png");
@@ -138,9 +155,9 @@ TEST_F(ToyRoom, LettingGoOfTheDusterKeepsTheWork) {
     EXPECT_FALSE(panel().isVisible());
 
     down(kCloseUpTool);
-    rubAt(dust.position(), 44);
+    rubAt(dust.position(), 15);  // the dust is then too faint to be seen, and the next move clears it
     EXPECT_EQ(level().stage(), Stage::Dusting);
-    EXPECT_NEAR(panel().percentage(), 98.8, 0.1);
+    EXPECT_NEAR(panel().percentage(), 87.0, 0.1);
     rubAt(dust.position(), 1);
     EXPECT_EQ(dust.opacity(), 0);
     EXPECT_NEAR(secondsUntil([this] { return !level().isBusy(); }), 4.9, kAFrame);
@@ -152,23 +169,24 @@ TEST_F(ToyRoom, TheFramesAreCleanedInEitherOrderAndEachOnlyOnce) {
     const Vec2 whale = sprite("Tc_Frame_2_small.png").position();
     playTo(Stage::Dusting);
     playTo(Stage::PickZoomTool);
+    constexpr Vec2 kMistOnTheFrame{92, -106};  // from a frame to the finger that carries the spray there
     down(kRoomTool);
-    move(whale);
+    move(whale + kMistOnTheFrame);
     playTo(Stage::Spraying);
     EXPECT_TRUE(sprite("Tc_Frame_2_b.png").isShowing());
     rubAt(kScreenCentre, 245);
     playTo(Stage::Drying);
-    rubAt(kScreenCentre, 234);
+    rubAt(kScreenCentre, 176);
     EXPECT_EQ(level().stage(), Stage::Drying);
     rubAt(kScreenCentre, 1);
     letGo();
     EXPECT_FALSE(sprite("Tc_Frame_d_2_s.png").isVisible());
-    EXPECT_EQ(hintTarget(), (Vec2{438, 569}));
+    EXPECT_EQ((hintTarget() + Vec2{20, 42}), lion + kMistOnTheFrame) << "the fingertip";
 
     down(kRoomTool);
-    move(whale);
+    move(whale + kMistOnTheFrame);
     EXPECT_EQ(level().stage(), Stage::CarryingZoomTool);
-    move(lion);
+    move(lion + kMistOnTheFrame);
     playTo(Stage::Spraying);
     EXPECT_TRUE(sprite("Tc_Frame_1_b.png").isShowing());
     EXPECT_FALSE(sprite("Tc_Frame_2_b.png").isShowing());
@@ -180,7 +198,7 @@ TEST_F(ToyRoom, RingsMarkOnlyTheCobwebsAndStainsThatAreLeft) {
         playTo(stage);
         EXPECT_EQ(ringsShown(), (std::array{true, true}));
         rubAt(firstSpot, 300);
-        EXPECT_NEAR(panel().percentage(), 49.6, 0.1);
+        EXPECT_NEAR(panel().percentage(), 43.7, 0.1);
         letGo();
         EXPECT_EQ(ringsShown(), (std::array{false, false}));
         down(kTray);

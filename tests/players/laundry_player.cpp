@@ -7,6 +7,8 @@ namespace {
 constexpr Vec2 kBottleBox{294, 550};
 constexpr Vec2 kWelderPlace{675, 119};
 constexpr Vec2 kDrum{468, 288};
+/// The break in the rail that the torch's flame mends.
+constexpr Vec2 kWeld{892, 327};
 
 bool isSeen(const Sprite& sprite) {
     return sprite.isVisible() && !sprite.screenBox().overlap(Rect::of(kDesignSize)).isEmpty();
@@ -27,6 +29,26 @@ std::vector<Sprite*> floorClothes(const Hand& hand) {
         clothes.push_back(&firstSeen(hand.sprites(numbered("Ld_Cloth_In_floor_%d.png", number))));
     }
     return clothes;
+}
+
+/// Drags so that the working end of `tool`, which the finger holds, comes to `target`.
+void bringWorkingEnd(Hand& hand, const Sprite& tool, Vec2 target) {
+    const std::optional<PlacedMark> end = tool.markOnScreen();
+    if (!end || !hand.isDown()) return hand.dragTo(target);
+    hand.dragTo(target - (end->centre() - hand.game().fingers().at(0)));
+}
+
+/// The tool that is held: the first of them that shows.
+const Sprite& heldTool(const Hand& hand) {
+    for (const char* picture :
+         {"Ld_usetool_1.png", "Ld_usetool_12.png", "Ld_usetool_2.png", "Ld_usetool_3.png", "Ld_usetool_4.png",
+          "Ld_usetool_41.png", "Ld_usetool_5.png", "Ld_usetool_51.png", "Ld_usetool_6.png",
+          "Ld_usetool_8.png", "Ld_usetool_9.png"}) {
+        for (const Sprite* tool : hand.sprites(picture)) {
+            if (tool->isShowing()) return *tool;
+        }
+    }
+    return hand.sprite("Ld_usetool_1.png");
 }
 
 /// Taps where the hand's finger points.
@@ -71,17 +93,21 @@ void playLaundry(Hand& hand) {
         case BrushingWebs:
         case Mopping:
         case CarryingHammer:
-        case Welding: return hand.dragTo(firstSeen(hand.sprites("round.png")));
+            return bringWorkingEnd(hand, heldTool(hand), firstSeen(hand.sprites("round.png")).position());
+        case Welding: return bringWorkingEnd(hand, hand.sprite("Ld_usetool_71.png"), kWeld);
         case PickBottle: return hand.press(firstSeen(hand.sprites("Ld_Bottle_in_floor_%d.png", 5)));
         case CarryingBottle: return hand.dragTo(kBottleBox);
         case PickFloorCloth: return hand.press(firstSeen(floorClothes(hand)));
         case CarryingFloorCloth:
         case Unloading: return hand.dragTo(hand.sprite("Ld_Basket_Use_1.png"));
-        case Sweeping: return hand.dragTo(hand.sprite("Ld_Floor_Dust.png"));
+        case Sweeping:
+            return bringWorkingEnd(hand, heldTool(hand), hand.middleOf(hand.sprite("Ld_Floor_Dust.png")));
         case CarryingWelder: return hand.dragTo(kWelderPlace);
         case PickTorch: return hand.press(torchHandle(hand));
         case CarryingDetergent:
-        case CarryingSecondDetergent: return hand.dragTo(firstSeen(hand.sprites("Ld_Liqwid_Box.png")));
+        case CarryingSecondDetergent:
+            return bringWorkingEnd(hand, heldTool(hand),
+                                   firstSeen(hand.sprites("Ld_Liqwid_Box.png")).position());
         case PickClothToLoad:
         case PickClothToHang: return hand.press(topOfPile(hand.sprites("Ld_ClothInBasklet_%d.png", 6)));
         case Loading: return hand.dragTo(kDrum);

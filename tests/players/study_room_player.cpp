@@ -4,15 +4,21 @@
 namespace sudsworth::test {
 namespace {
 
-// From the finger to the working end of a tool.
-constexpr Vec2 kAboveFinger{0, 50};
-constexpr Vec2 kFloorToolHead{0, -150};
+/// Drags so that the working end of `tool`, which the finger holds, comes to `target`.
+void bringWorkingEnd(Hand& hand, const Sprite& tool, Vec2 target) {
+    const std::optional<PlacedMark> end = tool.markOnScreen();
+    if (!end || !hand.isDown()) return hand.dragTo(target);
+    hand.dragTo(target - (end->centre() - hand.game().fingers().at(0)));
+}
 
-/// The duster leans to one side of the finger or the other.
-Vec2 dusterHead(const Hand& hand) {
-    const double duster = hand.sprite("SRV_Web_Remover_Use.png").screenBox().centre().x;
-    const bool leansLeft = hand.isDown() && duster < hand.game().fingers().at(0).x;
-    return {leansLeft ? -77 : 77, 83};
+/// The held tool of one of these pictures, which take turns as it works.
+const Sprite& held(const Hand& hand, std::initializer_list<const char*> pictures) {
+    for (const char* picture : pictures) {
+        for (const Sprite* tool : hand.sprites(picture)) {
+            if (tool->isShowing()) return *tool;
+        }
+    }
+    return hand.sprite(*pictures.begin());
 }
 
 Sprite& nextLyingAbout(const Hand& hand, const std::string& pattern, int count) {
@@ -50,14 +56,8 @@ Vec2 nextSmear(const Sprite& dust) {
     return box.centre();
 }
 
-void wipe(Hand& hand, const std::string& dust) {
-    constexpr Vec2 kTopOfTool{-10, 100};
-    hand.dragTo(nextSmear(hand.sprite(dust)) - kTopOfTool);
-}
-
-/// Unseen, the flower at its full size is the box that the water has to reach. It is built last of the three.
-const Sprite& grownFlower(const Hand& hand) {
-    return *hand.sprites("SRV_Flower.png").back();
+void wipe(Hand& hand, const Sprite& tool, const std::string& dust) {
+    bringWorkingEnd(hand, tool, nextSmear(hand.sprite(dust)));
 }
 
 /// It shows one of its frames, open or shut.
@@ -71,21 +71,24 @@ Sprite& drawer(const Hand& hand) {
 void playStudyRoom(Hand& hand) {
     using enum StudyRoomView::Stage;
     const auto press = [&hand](const char* picture) { hand.press(hand.sprite(picture)); };
-    const auto bring = [&hand](Vec2 workingEnd, const Node& target) {
-        hand.dragTo(hand.middleOf(target) - workingEnd);
+    const auto bring = [&hand](std::initializer_list<const char*> tool, const Node& target) {
+        bringWorkingEnd(hand, held(hand, tool), hand.middleOf(target));
     };
 
     switch (hand.game().screen<StudyRoomView>()->stage()) {
         case PickTrash: return hand.press(nextLyingAbout(hand, "SRV_Dust_%d.png", 8));
         case CarryingTrash: return hand.dragTo(hand.sprite("SRV_Dustbin_Up.png"));
         case PickWebRemover: return press("SRV_Web_Remover.png");
-        case RemovingWebs: return bring(dusterHead(hand), nextDirt(hand, "SRV_Web_%d.png", 4));
+        case RemovingWebs: return bring({"SRV_Web_Remover_Use.png"}, nextDirt(hand, "SRV_Web_%d.png", 4));
         case PickSpray: return press("SRV_Spray_Thumb.png");
-        case SprayingWindow: return bring({80, 60}, hand.sprite("SRV_Galss_Dust.png"));
+        case SprayingWindow:
+            return bring({"SRV_Spray_Use_1.png", "SRV_Spray_Use_2.png"}, hand.sprite("SRV_Galss_Dust.png"));
         case PickWiper: return press("SRV_Wiper_Thumb.png");
-        case WipingWindow: return wipe(hand, "SRV_Galss_Dust.png");
+        case WipingWindow: return wipe(hand, hand.sprite("SRV_Wiper_Use.png"), "SRV_Galss_Dust.png");
         case PickSponge: return press("SRV_Sponge_Thumb.png");
-        case ScrubbingWalls: return hand.dragTo(nextArrow(hand) - Vec2{0, 30} - kAboveFinger);
+        case ScrubbingWalls:
+            return bringWorkingEnd(hand, held(hand, {"SRV_Sponge_Use_1.png", "SRV_Sponge_Use_2.png"}),
+                                   nextArrow(hand) - Vec2{0, 30});
         case PickBook: return hand.press(nextLyingAbout(hand, "SRV_Book_In_Floor_%d.png", 4));
         case CarryingBook: return hand.dragTo(arrow(hand) - Vec2{0, 50});
         case TapBall: return hand.press(nextLyingAbout(hand, "SRV_Ball_Floor_%d.png", 3));
@@ -95,18 +98,23 @@ void playStudyRoom(Hand& hand) {
         case PickTableItem: return hand.press(nextLyingAbout(hand, "SRV_Up_Table_%d.png", 8));
         case CarryingTableItem: return hand.dragTo(arrow(hand) - Vec2{0, 20});
         case PickBroom: return press("SRV_Broom_Thumb.png");
-        case Sweeping: return bring(kFloorToolHead, nextDirt(hand, "SRV_Floor_Dust_%d.png", 2));
+        case Sweeping: return bring({"SRV_Broom.png"}, nextDirt(hand, "SRV_Floor_Dust_%d.png", 2));
         case TapCup: return press("SRV_Cup_2.png");
         case PickMop: return press("SRV_Mop_Thumb.png");
-        case Mopping: return bring(kFloorToolHead, hand.sprite("SRV_Coffee_Dust.png"));
+        case Mopping:
+            return bring({"SRV_Mop_Use_1.png", "SRV_Mop_Use_2.png"}, hand.sprite("SRV_Coffee_Dust.png"));
         case TapTablet: return press("SRV_Tablet.png");
         case PickSmallSpray: return press("SRV_S_Spray_Thumb.png");
-        case SprayingTablet: return hand.dragTo(kScreenCentre);
+        case SprayingTablet:
+            return bringWorkingEnd(hand, held(hand, {"SRV_S_Spray_Use_1.png", "SRV_S_Spray_Use_2.png"}),
+                                   kScreenCentre);
         case PickNapkin: return press("SRV_Napkin_Thumb.png");
-        case WipingTablet: return wipe(hand, "SRV_Tab_Dust.png");
+        case WipingTablet: return wipe(hand, hand.sprite("SRV_Napkin_Use.png"), "SRV_Tab_Dust.png");
         case TapVase: return press("SRV_F_Vas_2.png");
         case PickWaterSpray: return press("SRV_Water_Spray_Thumb.png");
-        case Watering: return bring({-90, 40}, grownFlower(hand));
+        case Watering:
+            return bring({"SRV_Water_Spray_Use_1.png", "SRV_Water_Spray_Use_2.png"},
+                         hand.sprite("SRV_F_Vas_1.png"));
         case Finished: return hand.rest();
     }
 }

@@ -6,10 +6,15 @@ namespace {
 
 using View = ToyCleanRoomView;
 
-/// A carried toy or tool rides above the finger, and a floor tool works below it.
+/// A carried toy rides above the finger.
 constexpr Vec2 kBelow{0, -60};
-constexpr Vec2 kMopGrip{0, 70};
-constexpr Vec2 kBroomGrip{0, 100};
+
+/// Drags so that the working end of `tool`, which the finger holds, comes to `target`.
+void bringWorkingEnd(Hand& hand, const Sprite& tool, Vec2 target) {
+    const std::optional<PlacedMark> end = tool.markOnScreen();
+    if (!end || !hand.isDown()) return hand.dragTo(target);
+    hand.dragTo(target - (end->centre() - hand.game().fingers().at(0)));
+}
 
 Sprite& firstToDo(const Hand& hand, const std::string& pattern, int count) {
     return firstOf(hand.sprites(pattern, count), [](const Sprite& thing) { return !View::isDone(thing); });
@@ -26,6 +31,18 @@ Sprite& offeredTool(const Hand& hand) {
     return firstOf(thumbs, [](const Sprite& thumb) {
         return thumb.isVisible() && thumb.position().x < kDesignSize.width;
     });
+}
+
+/// The spray in the close-up, which pumps between two pictures.
+const Sprite& spray(const Hand& hand) {
+    const std::vector<Sprite*> pumped = hand.sprites("Tc_zoom_use_tool_21.png");
+    return pumped.empty() ? hand.sprite("Tc_zoom_use_tool_2.png") : *pumped.front();
+}
+
+/// The mop, which swings between two pictures.
+const Sprite& mop(const Hand& hand) {
+    const std::vector<Sprite*> swung = hand.sprites("Tc_Mop_use_1.png");
+    return swung.empty() ? hand.sprite("Tc_Mop_use_2.png") : *swung.front();
 }
 
 /// The one that blinks with no toy on it.
@@ -57,20 +74,27 @@ void playToyRoom(Hand& hand) {
         case CarryingToDrawer: return hand.dragTo(emptySilhouette(hand).position() + kBelow);
         case PickZoomTool:
         case PickCloseUpTool: return hand.press(offeredTool(hand));
-        case CarryingZoomTool: return hand.dragTo(dirtOnTheWall(hand));
-        case Dusting: return hand.dragTo(hand.sprite("Tc_Blackboard_big.png"));
+        case CarryingZoomTool:
+            return bringWorkingEnd(hand, offeredTool(hand), hand.middleOf(dirtOnTheWall(hand)));
+        case Dusting:
+            return bringWorkingEnd(hand, hand.sprite("Tc_zoom_use_tool_1.png"),
+                                   hand.middleOf(hand.sprite("Tc_Blackboard_big.png")));
         case PickTowel: return hand.press(hand.sprite("Tc_Towel_thumb.png"));
-        case Spraying:
+        case Spraying: return bringWorkingEnd(hand, spray(hand), kScreenCentre);
         case Drying: return hand.dragTo(kScreenCentre);
         case PickSpiderBroom: return hand.press(hand.sprite("Tc_Spider_broom.png"));
-        case SweepingWebs: return hand.dragTo(firstDirty(hand, "Tc_Spider_web_%d.png"));
+        case SweepingWebs:
+            return bringWorkingEnd(hand, hand.sprite("Tc_Spider_broom.png"),
+                                   hand.middleOf(firstDirty(hand, "Tc_Spider_web_%d.png")));
         case PickPainting: return hand.press(firstToDo(hand, "Tc_Painting_%d.png", 2));
         case CarryingPainting: return hand.dragTo(hand.sprite("Tc_Dustbin_up.png"));
         case PickMop: return hand.press(hand.sprite("Tc_Mop_thumb.png"));
-        case Mopping: return hand.dragTo(firstDirty(hand, "Tc_Mop_dirt_%d.png").position() + kMopGrip);
+        case Mopping:
+            return bringWorkingEnd(hand, mop(hand), firstDirty(hand, "Tc_Mop_dirt_%d.png").position());
         case PickBroom: return hand.press(hand.sprite("Tc_Broom.png"));
         case SweepingCrumbs:
-            return hand.dragTo(firstToDo(hand, "Tc_Cookie_%d.png", 3).position() + kBroomGrip);
+            return bringWorkingEnd(hand, hand.sprite("Tc_Broom.png"),
+                                   firstToDo(hand, "Tc_Cookie_%d.png", 3).position());
         case PickDustpan: return hand.press(hand.sprite("Tc_Dustpan.png"));
         case PushingDustpan: return hand.dragTo({948, 242});  // where the hint's fingertip ends
         case Scripted: return hand.rest();

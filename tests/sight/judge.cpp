@@ -73,6 +73,9 @@ struct Marks {
         Shows shows;
         Vec2 origin;
         int opacity;
+        double area = 0;
+        /// Of a stencil that cuts it, as on a surface that is wiped clean where the cloth passes.
+        std::uint64_t wiped = 0;
     };
     std::vector<Item> items;
     std::map<std::string, double> bars;
@@ -258,11 +261,14 @@ public:
         for (const Shown& shown : frame.items) {
             if (shown.shownShare() < 0.999) knownBars().insert(shown.name);
             if (knownBars().contains(shown.name)) found.bars[shown.name] = shown.shownShare();
-            if (contains(chore_.dirt, shown.name))
-                found.items.push_back({shown.name, Shows::Fading, shown.middle(), shown.opacity});
+            const double area = shown.box().width() * shown.box().height();
+            if (contains(chore_.dirt, shown.name)) {
+                found.items.push_back({shown.name, Shows::Fading, shown.middle(), shown.opacity, area,
+                                       shown.stencilRevision()});
+            }
             for (const Watch& watch : chore_.watch) {
                 if (watch.picture == shown.name)
-                    found.items.push_back({shown.name, watch.shows, shown.middle(), shown.opacity});
+                    found.items.push_back({shown.name, watch.shows, shown.middle(), shown.opacity, area});
             }
         }
         return found;
@@ -293,7 +299,11 @@ public:
             }
             switch (item.shows) {
                 case Shows::Fading:
-                    if (match != nullptr && item.opacity < match->opacity) return true;
+                    if (match != nullptr && (item.opacity < match->opacity || item.wiped > match->wiped))
+                        return true;
+                    break;
+                case Shows::Growing:
+                    if (match != nullptr && item.area > match->area * (1 + 1e-6)) return true;
                     break;
                 case Shows::Coating:
                     if (match == nullptr
@@ -310,6 +320,16 @@ public:
                     if (match == nullptr || nearest > 1) return true;
                     break;
             }
+        }
+        // Dirt that goes, or a fading picture that is taken away, has faded all the way.
+        for (const Marks::Item& old : before.items) {
+            if (old.shows != Shows::Fading) continue;
+            const bool stays =
+                std::any_of(after.items.begin(), after.items.end(), [&](const Marks::Item& item) {
+                    return item.name == old.name && item.shows == old.shows &&
+                           (item.origin - old.origin).length() <= 12;
+                });
+            if (!stays) return true;
         }
         return false;
     }

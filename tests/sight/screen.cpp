@@ -13,6 +13,16 @@ std::optional<PlacedMark> Shown::mark() const {
     return PlacedMark{*picture->mark, toScreen};
 }
 
+bool Shown::isUnmaskedAt(Vec2 point) const {
+    if (!stencil || stencil->mask == nullptr) return true;
+    const std::optional<Affine> toMask = stencil->maskToScreen.inverse();
+    if (!toMask) return true;
+    const Vec2 cell = (*toMask)(point);
+    const bool drawn = stencil->mask->coverage(static_cast<int>(std::floor(cell.x)),
+                                               static_cast<int>(std::floor(cell.y))) > 0;
+    return drawn != stencil->inverted;
+}
+
 double Shown::shownShare() const {
     if (picture == nullptr || picture->size.width <= 0 || picture->size.height <= 0) return 0;
     const Rect whole = Rect::of(picture->size);
@@ -54,7 +64,7 @@ int Pixels::alphaAtLocal(const std::string& name, Vec2 local) {
 
 int Pixels::alphaAt(const Shown& shown, Vec2 point) {
     const Vec2 local = shown.fromScreen(point);
-    if (!shown.part.contains(local)) return 0;
+    if (!shown.part.contains(local) || !shown.isUnmaskedAt(point)) return 0;
     if (shown.sweep < 1) {
         // A radial timer shows a share of a turn clockwise from twelve o'clock, about the picture's centre.
         const Vec2 centre = shown.picture->size.centre();
@@ -77,7 +87,7 @@ Frame Frame::of(const DrawList& list) {
         const std::optional<Affine> back = item->toScreen.inverse();
         if (!back) continue;
         frame.items.push_back({drawn->picture->name, drawn->picture, item->toScreen, *back, drawn->part,
-                               drawn->sweep, item->opacity});
+                               drawn->sweep, item->opacity, item->clip.stencil});
     }
     return frame;
 }

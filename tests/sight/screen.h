@@ -24,11 +24,17 @@ struct Shown {
     Rect part;
     double sweep = 1;
     int opacity = 0;
+    /// Where a stencil limits it, as on a window that is wiped clean where the cloth passes.
+    std::optional<Stencil> stencil{};
 
     Vec2 origin() const { return toScreen.origin; }
     /// Its middle, which stays put as it turns.
     Vec2 middle() const { return toScreen(part.centre()); }
     Rect box() const { return toScreen.hull(part); }
+    /// Whether its stencil lets it show at a screen point.
+    bool isUnmaskedAt(Vec2 point) const;
+    /// Rises whenever its stencil is drawn on: 0 without one.
+    std::uint64_t stencilRevision() const { return stencil && stencil->mask ? stencil->mask->revision() : 0; }
     std::optional<PlacedMark> mark() const;
     /// The share of the picture that shows: a bar's fill, a radial timer's sweep.
     double shownShare() const;

@@ -25,6 +25,8 @@ enum class Shows {
     Appearing,
     /// It moves: a cover thrown off, a piece that jumps home.
     Moving,
+    /// It grows: a flower that is watered.
+    Growing,
 };
 
 struct Watch {

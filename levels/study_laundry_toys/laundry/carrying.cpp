@@ -43,6 +43,7 @@ void LaundryView::putBottleBack() {
     held_.placed->setOpacity(0);
     held_.copy->run(sequence(flyBack(), hopHome(), hide()));
     held_.source->run(sequence(delay(0.5s), show(), thenWaitIn(Stage::PickBottle)));
+    hint_hand->OneWayHandMove(tool_home_position, held_.placed->position(), 0.5s);  // its pulse is over
 }
 
 void LaundryView::bringBasketForFloorClothes() {
@@ -62,7 +63,10 @@ void LaundryView::carryFloorCloth() {
     jumpIntoPlace(150);
     ToolCompleteParticle(held_.placed->position(), 1, 1s, "tool_end_qv_9.plist");
     wobbleBasket();
-    if (!isAllPutAway(floorClothes_)) return waitInAfter(1s, Stage::PickFloorCloth);
+    if (!isAllPutAway(floorClothes_)) {
+        hintAtCloth(Stage::PickFloorCloth, 1s);
+        return waitInAfter(1s, Stage::PickFloorCloth);
+    }
     later(1s, [this] {
         slideBasket(-kOffstage, gatheredClothes_);
         later(1.1s, [this] { ToolCome(); });
@@ -120,6 +124,7 @@ void LaundryView::flyHome(Stage waiting) {
     });
     held_.copy->run(sequence(together(moveTo(0.6s, tool_home_position, Ease::BackInOut), squash()), hide()));
     held_.source->run(sequence(delay(0.6s), show(), lower, thenWaitIn(waiting)));
+    hintAtCloth(waiting, 0.6s);
 }
 
 void LaundryView::slideBasket(Vec2 offset, std::span<Sprite* const> contents) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
+#include "levels/study_laundry_toys/reach.h"
 
 namespace sudsworth {
 namespace {
@@ -18,11 +19,8 @@ constexpr std::array<std::pair<std::size_t, std::size_t>, 5> kDripsOfSpot{
 /// The brush turns round to reach this web, at the left edge of the room.
 constexpr std::size_t kLeftmostWeb = 3;
 
-/// From the finger to the head of the mop or the broom.
-constexpr Vec2 kDownTheHandle{0, -80};
-
-bool meetsDirt(const Node& tool, const Sprite& dirt) {
-    return LaundryView::isDirty(dirt) && tool.intersects(dirt);
+bool meetsDirt(const Sprite& tool, const Sprite& dirt) {
+    return LaundryView::isDirty(dirt) && reaches(tool, dirt);
 }
 
 bool isAllClean(std::span<Sprite* const> dirt) {
@@ -37,9 +35,9 @@ bool LaundryView::isWet(std::size_t spot) const {
 
 void LaundryView::spray() {
     tool().use->setPosition(touch_point);
-    tool_tip->setPosition(touch_point + Vec2{-60, 50});
+    putOnWorkingEnd(*tool_tip, *tool().use);  // the mist
     for (std::size_t i = 0; i < kWallSpots; ++i) {
-        if (isWet(i) || !tool_tip->intersects(*wallSpots_[i])) continue;
+        if (isWet(i) || !reaches(*tool().use, *wallSpots_[i])) continue;
         playThrottled({"spray.mp3", 0.65s}, *room_bg);
         animateTool("Ld_usetool_12.png");
         progress_back->advance(0.4048);
@@ -55,7 +53,7 @@ void LaundryView::spray() {
 }
 
 void LaundryView::wipe() {
-    constexpr Stroke kWipe{{"towel.mp3", 0.63s}, 4, 5, 0.3175, "tool_end_qv_6.plist"};
+    constexpr Stroke kWipe{{"towel.mp3", 0.63s}, 4, 0.3175, "tool_end_qv_6.plist"};
     tool().use->setPosition(touch_point + Vec2{0, 80});
     for (std::size_t i = 0; i < kWallSpots; ++i) {
         if (!meetsDirt(*tool().use, *wallSpots_[i])) continue;
@@ -66,7 +64,7 @@ void LaundryView::wipe() {
 }
 
 void LaundryView::brushWebs() {
-    constexpr Stroke kBrush{{"brush_spider.mp3", 0.76s}, 4, 5, 0.3175, "tool_end_qv_6.plist"};
+    constexpr Stroke kBrush{{"brush_spider.mp3", 0.76s}, 4, 0.3175, "tool_end_qv_6.plist"};
     Sprite& brush = *tool().use;
     brush.setPosition(touch_point + Vec2{60, 70});
     for (std::size_t i = 0; i < webs_.size(); ++i) {
@@ -78,11 +76,11 @@ void LaundryView::brushWebs() {
 }
 
 void LaundryView::mop() {
-    constexpr Stroke kMop{{"mop.mp3", 0.79s}, 1, 10, 0.2024, "tool_end_qv_6.plist"};
+    constexpr Stroke kMop{{"mop.mp3", 0.79s}, 1, 0.2024, "tool_end_qv_6.plist"};
     tool().use->setPosition(touch_point);
-    tool_tip->setPosition(touch_point + kDownTheHandle);
+    putOnWorkingEnd(*tool_tip, *tool().use);  // the mop's head
     for (std::size_t i = 0; i < stains_.size(); ++i) {
-        if (!meetsDirt(*tool_tip, *stains_[i])) continue;
+        if (!meetsDirt(*tool().use, *stains_[i])) continue;
         animateTool("Ld_usetool_41.png");
         rub(*stains_[i], i, kMop);
     }
@@ -92,10 +90,10 @@ void LaundryView::mop() {
 }
 
 void LaundryView::sweep() {
-    constexpr Stroke kSweep{{"Torbe_broom.mp3", 0.84s}, 1, 10, 0.4048, "tool_end_qv_3.plist"};
+    constexpr Stroke kSweep{{"Torbe_broom.mp3", 0.84s}, 1, 0.4048, "tool_end_qv_3.plist"};
     tool().use->setPosition(touch_point);
-    tool_tip->setPosition(touch_point + kDownTheHandle);
-    if (!tool_tip->intersects(*floorDust_)) return;
+    putOnWorkingEnd(*tool_tip, *tool().use);  // the bristles
+    if (!reaches(*tool().use, *floorDust_)) return;
     animateTool("Ld_usetool_51.png");
     if (!rub(*floorDust_, 0, kSweep)) return;
     tool().particles->setVisible(false);
@@ -118,7 +116,7 @@ bool LaundryView::rub(Sprite& dirt, std::size_t ring, const Stroke& stroke) {
     playThrottled(stroke.sound, *room_bg);
     progress_back->advance(stroke.barStep);
     dirt.setOpacity(dirt.opacity() - stroke.opacityStep);
-    if (dirt.opacity() > stroke.clean) return false;
+    if (dirt.opacity() >= kFaint) return false;
     dirt.setOpacity(0);
     hideRing(*rings_[ring]);
     ToolCompleteParticle(dirt.position(), 1, 0s, stroke.burst);

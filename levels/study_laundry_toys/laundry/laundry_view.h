@@ -91,8 +91,6 @@ private:
     struct Stroke {
         RubSound sound;
         int opacityStep;
-        /// Dirt at or below this opacity is gone.
-        int clean;
         double barStep;
         const char* burst;
     };
@@ -151,6 +149,9 @@ private:
     void takeTool();
     void showRings();
     void showRing(std::size_t index, Vec2 at);
+    /// The hand drags the current tool from the tray to where it works first.
+    void hintTool(Seconds wait);
+    Vec2 hintEnd() const;
     void putToolBack();
     void sendToolHome();
     void Progress_Go();
@@ -193,7 +194,10 @@ private:
     /// The held copy jumps to the item's place, where the item lands half a second later.
     void jumpIntoPlace(double height);
     static Action landing();
+    /// Lets go of a cloth, which flies back to where it was picked; the hand then shows it the way again.
     void flyHome(Stage waiting);
+    /// The hand shows the next cloth the way: into the basket, the drum, or onto its hanger.
+    void hintAtCloth(Stage waiting, Seconds wait);
     void slideBasket(Vec2 offset, std::span<Sprite* const> contents);
     void wobbleBasket();
 
@@ -233,7 +237,6 @@ private:
     void hintAtUnloading(Seconds wait);
     void pickClothToUnload();
     void unload();
-    void returnClothToDrum();
     void showHangers();
     void pickClothToHang();
     void hang();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "levels/common/praise.h"
+#include "levels/common/working_end.h"
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
 
 namespace sudsworth {
@@ -87,7 +88,7 @@ void LaundryView::shutLeftDoor() {
 void LaundryView::openDrawer() {
     beginScript();
     machine_->drawer->setVisible(true);
-    hint_hand->OneWayHandMove({923, 67}, machine_->hitBox->position(), 0.5s);
+    hintTool(0.5s);
     ToolCompleteParticle(machine_->hitBox->position(), 1, 0.2s, "tool_end_qv_3.plist");
     waitInAfter(0.8s, Stage::PickTool);
 }
@@ -105,7 +106,7 @@ void LaundryView::carryDetergent() {
 bool LaundryView::pourOnArrival() {
     Sprite& bottle = *tool().use;
     bottle.setPosition(touch_point);
-    if (!bottle.intersects(*machine_->hitBox)) return false;
+    if (!worksOn(bottle, *machine_->hitBox)) return false;  // its spout over the drawer
     beginScript();
     Intersects_Sound();
     bottle.run(sequence(jumpTo(0.5s, machine_->pourPoint, 150), rotateTo(0.5s, 60), delay(3s),

@@ -1,6 +1,7 @@
 // The clothes stand's lower rail is hammered straight and welded.
 
 #include "levels/common/praise.h"
+#include "levels/common/working_end.h"
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
 
 namespace sudsworth {
@@ -12,6 +13,8 @@ constexpr float kWeldedPercentage = 98;
 
 /// From the finger to the torch, which is placed in the welder's space.
 constexpr Vec2 kFingerToTorch{-680, -140};
+/// Where the hand taps the torch's grip once the welder stands in place.
+constexpr Vec2 kTorchHint{805, 276};
 
 /// The hose lets the torch go no further than around the break. Pulled too high, it springs back a little.
 Vec2 withinHoseReach(Vec2 finger) {
@@ -26,7 +29,9 @@ Vec2 withinHoseReach(Vec2 finger) {
 
 void LaundryView::carryHammer() {
     tool().use->setPosition(touch_point);
-    if (tool().use->boundingBox().intersects(kBreak)) hammerStand();
+    // The hammer's head, not its handle, meets the break.
+    const std::optional<PlacedMark> head = tool().use->mark();
+    if (head && head->meets(kBreak)) hammerStand();
 }
 
 void LaundryView::hammerStand() {
@@ -50,11 +55,13 @@ void LaundryView::hammerStand() {
 void LaundryView::carryWelder() {
     Sprite& welder = *tool().use;
     welder.setPosition(touch_point);
-    if (!welder.boundingBox().intersects(kWelderPlace)) return;
+    const std::optional<PlacedMark> body = welder.mark();
+    if (!body || !body->meets(kWelderPlace)) return;
     beginScript();
     Intersects_Sound();
     welder.run(moveTo(0.5s, {724, 72}));
     ToolCompleteParticle({724, 122}, 1, 0.5s, "tool_end_qv_8.plist");
+    hint_hand->HandTapEffect(kTorchHint, 1s);
     waitInAfter(1s, Stage::PickTorch);
 }
 
@@ -71,8 +78,8 @@ void LaundryView::pickTorch() {
 void LaundryView::weld() {
     const Vec2 finger = withinHoseReach(touch_point);
     torch_->setPosition(finger + kFingerToTorch);
-    tool_tip->setPosition(finger + Vec2{70, 20});
-    if (!tool_tip->intersects(*weldTarget_)) return;
+    // The flame at the nozzle welds.
+    if (!worksOn(*torch_, *weldTarget_)) return;
 
     sparks_->setVisible(true);
     progress_back->advance(0.6);
@@ -93,6 +100,7 @@ void LaundryView::putTorchBack() {
     hideRing(*rings_[0]);
     sparks_->setVisible(false);
     torch_->run(sequence(moveTo(0.5s, tool_home_position), thenWaitIn(Stage::PickTorch)));
+    hint_hand->HandTapEffect(kTorchHint, 0.5s);
 }
 
 }  // namespace sudsworth

@@ -10,17 +10,18 @@ using enum LaundryStage;
 struct ToolPlan {
     /// The stage that its arrival opens, and the one in which it is held.
     LaundryStage first, held;
-    /// The hand drags to this point from the tray; for a detergent it taps here, on the drawer.
+    /// The hand drags to this point from the tray, where the finger puts the tool's working end on the first
+    /// dirt; for a detergent it taps here, on the drawer.
     Vec2 hint;
 };
 
 constexpr std::array<ToolPlan, 9> kPlans{{
-    {PickTool, Spraying, {287, 551}},
-    {PickTool, Wiping, {287, 551}},
-    {PickTool, BrushingWebs, {287, 551}},
-    {PickTool, Mopping, {475, 90}},
-    {PickTool, Sweeping, {49, 48}},
-    {PickTool, CarryingHammer, {888, 320}},
+    {PickTool, Spraying, {402, 495}},
+    {PickTool, Wiping, {287, 471}},
+    {PickTool, BrushingWebs, {329, 498}},
+    {PickTool, Mopping, {478, 170}},
+    {PickTool, Sweeping, {546, 156}},
+    {PickTool, CarryingHammer, {961, 257}},
     {PickTool, CarryingWelder, {675, 119}},
     {OpenDrawer, CarryingDetergent, {359, 352}},
     {OpenDrawerAgain, CarryingSecondDetergent, {374, 350}},
@@ -36,11 +37,42 @@ void LaundryView::ToolCome() {
 
     const ToolPlan& plan = kPlans[toolNumber_ - 1];
     if (plan.first == PickTool) {
-        hint_hand->OneWayHandMove({941, 78}, plan.hint, 1.1s);
+        hintTool(1.2s);  // as the tool can be taken, so that the hand starts where the finger takes it
     } else {
         hint_hand->HandTapEffect(plan.hint, 1s);
     }
     waitInAfter(1.2s, plan.first);
+}
+
+// Once the first dirt is clean, the hand leads to dirt that is left: the finger puts the working end there.
+Vec2 LaundryView::hintEnd() const {
+    const Vec2 planned = kPlans[toolNumber_ - 1].hint;
+    const auto leftOf = [&](std::span<Sprite* const> dirt, std::size_t first, auto isLeft) -> Vec2 {
+        if (isLeft(first)) return planned;
+        for (std::size_t i = 0; i < dirt.size(); ++i) {
+            if (isLeft(i)) return planned + (dirt[i]->position() - dirt[first]->position());
+        }
+        return planned;
+    };
+    const auto dirtyIn = [](std::span<Sprite* const> dirt) {
+        return [dirt](std::size_t i) { return isDirty(*dirt[i]); };
+    };
+    switch (toolNumber_) {
+        case Spray: return leftOf(wallSpots_, 0, [this](std::size_t i) { return !isWet(i); });
+        case Towel: return leftOf(wallSpots_, 0, dirtyIn(wallSpots_));
+        case SpiderBrush: return leftOf(webs_, 0, dirtyIn(webs_));
+        case Mop: return leftOf(stains_, 1, dirtyIn(stains_));
+        default: return planned;
+    }
+}
+
+void LaundryView::hintTool(Seconds wait) {
+    switch (toolNumber_) {
+        case Detergent: return hint_hand->OneWayHandMove({923, 67}, machine_->hitBox->position(), wait);
+        case SecondDetergent: return hintAtSecondDetergent(wait);
+        // The hand's fingertip ends where the finger must be.
+        default: return hint_hand->OneWayHandMove({941, 78}, hintEnd() - kFingertip, wait);
+    }
 }
 
 void LaundryView::takeTool() {
@@ -70,7 +102,7 @@ void LaundryView::showRings() {
         case Towel: return markDirty(wallSpots_);
         case SpiderBrush: return markDirty(webs_);
         case Mop: return markDirty(stains_);
-        case Hammer: return showRing(0, kPlans[Hammer - 1].hint);
+        case Hammer: return showRing(0, {888, 320});
         default: return;
     }
 }
@@ -88,7 +120,7 @@ void LaundryView::putToolBack() {
     for (Sprite* ring : rings_) hideRing(*ring);
     sendToolHome();
     tool().thumb->run(sequence(delay(0.5s), show(), thenWaitIn(PickTool)));
-    if (toolNumber_ == SecondDetergent) hintAtSecondDetergent(0.5s);
+    hintTool(0.5s);  // the tool is back in the tray, and the hand shows again where it goes
 }
 
 void LaundryView::sendToolHome() {

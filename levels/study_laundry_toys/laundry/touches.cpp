@@ -68,7 +68,7 @@ void LaundryView::touchEnded() {
         case CarryingFloorCloth: return flyHome(PickFloorCloth);
         case Welding: return putTorchBack();
         case Loading: return flyHome(PickClothToLoad);
-        case Unloading: return returnClothToDrum();
+        case Unloading: return flyHome(PickClothToUnload);
         case Hanging: return returnClothToBasket();
         default: return;
     }

@@ -1,5 +1,7 @@
 // Six clothes are loaded into the right machine, washed, unloaded and hung up.
 
+#include <algorithm>
+
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
 
 namespace sudsworth {
@@ -18,8 +20,26 @@ void LaundryView::openDoor() {
         hintAtUnloading(0.7s);
         waitInAfter(0.8s, Stage::PickClothToUnload);
     } else {
-        hint_hand->OneWayHandMove({892, 89}, {460, 275}, 0.5s);
+        hintAtCloth(Stage::PickClothToLoad, 0.5s);
         waitInAfter(0.5s, Stage::PickClothToLoad);
+    }
+}
+
+void LaundryView::hintAtCloth(Stage waiting, Seconds wait) {
+    switch (waiting) {
+        case Stage::PickFloorCloth: {
+            const auto left =
+                std::ranges::find_if(floorClothes_, [](const Item& cloth) { return !isDone(*cloth.source); });
+            if (left != floorClothes_.end())
+                hint_hand->OneWayHandMove(left->source->position(), {237, 78}, wait);
+            return;
+        }
+        case Stage::PickClothToLoad: return hint_hand->OneWayHandMove({892, 89}, {460, 275}, wait);
+        case Stage::PickClothToUnload: return hintAtUnloading(wait);
+        case Stage::PickClothToHang:
+            return hint_hand->OneWayHandMove({876, 87},
+                                             hungClothes_[clothesLeft_ - 1]->position() - kAboveFinger, wait);
+        default: return;
     }
 }
 
@@ -121,11 +141,6 @@ void LaundryView::unload() {
     nextCloth(2s, Stage::PickClothToUnload, [this] { askToShutDoor({305, 276}, 1.1s); });
 }
 
-void LaundryView::returnClothToDrum() {
-    flyHome(Stage::PickClothToUnload);
-    hintAtUnloading(0.6s);
-}
-
 void LaundryView::showHangers() {
     flashWhite();
     for (Sprite* hanger : std::span(hangers_).subspan(kUpperHangers)) {
@@ -133,7 +148,7 @@ void LaundryView::showHangers() {
     }
     later(1.4s, [this] {
         slideBasket(-kOffstage, basketClothes_);
-        hint_hand->OneWayHandMove({876, 87}, {967, 306}, 1s);
+        hintAtCloth(Stage::PickClothToHang, 1s);
         waitInAfter(1.1s, Stage::PickClothToHang);
     });
 }
@@ -160,7 +175,10 @@ void LaundryView::returnClothToBasket() {
 
 void LaundryView::nextCloth(Seconds wait, Stage pick, std::function<void()> next) {
     later(wait, [this, pick, next = std::move(next)] {
-        if (--clothesLeft_ > 0) return waitIn(pick);
+        if (--clothesLeft_ > 0) {
+            hintAtCloth(pick, 0s);  // the hand shows the next cloth the way
+            return waitIn(pick);
+        }
         clothesLeft_ = kClothes;
         ToolOut();
         next();

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <optional>
+
+#include "levels/study_laundry_toys/reach.h"
 #include "levels/study_laundry_toys/study_room/study_room_view.h"
 
 namespace sudsworth {
@@ -6,16 +10,15 @@ namespace {
 /// A chore is done once its percentage has passed this.
 constexpr float kEnough = 98;
 constexpr double kSprayStep = 0.4;
-/// Where a tool that is held from below is, from the finger.
-constexpr Vec2 kAboveFinger{0, 50};
 
 }  // namespace
 
-Sprite& StudyRoomView::moveTool(Vec2 useOffset, Vec2 tipOffset) {
-    tool_tip->setPosition(touch_point + tipOffset);
-    Sprite& use = *tool(*heldTool_).use;
-    use.setPosition(touch_point + useOffset);
-    return use;
+Sprite& StudyRoomView::moveTool() {
+    const Tool& held = tool(*heldTool_);
+    held.use->setPosition(touch_point + held.grip);
+    // The check points of the window and the tablet are counted under the tip, which lies on the working end.
+    putOnWorkingEnd(*tool_tip, *held.use);
+    return *held.use;
 }
 
 // --- Scrubbing: the dirt fades ---
@@ -24,8 +27,14 @@ bool StudyRoomView::scrub(Sprites dirt, std::size_t index, const Stroke& stroke)
     playThrottled(stroke.sound, *sound_throttle);
     progress_back->advance(stroke.barStep);
     dirt[index]->setOpacity(dirt[index]->opacity() - stroke.opacityStep);
-    if (!isDirty(*dirt[index])) guide_arrows[index]->setScale(0);
-    if (progress_back->percentage() <= kEnough) return false;
+    if (!isDirty(*dirt[index])) {
+        dirt[index]->setOpacity(0);
+        guide_arrows[index]->setScale(0);
+    }
+    // Once none of it can be seen, the chore is done, however full the bar.
+    if (progress_back->percentage() <= kEnough &&
+        std::ranges::any_of(dirt, [](const Sprite* trace) { return isDirty(*trace); }))
+        return false;
     for (Sprite* trace : dirt) trace->setOpacity(0);
     return true;
 }
@@ -33,12 +42,13 @@ bool StudyRoomView::scrub(Sprites dirt, std::size_t index, const Stroke& stroke)
 void StudyRoomView::removeWebs() {
     constexpr Stroke kStroke{{"Web_Clean.mp3", 0.42s}, 0.3968, 4};
     // Going by the tool and not the finger keeps it from flickering where it turns round.
-    const bool facesLeft = tool(WebRemover).use->position().x <= 333;
-    const int side = facesLeft ? -1 : 1;
-    moveTool({side * 50, 50}, {side * 77, 83}).setFlippedX(facesLeft);
-    tool_tip->setScale(2);
+    Tool& remover = tool(WebRemover);
+    const bool facesLeft = remover.use->position().x <= kTurningPoint;
+    remover.use->setFlippedX(facesLeft);
+    remover.grip.x = facesLeft ? -kRemoverGrip.x : kRemoverGrip.x;
+    const Sprite& use = moveTool();
     for (std::size_t i = 0; i < webs.size(); ++i) {
-        if (!tool_tip->intersects(*webs[i]) || !isDirty(*webs[i])) continue;
+        if (!reaches(use, *webs[i]) || !isDirty(*webs[i])) continue;
         if (scrub(webs, i, kStroke)) return finishTool(kScreenCentre, nextTool(Spray));
     }
 }
@@ -46,9 +56,10 @@ void StudyRoomView::removeWebs() {
 void StudyRoomView::scrubWalls() {
     constexpr Stroke kStroke{{"sponge.mp3", 0.63s}, 0.3333, 5};
     constexpr std::size_t kSpotsOnFurniture = 2;  // the sponge lies flat on those
-    Sprite& sponge = moveTool(kAboveFinger, kAboveFinger);
+    Sprite& sponge = moveTool();
     for (std::size_t i = 0; i < wall_dusts.size(); ++i) {
-        if (!sponge.intersects(*wall_hit_boxes[i]) || !isDirty(*wall_dusts[i])) continue;
+        // The dirt as it is drawn: a drip runs far below the box that the arrow points at.
+        if (!reaches(sponge, *wall_dusts[i]) || !isDirty(*wall_dusts[i])) continue;
         sponge.setPicture(i < kSpotsOnFurniture ? "SRV_Sponge_Use_2.png" : "SRV_Sponge_Use_1.png");
         if (!scrub(wall_dusts, i, kStroke)) continue;
         return finishTool(kScreenCentre, after(kToolGap, [this] { inviteToPick(floor_books); }));
@@ -56,9 +67,9 @@ void StudyRoomView::scrubWalls() {
 }
 
 bool StudyRoomView::scrubFloor(Sprites dirt, const Stroke& stroke) {
-    moveTool({0, -50}, {0, -150});
+    const Sprite& use = moveTool();
     for (std::size_t i = 0; i < dirt.size(); ++i) {
-        if (!tool_tip->intersects(*dirt[i]) || !isDirty(*dirt[i])) continue;
+        if (!reaches(use, *dirt[i]) || !isDirty(*dirt[i])) continue;
         tool(*heldTool_).particle->setVisible(true);
         if (scrub(dirt, i, stroke)) return true;
     }
@@ -77,9 +88,9 @@ void StudyRoomView::mop() {
 
 // --- Spraying ---
 
-bool StudyRoomView::sprayAt(const Node& target, Vec2 tipOffset) {
-    moveTool({0, 0}, tipOffset);
-    if (!tool_tip->intersects(target)) return false;
+bool StudyRoomView::sprayAt(const Node& target, const Node* orTarget) {
+    const Sprite& spray = moveTool();
+    if (!reaches(spray, target) && (orTarget == nullptr || !reaches(spray, *orTarget))) return false;
     hide_arrow_method(true);
     return true;
 }
@@ -90,7 +101,7 @@ void StudyRoomView::setWetness(int opacity) {
 
 void StudyRoomView::sprayWindow() {
     const Sprite& glass = window_clipper->dust();
-    if (!sprayAt(glass, {27, 33})) return;
+    if (!sprayAt(glass)) return;
     progress_back->advance(kSprayStep);
     setWetness(wetness() + 1);
     if (progress_back->percentage() <= kEnough) return;
@@ -99,7 +110,7 @@ void StudyRoomView::sprayWindow() {
 }
 
 void StudyRoomView::sprayTablet() {
-    if (!sprayAt(*tablet_screen, {-27, 33})) return;
+    if (!sprayAt(tablet_clipper->dust())) return;
     progress_back->advance(kSprayStep);
     setWetness(wetness() + (progress_back->percentage() <= 50 ? 2 : -2));  // it soaks in as it goes on
     if (progress_back->percentage() <= kEnough) return;
@@ -108,7 +119,8 @@ void StudyRoomView::sprayTablet() {
 }
 
 void StudyRoomView::waterFlower() {
-    if (!sprayAt(*flower_full, {-50, 60})) return;
+    if (!sprayAt(*vase_upright, flower))
+        return;  // the child waters the vase, and the flower that grows in it
     flower_timer->addPercentage(kSprayStep);
     flower->setScale(flower->scale().x + 0.004);
     if (flower_timer->percentage() <= kEnough) return;
@@ -118,18 +130,17 @@ void StudyRoomView::waterFlower() {
 
 // --- Wiping: the dirt goes where the tool passes ---
 
-int StudyRoomView::rubOff(RubOffSurface& surface, Vec2 tipOffset, const RubSound& rubSound) {
-    moveTool(kAboveFinger, tipOffset);
-    if (tool_tip->intersects(surface.dust())) {
-        hide_arrow_method(true);
-        playThrottled(rubSound, *sound_throttle);
-        surface.wipe(touch_before, touch_point);
-    }
+int StudyRoomView::rubOff(RubOffSurface& surface, const RubSound& rubSound) {
+    // Only where the cloth or the blade is on the dirt does it wipe, and count what it has wiped.
+    if (!reaches(moveTool(), surface.dust())) return 0;
+    hide_arrow_method(true);
+    playThrottled(rubSound, *sound_throttle);
+    surface.wipe(touch_before, touch_point);
     return surface.countPointsUnder(*tool_tip);
 }
 
 void StudyRoomView::wipeWindow() {
-    const int counted = rubOff(*window_clipper, {0, 100}, {"wiper.mp3", 1.28s});
+    const int counted = rubOff(*window_clipper, {"wiper.mp3", 1.28s});
     if (!window_clipper->isClean()) return setWetness(wetness() - 4 * counted);
     window_clipper->clearAway();
     setWetness(0);
@@ -137,7 +148,7 @@ void StudyRoomView::wipeWindow() {
 }
 
 void StudyRoomView::wipeTablet() {
-    const int counted = rubOff(*tablet_clipper, kAboveFinger, {"towel.mp3", 0.65s});
+    const int counted = rubOff(*tablet_clipper, {"towel.mp3", 0.65s});
     if (!tablet_clipper->isClean()) return napkin_dirt->setOpacity(napkin_dirt->opacity() + 4 * counted);
     tablet_clipper->clearAway();
     napkin_dirt->setOpacity(kOpaque);

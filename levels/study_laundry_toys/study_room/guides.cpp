@@ -1,5 +1,6 @@
 #include "app/jelly_bounce.h"
 #include "levels/common/praise.h"
+#include "levels/study_laundry_toys/reach.h"
 #include "levels/study_laundry_toys/study_room/study_room_view.h"
 
 namespace sudsworth {
@@ -15,12 +16,59 @@ void StudyRoomView::OneWayHand(Vec2 handPosition) {
 }
 
 void StudyRoomView::inviteTo(const Node& thing) {
-    constexpr Vec2 kFingertip{30, 40};
-    OneWayHand(thing.position() - kFingertip);
+    const bool fromAbove = isLow(thing.position());
+    hint_hand->HandTapEffect(handFor(thing.position(), fromAbove), 0s, 0.7, fromAbove ? 180 : 0);
+    busy_flag = 0;
 }
 
-void StudyRoomView::inviteToTray() {
-    OneWayHand({913, 70});
+void StudyRoomView::showTheWay(Vec2 from, Vec2 to) {
+    const bool fromAbove = isLow(from) || isLow(to);
+    hint_hand->OneWayHandMove(handFor(from, fromAbove), handFor(to, fromAbove), 0s, 0.7, fromAbove ? 180 : 0);
+    busy_flag = 0;
+}
+
+// Near the bottom edge the hand would be cut off below the fingertip, so there it points down from above.
+bool StudyRoomView::isLow(Vec2 fingertip) {
+    return fingertip.y < kFingertip.y + kFingertip.y / 2;
+}
+
+Vec2 StudyRoomView::handFor(Vec2 fingertip, bool fromAbove) {
+    return fromAbove ? fingertip + kFingertip : fingertip - kFingertip;
+}
+
+void StudyRoomView::inviteToWork(ToolNumber number) {
+    showTheWay(tool(number).thumb->position(), fingerToWork(number));
+}
+
+Vec2 StudyRoomView::fingerToWork(ToolNumber number) {
+    // The dirt nearest the tray, and the middle of what of it is on the screen.
+    std::vector<const Node*> targets;
+    switch (number) {
+        case WebRemover: targets.assign(webs.begin(), webs.end()); break;
+        case Spray:
+        case Wiper: targets = {&window_clipper->dust()}; break;
+        case Sponge: targets.assign(wall_dusts.begin(), wall_dusts.end()); break;
+        case Broom: targets.assign(floor_dusts.begin(), floor_dusts.end()); break;
+        case Mop: targets = {coffee_stain}; break;
+        case SmallSpray:
+        case Napkin: targets = {tablet_screen}; break;
+        default: targets = {vase_upright}; break;
+    }
+    std::optional<Vec2> spot;
+    if (number == Wiper) spot = window_clipper->firstUnwiped();
+    if (number == Napkin) spot = tablet_clipper->firstUnwiped();
+    for (const Node* target : spot ? std::vector<const Node*>{} : targets) {
+        if (target->opacity() < kFaint) continue;
+        const Vec2 middle = onScreen(target->screenBox()).centre();
+        if (!spot || middle.x > spot->x) spot = middle;
+    }
+    // From the finger to the working end, as the tool is held; the web remover turns round on the left.
+    Tool& held = tool(number);
+    held.use->setFlippedX(false);
+    if (number == WebRemover) held.grip = kRemoverGrip;
+    Vec2 reach = held.grip + (held.use->mark() ? held.use->mark()->centre() - held.use->position() : Vec2{});
+    if (number == WebRemover && spot && spot->x - reach.x + held.grip.x <= kTurningPoint) reach.x = -reach.x;
+    return spot.value_or(kScreenCentre) - reach;
 }
 
 void StudyRoomView::Tap_Sound() {
@@ -79,6 +127,7 @@ void StudyRoomView::flash_effect_method(bool showTable) {
     audio().play("dresup_change.mp3");
     white_flash->run(sequence(fadeIn(0.5s), delay(0.5s), fadeOut(0.5s)));
     table_view->run(sequence(delay(0.8s), showTable ? show() : hide()));
+    if (!showTable) desk_things->run(sequence(delay(0.8s), hide()));  // they are in the drawer now
 }
 
 void StudyRoomView::ToolEnd(Vec2 at) {

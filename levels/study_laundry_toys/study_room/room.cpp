@@ -10,7 +10,8 @@ constexpr const char* kHitBox = "CloseNormal.png";
 
 constexpr std::array<Vec2, 8> kTrashSpots{
     {{613, 200}, {350, 180}, {233, 33}, {713, 140}, {265, 230}, {499, 240}, {948, 225}, {70, 55}}};
-constexpr std::array<Vec2, 4> kWebSpots{{{218, 625}, {80, 499}, {950, 430}, {850, 724}}};
+/// The last hangs low enough from the ceiling to be reached below the strip of buttons.
+constexpr std::array<Vec2, 4> kWebSpots{{{218, 625}, {80, 499}, {950, 430}, {850, 690}}};
 constexpr std::array<Vec2, 6> kWallDustSpots{
     {{65, 257}, {648, 391}, {715, 484}, {824, 686}, {580, 580}, {307, 313}}};
 /// The thickest part of each wall dust.
@@ -44,12 +45,13 @@ constexpr std::array<Vec2, 15> kTabletDropSpots{{
 /// How far a drop runs down from its spot.
 constexpr double kDripLength = 33;
 
+// Each wipes what lies under its working part: the squeegee's blade, the whole of the napkin.
 void stampWiper(DrawNode& stencil, Vec2 finger) {
-    stencil.drawRect(finger + Vec2{-20, 20}, finger + Vec2{0, 100});
+    stencil.drawRect(finger + Vec2{-23, 16}, finger + Vec2{-10, 104});
 }
 
 void stampNapkin(DrawNode& stencil, Vec2 finger) {
-    stencil.drawRect(finger + Vec2{-50, 50}, finger + Vec2{0, 100});
+    stencil.drawRect(finger + Vec2{-50, 0}, finger + Vec2{50, 100});
 }
 
 constexpr RubOffSurface::Layout kWindow{.picture = "SRV_Galss_Dust.png",
@@ -108,6 +110,7 @@ void StudyRoomView::buildClock() {
 
 void StudyRoomView::buildProps() {
     table_hit_box = addSprite(kHitBox, {633, 391}, {.scale = 2, .visible = false});
+    desk_things = addSprite("SRV_Desk_Things.png", {671, 418});  // what the close-up shows on the desk
     vase_upright = addSprite("SRV_F_Vas_1.png", {588, 424}, kHidden);
     vase_fallen = addSprite("SRV_F_Vas_2.png", {591, 413});
     flower_timer = add<ProgressTimer>("SRV_Flower.png", ProgressTimer::Fill::Upward);
@@ -185,26 +188,29 @@ void StudyRoomView::buildDustbin() {
 void StudyRoomView::buildTools() {
     constexpr Setup kBehindTool{.z = -1, .visible = false};
 
-    addTool(WebRemover, "SRV_Web_Remover.png", {913, 110}, "SRV_Web_Remover_Use.png");
+    constexpr Vec2 kHeldFromBelow{0, 50};
+    constexpr Vec2 kHeldFromAbove{0, -50};
+    addTool(WebRemover, "SRV_Web_Remover.png", {913, 110}, "SRV_Web_Remover_Use.png", kRemoverGrip);
     Tool& spray = addTool(Spray, "SRV_Spray_Thumb.png", {933, 91}, "SRV_Spray_Use_%d.png");
     spray.particle = spray.use->addParticles("SRV_w_spray_v4.plist", {58, 152}, kBehindTool);
     spray.hiss = "cleaningSpray.mp3";
-    addTool(Wiper, "SRV_Wiper_Thumb.png", {933, 91}, "SRV_Wiper_Use.png").showsProgress = false;
-    addTool(Sponge, "SRV_Sponge_Thumb.png", {933, 75}, "SRV_Sponge_Use_1.png");
+    addTool(Wiper, "SRV_Wiper_Thumb.png", {933, 91}, "SRV_Wiper_Use.png", kHeldFromBelow).showsProgress =
+        false;
+    addTool(Sponge, "SRV_Sponge_Thumb.png", {933, 75}, "SRV_Sponge_Use_1.png", kHeldFromBelow);
     preload("SRV_Sponge_Use_2.png");
 
     held_books = addNumbered("SRV_Book_Use_%d.png", allFarAway<kFloorBookSpots.size()>(), kHidden);
     jumping_balls = addNumbered("SRV_Ball_Use_%d.png", kFloorBallSpots, kHidden);
 
-    Tool& broom = addTool(Broom, "SRV_Broom_Thumb.png", {933, 150}, "SRV_Broom.png");
+    Tool& broom = addTool(Broom, "SRV_Broom_Thumb.png", {933, 150}, "SRV_Broom.png", kHeldFromAbove);
     broom.particle = broom.use->addParticles("SRV_broom_v4.plist", {46, 13}, kBehindTool);
-    Tool& mop = addTool(Mop, "SRV_Mop_Thumb.png", {933, 133}, "SRV_Mop_Use_%d.png");
+    Tool& mop = addTool(Mop, "SRV_Mop_Thumb.png", {933, 133}, "SRV_Mop_Use_%d.png", kHeldFromAbove);
     mop.particle = mop.use->addParticles("SRV_coffeeMop_v4.plist", {64, 13}, kHidden);
 
     Tool& small = addTool(SmallSpray, "SRV_S_Spray_Thumb.png", {933, 91}, "SRV_S_Spray_Use_%d.png");
     small.particle = small.use->addParticles("SRV_s_spray_v4.plist", {26, 138}, kHidden);
     small.hiss = "Torbe_spray.mp3";
-    Tool& napkin = addTool(Napkin, "SRV_Napkin_Thumb.png", {933, 75}, "SRV_Napkin_Use.png");
+    Tool& napkin = addTool(Napkin, "SRV_Napkin_Thumb.png", {933, 75}, "SRV_Napkin_Use.png", kHeldFromBelow);
     napkin.showsProgress = false;
     napkin_dirt = napkin.use->addSprite("SRV_Dust_Use.png", napkin.use->size().centre(), {.opacity = 0});
 
@@ -215,9 +221,10 @@ void StudyRoomView::buildTools() {
 }
 
 StudyRoomView::Tool& StudyRoomView::addTool(ToolNumber number, const char* thumb, Vec2 traySpot,
-                                            const std::string& use) {
+                                            const std::string& use, Vec2 grip) {
     const std::vector frames{numbered(use, 1), numbered(use, 2)};
     Tool& added = tool(number);
+    added.grip = grip;
     added.thumb = addSprite(thumb, traySpot + kOffstage);
     added.use = addSprite(frames[0], kFarAway, kHidden);
     if (frames[0] != frames[1]) added.use->run(forever(animate(frames, 0.25s)));

@@ -59,7 +59,9 @@ public:
 
     Stage stage() const { return stage_; }
 
-    static bool isDirty(const Sprite& dirt) { return dirt.opacity() > 5; }
+    /// Dirt fainter than this cannot be seen any more, so it counts as clean.
+    static constexpr int kFaint = 40;
+    static bool isDirty(const Sprite& dirt) { return dirt.opacity() >= kFaint; }
     /// Whether a piece of trash, a book, a ball or a table item has yet to be put away.
     static bool isLyingAbout(const Sprite& thing) { return thing.opacity() == kOpaque; }
 
@@ -84,6 +86,8 @@ private:
     struct Tool {
         Sprite* thumb = nullptr;
         Sprite* use = nullptr;
+        /// From the finger to the middle of the tool in the hand.
+        Vec2 grip{};
         ParticleSystem* particle = nullptr;
         /// A spray hisses and sprays for as long as it is held.
         const char* hiss = nullptr;
@@ -104,6 +108,11 @@ private:
     /// From one tool's leaving to the start of the next chore.
     static constexpr Seconds kToolGap = 1.1s;
     static constexpr double kArrowScale = 0.7;
+    /// From the hint hand to its fingertip, at the hand's size.
+    static constexpr Vec2 kFingertip{30, 40};
+    /// The web remover, held up and to the right of the finger, turns round left of this.
+    static constexpr double kTurningPoint = 333;
+    static constexpr Vec2 kRemoverGrip{50, 50};
     static constexpr const char* kDrawerOpening = "SRV_Open_Ani_%d.png";
     static constexpr const char* kDrawerClosing = "SRV_Close_Ani_%d.png";
 
@@ -118,7 +127,8 @@ private:
     void buildDustbin();
     void buildTools();
     /// A "%d" in `use` stands for two pictures, which take turns.
-    Tool& addTool(ToolNumber number, const char* thumb, Vec2 traySpot, const std::string& use);
+    Tool& addTool(ToolNumber number, const char* thumb, Vec2 traySpot, const std::string& use,
+                  Vec2 grip = {});
     static std::vector<std::string> drawerFrames(const std::string& pattern);
     void dripOnTablet();
 
@@ -135,7 +145,14 @@ private:
     /// These three end a script: the level waits for a touch where the hand points.
     void OneWayHand(Vec2 handPosition);
     void inviteTo(const Node& thing);
-    void inviteToTray();
+    /// The hand drags the tool from the tray to where its working end meets the dirt nearest the tray.
+    void inviteToWork(ToolNumber number);
+    /// The hand drags from one point to the other; these too end a script.
+    void showTheWay(Vec2 from, Vec2 to);
+    static bool isLow(Vec2 fingertip);
+    /// Where the hand goes for its fingertip to be there, upright or upside down.
+    static Vec2 handFor(Vec2 fingertip, bool fromAbove);
+    Vec2 fingerToWork(ToolNumber number);
     void Tap_Sound();
     void showArrow(std::size_t index, Vec2 at);
     void showArrowsOver(Sprites targets, double height);
@@ -190,14 +207,15 @@ private:
     void closeTablet();
 
     // cleaning.cpp
-    Sprite& moveTool(Vec2 useOffset, Vec2 tipOffset);
+    /// Puts the held tool at the finger, and the tip on its working end.
+    Sprite& moveTool();
     /// These two say whether the chore is done.
     bool scrub(Sprites dirt, std::size_t index, const Stroke& stroke);
     bool scrubFloor(Sprites dirt, const Stroke& stroke);
     /// Whether the spray reaches its target.
-    bool sprayAt(const Node& target, Vec2 tipOffset);
+    bool sprayAt(const Node& target, const Node* orTarget = nullptr);
     /// How many check points the move has counted.
-    int rubOff(RubOffSurface& surface, Vec2 tipOffset, const RubSound& rubSound);
+    int rubOff(RubOffSurface& surface, const RubSound& rubSound);
     void setWetness(int opacity);
     int wetness() const { return water_drops.front()->opacity(); }
     void removeWebs();
@@ -227,6 +245,9 @@ private:
     Sprite* cup_upright = nullptr;
     Sprite* cup_fallen = nullptr;
     Sprite* table_hit_box = nullptr;
+    /// The eight things of the table close-up, small, as the room shows them until the drawer is shut on
+    /// them.
+    Sprite* desk_things = nullptr;
     std::array<Sprite*, 8> trash{};
     std::array<Sprite*, 3> floor_balls{};
     std::array<Sprite*, 3> jumping_balls{};

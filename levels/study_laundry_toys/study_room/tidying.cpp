@@ -10,6 +10,8 @@ namespace {
 constexpr int kLifted = 1;
 
 constexpr Vec2 kHandAtDesk{607, 355};
+/// A piece of trash, carried above the finger, is just short of the bin, which it falls into at a touch.
+constexpr Vec2 kIntoTheBin{790, 100};
 constexpr Vec2 kHandAtShutDrawer{316, 270};
 constexpr Vec2 kHandAtOpenDrawer{316, 90};
 
@@ -33,7 +35,13 @@ Sprite* StudyRoomView::firstLyingAbout(Sprites group) {
 }
 
 void StudyRoomView::inviteToPick(Sprites group) {
-    inviteTo(*firstLyingAbout(group));
+    const Sprite* next = firstLyingAbout(group);
+    const auto index = static_cast<std::size_t>(std::ranges::find(group, next) - group.begin());
+    // Where the finger must be for the thing it carries to reach its place.
+    Vec2 place = kIntoTheBin;
+    if (group.data() == floor_books.data()) place = book_slot_marks[index]->position();
+    if (group.data() == table_items.data()) place = drawer_places[index]->position();
+    showTheWay(next->position(), place);
     tool_effect_method(group);
 }
 

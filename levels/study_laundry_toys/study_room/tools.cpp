@@ -6,7 +6,7 @@ void StudyRoomView::ToolCome(ToolNumber number) {
     audio().play("tool_come.mp3");
     if (number == SmallSpray) dripOnTablet();
     slide(number, -kOffstage);
-    run(after(1.1s, [this, number] { number == Dustbin ? inviteToPick(trash) : inviteToTray(); }));
+    run(after(1.1s, [this, number] { number == Dustbin ? inviteToPick(trash) : inviteToWork(number); }));
 }
 
 void StudyRoomView::ToolOut(ToolNumber number) {
@@ -47,7 +47,7 @@ void StudyRoomView::pickTool(ToolNumber number) {
 void StudyRoomView::releaseTool() {
     stage_ = stageBefore(stage_);
     hide_arrow_method(false);
-    putToolBack([this] { inviteToTray(); });
+    putToolBack([this, number = *heldTool_] { inviteToWork(number); });
 }
 
 void StudyRoomView::finishTool(Vec2 burst, const Action& next) {

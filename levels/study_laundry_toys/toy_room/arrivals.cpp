@@ -18,7 +18,7 @@ void ToyCleanRoomView::ToolCome(Arrival arrival) {
         case Arrival::CloseUpTool: return bringCloseUpTool();
         case Arrival::Towel: return bringIn(*towel_thumb, kTowelHintFrom, kTowelHintTo, Stage::PickTowel);
         case Arrival::SpiderBroom:
-            return bringIn(*spider_broom, {921, 110}, cobwebs[0]->position() - Vec2{30, 35},
+            return bringIn(*spider_broom, {921, 110}, cobwebs[0]->position() + kFeathersToFinger,
                            Stage::PickSpiderBroom);
         case Arrival::Dustbin: return bringDustbin();
         case Arrival::Mop: return bringMop();
@@ -32,14 +32,15 @@ Action ToyCleanRoomView::thenBring(Arrival arrival) {
 
 void ToyCleanRoomView::bringIn(Sprite& tool, Vec2 hintFrom, Vec2 hintTo, Stage stage) {
     tool.run(slideAudiblyBy(-kOffstage));
-    hint_hand->OneWayHandMove(hintFrom, hintTo, 1s);
+    // The hand sets off as the tool can be taken, so that it starts where the finger takes it.
+    hint_hand->OneWayHandMove(hintFrom, hintTo, 1.1s);
     waitInAfter(1.1s, stage);
 }
 
 void ToyCleanRoomView::bringToyBox() {
     toy_box_front->run(slideAudiblyBy(-kOffstage));
     toy_box_back->run(slideBy(-kOffstage));
-    hint_hand->OneWayHandMove({339, 257}, {878, 160}, 1s);
+    hint_hand->OneWayHandMove({339, 257}, kIntoTheBox, 1.2s);
     waitInAfter(1.2s, Stage::PickFloorToy);
     beckonAfter(1s);
 }
@@ -81,7 +82,7 @@ void ToyCleanRoomView::bringMop() {
 
 void ToyCleanRoomView::bringBroom() {
     dustpan->run(slideAudiblyBy(-kOffstage));
-    bringIn(*broom, kBroomHintFrom, {666, 171}, Stage::PickBroom);
+    bringIn(*broom, kBroomHintFrom, kBroomHintTo, Stage::PickBroom);
 }
 
 // --- Going ---

@@ -1,4 +1,5 @@
 #include "app/jelly_bounce.h"
+#include "levels/study_laundry_toys/reach.h"
 #include "levels/study_laundry_toys/toy_room/toy_clean_room_view.h"
 
 namespace sudsworth {
@@ -7,10 +8,11 @@ namespace sudsworth {
 
 void ToyCleanRoomView::hintZoomTool(Seconds wait) {
     if (zoom_tool == Duster) {
-        hint_hand->OneWayHandMove({883, 80}, {931, 610}, wait);
+        hint_hand->OneWayHandMove({883, 80}, kFeltOnTheBoard, wait);
     } else {
-        hint_hand->OneWayHandMove({894, 75}, isDone(*small_frames[0]) ? Vec2{647, 667} : Vec2{438, 569},
-                                  wait);
+        // The spray, carried above the finger, puts its mist on the frame.
+        const Sprite& frame = *small_frames[isDone(*small_frames[0]) ? 1 : 0];
+        hint_hand->OneWayHandMove({894, 75}, frame.position() + kMistToFinger, wait);
     }
 }
 
@@ -18,11 +20,11 @@ void ToyCleanRoomView::ZoomLayer() {
     Sprite& tool = *zoom_tool_thumbs[zoom_tool];
     tool.setPosition(touch_point + kAboveFinger);
     if (zoom_tool == Duster) {
-        if (tool.intersects(*tool_tip)) openBlackboard();
+        if (reaches(tool, *small_blackboard_dirt)) openBlackboard();  // the felt on the board
         return;
     }
     for (std::size_t frame = 0; frame < small_frames.size(); ++frame) {
-        if (tool.intersects(*small_frames[frame]) && !isDone(*small_frames[frame])) return openFrame(frame);
+        if (reaches(tool, *small_frames[frame]) && !isDone(*small_frames[frame])) return openFrame(frame);
     }
 }
 
@@ -67,7 +69,7 @@ void ToyCleanRoomView::pickCloseUpTool() {
 void ToyCleanRoomView::Black_BordTool() {
     Sprite& duster = *zoom_use_sprites[Duster];
     duster.setPosition(touch_point);
-    if (!duster.intersects(*big_blackboard_dust)) return;
+    if (!reaches(duster, *big_blackboard_dust)) return;
 
     small_blackboard_dirt->setVisible(false);
     dust_particle->setVisible(true);
@@ -80,8 +82,8 @@ void ToyCleanRoomView::FrameDust_Remove() {
     Sprite& spray = *zoom_use_sprites[Spray];
     Sprite& dirt = *big_frame_dirt[zoomed_frame];
     spray.setPosition(touch_point);
-    tool_tip->setPosition(touch_point + Vec2{-100, 120});  // the nozzle
-    if (!tool_tip->intersects(dirt)) return;
+    putOnWorkingEnd(*tool_tip, spray);  // the mist
+    if (!reaches(spray, dirt)) return;
 
     spray_particle->setVisible(true);
     if (spray.isIdle()) {
@@ -120,7 +122,7 @@ void ToyCleanRoomView::releaseCloseUpTool() {
 
 void ToyCleanRoomView::Towel_Tool() {
     towel_use->setPosition(touch_point);
-    if (!towel_use->intersects(*water_drops)) return;
+    if (!reaches(*towel_use, *water_drops)) return;
     if (!wearAway(*water_drops, {"towel.mp3", 0.63s}, kWholeStep)) return;
 
     finishRubbing();

@@ -11,7 +11,8 @@ constexpr ToySpots kFloorToySpots{
     {{637, 134}, {348, 220}, {346, 291}, {76, 64}, {445, 119}, {978, 302}, {65, 206}, {292, 94}}};
 constexpr ToySpots kShelfSpots{
     {{340, 212}, {212, 324}, {327, 439}, {104, 201}, {234, 206}, {228, 564}, {184, 437}, {93, 575}}};
-constexpr TwoSpots kCobwebSpots{{{513, 727}, {776, 705}}};
+/// The first hangs from the ceiling on threads, low enough to be reached below the strip of buttons.
+constexpr TwoSpots kCobwebSpots{{{513, 707}, {776, 705}}};
 constexpr TwoSpots kStainSpots{{{179, 139}, {361, 154}}};
 constexpr TwoSpots kPaintingSpots{{{624, 542}, {499, 470}}};
 constexpr TwoSpots kFrameSpots{{{431, 591}, {648, 677}}};

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "levels/common/praise.h"
+#include "levels/study_laundry_toys/reach.h"
 #include "levels/study_laundry_toys/toy_room/toy_clean_room_view.h"
 
 namespace sudsworth {
@@ -16,7 +19,8 @@ void ToyCleanRoomView::hideRings() {
 }
 
 bool ToyCleanRoomView::isUnderTip(const Sprite& dirt) const {
-    return isDirty(dirt) && tool_tip->intersects(dirt);
+    // The tip lies on the middle of the tool's working end.
+    return isDirty(dirt) && onScreen(dirt.screenBox()).contains(tool_tip->screenBox().centre());
 }
 
 /// One move's work on each spot that is under the tool's tip. True once both are clean.
@@ -38,7 +42,7 @@ void ToyCleanRoomView::pickSpiderBroom() {
 
 void ToyCleanRoomView::Spider_DustRemove() {
     spider_broom->setPosition(touch_point);
-    tool_tip->setPosition(touch_point + Vec2{-30, 30});
+    putOnWorkingEnd(*tool_tip, *spider_broom);  // the feathers
     if (!rubSpots(cobwebs, {"brush_spider.mp3", 0.76s}, "tool_end_qv_6.plist")) return;
     finishRubbing();
     dismiss(*spider_broom, thenBring(Arrival::Dustbin));
@@ -50,6 +54,8 @@ void ToyCleanRoomView::releaseSpiderBroom() {
     progress_back->setVisible(false);
     spider_broom->run(
         sequence(moveTo(0.6s, tool_home_position, Ease::BackInOut), thenWaitIn(Stage::PickSpiderBroom)));
+    const Sprite& web = isDirty(*cobwebs[0]) ? *cobwebs[0] : *cobwebs[1];
+    hint_hand->OneWayHandMove({921, 110}, web.position() + kFeathersToFinger, 0.6s);
 }
 
 void ToyCleanRoomView::pickMop() {
@@ -58,7 +64,7 @@ void ToyCleanRoomView::pickMop() {
 
 void ToyCleanRoomView::Mop_Tool() {
     mop_use->setPosition(touch_point);
-    tool_tip->setPosition(touch_point - Vec2{0, 70});
+    putOnWorkingEnd(*tool_tip, *mop_use);  // the mop's head
     if (!isUnderTip(*floor_stains[0]) && !isUnderTip(*floor_stains[1])) return;
 
     // Once it swings, it swings for good.
@@ -77,7 +83,12 @@ void ToyCleanRoomView::releaseMop() {
     mop_particle->setVisible(false);
     progress_back->setVisible(false);
     putBack(*mop_thumb, *mop_use);
-    hint_hand->OneWayHandMove(kMopHintFrom, kMopHintTo, 0.5s);
+    // To the stain that is left.
+    hint_hand->OneWayHandMove(
+        kMopHintFrom,
+        kMopHintTo +
+            (isDirty(*floor_stains[0]) ? Vec2{} : floor_stains[1]->position() - floor_stains[0]->position()),
+        0.5s);
     waitInAfter(0.6s, Stage::PickMop);
 }
 
@@ -107,6 +118,7 @@ void ToyCleanRoomView::Painting_Tool() {
     if (countOff(2)) {
         later(1.5s, [this] { ToolOut(Departure::Dustbin); });
     } else {
+        hintPainting(1.5s);
         waitInAfter(1.5s, Stage::PickPainting);
     }
 }
@@ -115,8 +127,12 @@ void ToyCleanRoomView::releasePainting() {
     letGo();
     paintings[painting_number]->run(sequence(moveTo(0.5s, tool_home_position, Ease::BackInOut), delay(0.1s),
                                              thenWaitIn(Stage::PickPainting)));
+    hintPainting(0.5s);
+}
+
+void ToyCleanRoomView::hintPainting(Seconds wait) {
     hint_hand->OneWayHandMove(isDone(*paintings[0]) ? Vec2{428, 525} : kPaintingHintFrom, kPaintingHintTo,
-                              0.5s);
+                              wait);
 }
 
 // --- The crumbs ---
@@ -127,9 +143,9 @@ void ToyCleanRoomView::pickBroom() {
 
 void ToyCleanRoomView::Broom_Tool() {
     broom->setPosition(touch_point);
-    tool_tip->setPosition(touch_point - Vec2{0, 100});
+    putOnWorkingEnd(*tool_tip, *broom);  // the bristles
     for (std::size_t i = 0; i < crumbs.size(); ++i) {
-        if (!isDone(*crumbs[i]) && tool_tip->intersects(*crumbs[i])) sweepUp(i);
+        if (!isDone(*crumbs[i]) && isUnderTip(*crumbs[i])) sweepUp(i);
     }
 }
 
@@ -151,7 +167,10 @@ void ToyCleanRoomView::sweepUp(std::size_t crumb) {
 void ToyCleanRoomView::releaseBroom() {
     letGo();
     stopLoopSound();
-    hint_hand->OneWayHandMove(kBroomHintFrom, {656, 141}, 0.5s);
+    // Just short of the first crumb that is left.
+    const auto left = std::ranges::find_if(crumbs, [](const Sprite* crumb) { return !isDone(*crumb); });
+    const Vec2 shortOf = left == crumbs.end() ? Vec2{} : (*left)->position() - crumbs[0]->position();
+    hint_hand->OneWayHandMove(kBroomHintFrom, kBroomHintTo + shortOf, 0.5s);
     broom->run(sequence(moveTo(0.6s, tool_home_position, Ease::BackInOut), thenWaitIn(Stage::PickBroom)));
 }
 

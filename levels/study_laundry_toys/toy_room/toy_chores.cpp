@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/jelly_bounce.h"
 #include "levels/common/praise.h"
 #include "levels/study_laundry_toys/toy_room/toy_clean_room_view.h"
@@ -106,8 +108,16 @@ void ToyCleanRoomView::ToyPutInDrawer() {
     if (countOff(kToys)) {
         later(2s, [this] { ToolOut(Departure::EmptyToyBox); });
     } else {
+        hintBoxedToy(1.8s);
         waitInAfter(1.8s, Stage::PickBoxedToy);
     }
+}
+
+void ToyCleanRoomView::hintBoxedToy(Seconds wait) {
+    const auto left = std::ranges::find_if(toy_copies, [](const Sprite* toy) { return !isDone(*toy); });
+    if (left == toy_copies.end()) return;
+    const Sprite& silhouette = *toy_silhouettes[static_cast<std::size_t>(left - toy_copies.begin())];
+    hint_hand->OneWayHandMove((*left)->position(), silhouette.position() - kAboveFinger, wait);
 }
 
 void ToyCleanRoomView::releaseBoxedToy() {
@@ -120,6 +130,7 @@ void ToyCleanRoomView::releaseBoxedToy() {
     });
     toy_copies[toy_number]->setScale(0.8);
     toy_copies[toy_number]->run(sequence(flyBack(), hopHome(), sinkIn, thenWaitIn(Stage::PickBoxedToy)));
+    hintBoxedToy(0.5s);
 }
 
 }  // namespace sudsworth

@@ -45,7 +45,7 @@ public:
     static ScenePtr createScene() { return Scene::holding<ToyCleanRoomView>(); }
     ToyCleanRoomView();
 
-    static bool isDirty(const Node& dirt) { return dirt.opacity() > 10; }
+    static bool isDirty(const Node& dirt) { return dirt.opacity() >= kFaint; }
 
 private:
     using Pair = std::array<Sprite*, 2>;
@@ -129,6 +129,8 @@ private:
     void pickBoxedToy();
     void ToyPutInDrawer();
     void releaseBoxedToy();
+    /// The hand drags the next toy from the box onto its outline.
+    void hintBoxedToy(Seconds wait);
 
     // close_up_chores.cpp
     void hintZoomTool(Seconds wait);
@@ -156,6 +158,8 @@ private:
     void Mop_Tool();
     void releaseMop();
     void pickPainting();
+    /// The hand drags the painting that is left into the dustbin.
+    void hintPainting(Seconds wait);
     void Painting_Tool();
     void releasePainting();
     void pickBroom();
@@ -172,7 +176,18 @@ private:
     static constexpr Vec2 kPaintingHintFrom{627, 501};
     static constexpr Vec2 kPaintingHintTo{909, 167};
     static constexpr Vec2 kMopHintFrom{905, 99};
-    static constexpr Vec2 kMopHintTo{191, 141};
+    // Where the hand goes for its fingertip to be where the finger holds the mop with its head on the first
+    // stain, or the broom with its bristles just short of the crumb that it comes to first.
+    static constexpr Vec2 kMopHintTo = Vec2{179, 201} - kFingertip;
+    static constexpr Vec2 kBroomHintTo = Vec2{735, 238} - kFingertip;
+    /// From a small frame to the hand whose fingertip carries the spray there, with its mist on it.
+    static constexpr Vec2 kMistToFinger = Vec2{92, -106} - kFingertip;
+    /// From a cobweb to the hand whose fingertip holds the cobweb broom with its feathers on it.
+    static constexpr Vec2 kFeathersToFinger = Vec2{40, -40} - kFingertip;
+    /// Where the hand's fingertip carries the duster, above it, with its felt on the small blackboard.
+    static constexpr Vec2 kFeltOnTheBoard = Vec2{920, 576} - kFingertip;
+    /// Where the hand's fingertip carries a toy onto the toy box.
+    static constexpr Vec2 kIntoTheBox = Vec2{891, 150} - kFingertip;
     static constexpr Vec2 kBroomHintFrom{876, 116};
 
     ZoomTool zoom_tool = Duster;

@@ -1,0 +1,85 @@
+// Level 5: the toy room.
+
+#include "levels/study_laundry_toys/toy_room/toy_clean_room_view.h"
+#include "tests/sight/levels/study_laundry_toys.h"
+
+namespace sudsworth::sight {
+namespace {
+
+using Toys = ToyCleanRoomView;
+using enum ToyRoomStage;
+
+/// The level waits in `stage` while `picture` shows: which of the two frames is close up, say.
+std::function<bool(Game&)> whileShowing(ToyRoomStage stage, const std::string& picture) {
+    return [stage, picture](Game& game) {
+        const Toys* toys = game.screen<Toys>();
+        return toys != nullptr && toys->stage() == stage && !toys->isBusy() &&
+               game.sprite(picture).isShowing();
+    };
+}
+
+const bool added = addLevel({
+    .number = 5,
+    .name = "toy room",
+    .chores =
+        {
+            {.name = "toys in the box",
+             .reached = waitingIn<Toys>(PickFloorToy),
+             .take = numberedPictures("Tc_Toy_f_0%d.png", 8),
+             .tool = numberedPictures("Toy_Use_0%d.png", 8),
+             .dirt = {"Tc_Toy_box_up.png"},
+             .spot = Spot{{891, 113}, 12},
+             .watch = {{"Toy_Use_01.png", Shows::Moving}},
+             .once = true},
+            {.name = "duster to the board",
+             .reached = whileShowing(PickZoomTool, "Tc_Blackboard_dirt_s.png"),
+             .take = {"Tc_thumb_tool_1.png"},
+             .tool = {"Tc_thumb_tool_1.png"},
+             .dirt = {"Tc_Blackboard_dirt_s.png"},
+             .watch = {{"Tc_thumb_tool_1.png", Shows::Moving}},
+             .once = true},
+            {.name = "duster",
+             .reached = waitingIn<Toys>(PickCloseUpTool),
+             .take = {"Tc_thumb_tool_1.png"},
+             .tool = {"Tc_zoom_use_tool_1.png"},
+             .dirt = {"Tc_Blackboard_dust_b.png"}},
+            {.name = "frame spray",
+             .reached = whileShowing(PickCloseUpTool, "Tc_Frame_d_1_b.png"),
+             .take = {"Tc_thumb_tool_2.png"},
+             .tool = {"Tc_zoom_use_tool_2.png", "Tc_zoom_use_tool_21.png"},
+             .dirt = {"Tc_Frame_d_1_b.png"},
+             .watch = {{"Tc_Water_drop.png", Shows::Coating}}},
+            {.name = "towel",
+             .reached = waitingIn<Toys>(PickTowel),
+             .take = {"Tc_Towel_thumb.png"},
+             .tool = {"Tc_Towel_use.png"},
+             .dirt = {"Tc_Water_drop.png"}},
+            {.name = "cobweb broom",
+             .reached = waitingIn<Toys>(PickSpiderBroom),
+             .take = {"Tc_Spider_broom.png"},
+             .tool = {"Tc_Spider_broom.png"},
+             .dirt = numberedPictures("Tc_Spider_web_%d.png", 2)},
+            {.name = "paintings",
+             .reached = waitingIn<Toys>(PickPainting),
+             .take = numberedPictures("Tc_Painting_%d.png", 2),
+             .tool = numberedPictures("Tc_Painting_%d.png", 2),
+             .dirt = {"Tc_Dustbin_up.png"},
+             .spot = Spot{{907, 150}, 12},
+             .watch = {{"Tc_Painting_1.png", Shows::Moving}},
+             .once = true},
+            {.name = "mop",
+             .reached = waitingIn<Toys>(PickMop),
+             .take = {"Tc_Mop_thumb.png"},
+             .tool = {"Tc_Mop_use_1.png", "Tc_Mop_use_2.png"},
+             .dirt = numberedPictures("Tc_Mop_dirt_%d.png", 2)},
+            {.name = "broom",
+             .reached = waitingIn<Toys>(PickBroom),
+             .take = {"Tc_Broom.png"},
+             .tool = {"Tc_Broom.png"},
+             .dirt = numberedPictures("Tc_Cookie_%d.png", 3),
+             .watch = {{"Tc_Cookie_1.png", Shows::Moving}}},
+        },
+});
+
+}  // namespace
+}  // namespace sudsworth::sight
