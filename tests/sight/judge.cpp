@@ -204,13 +204,34 @@ public:
         return found;
     }
 
-    /// Whether any of the chore's dirt can still be seen.
+    /// Where the held tool works; a carried piece without a mark works as a whole.
     std::optional<PlacedMark> workingEnd(const Frame& frame) const {
         for (std::size_t i = frame.items.size(); i-- > 0;) {
             const Shown& shown = frame.items[i];
-            if (contains(chore_.tool, shown.name) && shown.mark()) return shown.mark();
+            if (!contains(chore_.tool, shown.name)) continue;
+            if (shown.mark()) return shown.mark();
+            if (carried_)
+                return PlacedMark{Mark{Mark::Shape::Box, Rect::of(shown.picture->size)}, shown.toScreen};
         }
         return std::nullopt;
+    }
+
+    void setCarried(bool carried) { carried_ = carried; }
+
+    /// Where the pieces that can be taken lie, by their middles.
+    std::vector<Vec2> piecesAtRest() {
+        std::vector<Vec2> places;
+        for (const Shown* shown : look().all(chore_.take)) places.push_back(shown->box().centre());
+        return places;
+    }
+
+    /// Whether every piece that lay at `places` lies there again, as it did (a wobble aside).
+    bool allBack(const std::vector<Vec2>& places) {
+        const std::vector<Vec2> now = piecesAtRest();
+        return std::all_of(places.begin(), places.end(), [&](Vec2 place) {
+            return std::any_of(now.begin(), now.end(),
+                               [&](Vec2 piece) { return (piece - place).length() < 8; });
+        });
     }
 
     /// The fingertip of the hint hand, if one shows; else, if `points`, the tip of an arrow or the middle of
@@ -446,6 +467,7 @@ private:
     std::vector<std::string> ignored_;
     /// Where the working end lies from the finger that holds the tool.
     std::optional<Vec2> grip_;
+    bool carried_ = false;
     Game game_;
 };
 
@@ -495,23 +517,48 @@ public:
                 samples_[i].state = Sample::State::Live;  // not judged
         }
         row_.samples = static_cast<int>(samples_.size());
+        carried_ = chore_.carried || isCarried(*first);
         first.reset();  // one engine at a time
         followHints();
-        if (chore_.once) {
+        if (carried_) {
+            // The target is what must show; the piece is not rubbed, and no part of it is idle.
+            row_.deadDirt = {true, "- (carried)"};
+            row_.unseen = samples_.empty() ? Verdict{false, "the target it goes to does not show"}
+                                           : Verdict{true, "ok (the target shows)"};
+            row_.falseReach = {true, "- (carried)"};
+        } else if (chore_.once) {
             judgeOnce();
         } else {
             judgeRubbing();
         }
-        if (!chore_.tool.empty()) falseReach();
+        if (!chore_.tool.empty() && !carried_) falseReach();
         if (!chore_.tool.empty()) lostTouches();
         summariseDeadDirt();
         return row_;
     }
 
 private:
+    /// A `once` chore whose piece, once taken, has no working-end mark or one over the whole picture.
+    bool isCarried(Session& session) {
+        if (!chore_.once || chore_.tool.empty()) return false;
+        const Shown* piece = session.look().front(chore_.take);
+        if (piece == nullptr) return false;
+        session.down(piece->box().overlap(kReach).centre());
+        session.move(session.finger() + Vec2{0.5, 0.5});
+        const Frame frame = session.look();
+        const Shown* held = frame.front(chore_.tool);
+        if (held == nullptr) return false;
+        const std::optional<Mark>& mark = held->picture->mark;
+        const Rect whole = Rect::of(held->picture->size);
+        return !mark ||
+               (mark->shape == Mark::Shape::Box && mark->bounds.overlap(whole).width() >= whole.width() - 1 &&
+                mark->bounds.overlap(whole).height() >= whole.height() - 1);
+    }
+
     /// A new level at the chore. With `--trace`, the first session of each kind writes its script.
     std::unique_ptr<Session> fresh(const std::string& kind = {}) {
         auto session = std::make_unique<Session>(level_, chore_, pixels_);
+        session->setCarried(carried_);
         if (!options_.trace.empty() && !kind.empty() && !scripts_.contains(kind)) {
             std::ofstream& script = scripts_[kind];
             script.open(options_.trace + "." + kind);
@@ -673,7 +720,7 @@ private:
     }
 
     void summariseDeadDirt() {
-        if (!row_.deadDirt.ok) return;
+        if (!row_.deadDirt.ok || carried_) return;
         const int interior =
             static_cast<int>(std::count_if(samples_.begin(), samples_.end(), [](const Sample& s) {
                 return s.interior && s.state != Sample::State::Unjudged;
@@ -731,7 +778,16 @@ private:
         row_.cue = cueAlways ? Verdict{true, "ok"} : Verdict{false, cueMissing};
     }
 
+    /// Follows one hand; a carried piece that does not come back to where it lay has gone in.
     bool followOnce(Session& session, const std::vector<Vec2>& path) {
+        const std::vector<Vec2> lay = session.piecesAtRest();
+        const bool went = followPath(session, path);
+        if (went || !carried_) return went;
+        session.wait(kSettle);
+        return !session.allBack(lay);
+    }
+
+    bool followPath(Session& session, const std::vector<Vec2>& path) {
         if (path.size() == 1 && !chore_.tool.empty()) return bringToPoint(session, path.front());
         Marks before = session.marks();
         if (path.size() == 1 && chore_.tool.empty()) {
@@ -893,11 +949,12 @@ private:
             return seen;
         }
         const Vec2 home = tool->origin();
+        const std::vector<Vec2> lay = session->piecesAtRest();
         if (!session->take(start)) {
             seen.fault = "the tool cannot be taken";
             return seen;
         }
-        if (chore_.once) {
+        if (chore_.once || carried_) {
             session->move(session->finger() + Vec2{-80, 80});  // held, short of where it goes
         } else {
             for (Sample& sample : samples_) {
@@ -946,6 +1003,8 @@ private:
         for (const Shown* shown : after.all(chore_.take)) {
             if ((shown->origin() - home).length() < 2) seen.home = true;
         }
+        // A carried piece goes back to where it lay, among the others.
+        if (carried_) seen.home = session->allBack(lay);
         for (std::size_t i = heard; i < game.recording.events.size(); ++i) {
             if (const auto* sound = std::get_if<test::SoundEvent>(&game.recording.events[i]))
                 seen.sounds.insert(sound->file);
@@ -989,6 +1048,7 @@ private:
     std::string deadAt_;
     std::map<std::string, std::ofstream> scripts_;
     Row row_;
+    bool carried_ = false;
 };
 
 }  // namespace
