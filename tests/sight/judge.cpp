@@ -192,6 +192,18 @@ public:
     }
     std::optional<Vec2> locate(Sample& sample) { return locate(look(), sample); }
 
+    /// Whether a sample's dirt is still drawn but wiped off there through its stencil, as where a cloth has
+    /// passed.
+    bool isWipedAt(const Sample& sample) {
+        const Frame frame = look();
+        for (const Shown& shown : frame.items) {
+            if (shown.name != sample.picture || (shown.middle() - sample.origin).length() > 40) continue;
+            const Vec2 point = shown.toScreen(sample.local);
+            if (shown.stencil && !shown.isUnmaskedAt(point)) return true;
+        }
+        return false;
+    }
+
     /// The frontmost dirt picture that shows at a point.
     const Shown* dirtAt(const Frame& frame, Vec2 point) {
         const Shown* found = nullptr;
@@ -615,21 +627,51 @@ private:
                 return;
             }
             bool judgedAny = false;
+            // Whether the chore has gone on in this session: from then on, a sample may show nothing more
+            // only because its spot is done already (wetted, brushed), so it is dead only on a fresh level.
+            bool wentOn = false;
+            int retakes = 0;
             std::vector<Sample*> left = unjudged();
             std::stable_sort(left.begin(), left.end(),
                              [](const Sample* a, const Sample* b) { return a->deferred > b->deferred; });
             for (Sample* sample : left) {
                 if (session->isOver(session->look())) break;
                 const std::optional<Vec2> point = session->locate(*sample);
-                if (!point) continue;
+                if (!point) {
+                    // Wiped off through the stencil by the stroke over a neighbour, which made the chore go
+                    // on, as a stroke over it would have: it is live. Else it went with its neighbour before
+                    // its turn, as dirt that fades as a whole, and goes first next time.
+                    if (wentOn && session->isWipedAt(*sample)) {
+                        record(*sample, true);
+                    } else if (wentOn) {
+                        ++sample->deferred;
+                    }
+                    continue;
+                }
                 const Rubbed rubbed = tryRubbing(*session, *point);
-                if (rubbed == Rubbed::Lost) break;
-                // Dirt that went from under it, knocked off or faded by the rubbing before, is judged later.
+                if (rubbed == Rubbed::Lost) {
+                    // The tool has gone home, as some do after each clean spot: the child takes it again.
+                    session->up();
+                    session->wait(kSettle);
+                    if (session->isOver(session->look()) || ++retakes > kMaxRounds ||
+                        !session->take(std::nullopt)) {
+                        break;
+                    }
+                    continue;
+                }
                 const bool live = rubbed == Rubbed::Live;
-                if (live || session->locate(*sample)) {
-                    record(*sample, live);
-                } else {
+                if (live) {
+                    record(*sample, true);
+                    wentOn = true;
+                } else if (!session->locate(*sample)) {
+                    // Dirt that went from under it, knocked off or faded by the rubbing before, is judged
+                    // later.
                     ++sample->deferred;
+                    wentOn = true;
+                } else if (wentOn) {
+                    ++sample->deferred;
+                } else {
+                    record(*sample, false);
                 }
                 judgedAny = true;
             }
@@ -637,6 +679,25 @@ private:
             firstRun = false;
             session.reset();
             if (!judgedAny) break;
+        }
+        judgeOneByOne();
+    }
+
+    /// Samples that never came to their turn while their dirt showed, each first on a fresh level, the tool
+    /// taken as soon as the chore waits: dead if its dirt does not show there within 2 s, or shows and does
+    /// not work.
+    void judgeOneByOne() {
+        for (Sample* sample : unjudged()) {
+            auto session = fresh();
+            if (!session || !session->take(std::nullopt)) break;
+            // What pulses over it, as a ring, may hide it for a moment.
+            std::optional<Vec2> point = session->locate(*sample);
+            for (int i = 0; i < kShowsWithin && !point; ++i) {
+                session->step();
+                point = session->locate(*sample);
+            }
+            const Rubbed rubbed = point ? tryRubbing(*session, *point) : Rubbed::Dead;
+            if (rubbed != Rubbed::Lost) record(*sample, rubbed == Rubbed::Live);
         }
     }
 
@@ -731,7 +792,7 @@ private:
         const int left = static_cast<int>(unjudged().size());
         if (left > 0) text << " (" << left << " unjudged)";
         if (!deadAt_.empty()) text << " at " << deadAt_;
-        row_.deadDirt = {row_.dead == 0 && row_.judged > 0, text.str()};
+        row_.deadDirt = {row_.dead == 0 && row_.judged > 0 && left == 0, text.str()};
         if (row_.samples == 0) row_.deadDirt = {false, "no dirt shows"};
     }
 
@@ -954,7 +1015,7 @@ private:
             seen.fault = "the tool cannot be taken";
             return seen;
         }
-        if (chore_.once || carried_) {
+        if (chore_.once) {
             session->move(session->finger() + Vec2{-80, 80});  // held, short of where it goes
         } else {
             for (Sample& sample : samples_) {
