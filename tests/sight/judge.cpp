@@ -103,7 +103,9 @@ struct Sample {
     /// On the screen, when the chore began.
     Vec2 point;
     bool interior = false;
-    enum class State { Unjudged, Live, Dead } state = State::Unjudged;
+    /// `Hidden`: its dirt no longer shows on a fresh level once the tool is taken, so there is nothing to
+    /// rub.
+    enum class State { Unjudged, Live, Dead, Hidden } state = State::Unjudged;
     /// Rubbed while its dirt was going away, so that it could not be judged: it goes first next time.
     int deferred = 0;
 };
@@ -684,8 +686,8 @@ private:
     }
 
     /// Samples that never came to their turn while their dirt showed, each first on a fresh level, the tool
-    /// taken as soon as the chore waits: dead if its dirt does not show there within 2 s, or shows and does
-    /// not work.
+    /// taken as soon as the chore waits: hidden if its dirt does not show there within 2 s, as dirt that a
+    /// picture of the held tool's stage replaces; else live or dead as it works.
     void judgeOneByOne() {
         for (Sample* sample : unjudged()) {
             auto session = fresh();
@@ -696,7 +698,11 @@ private:
                 session->step();
                 point = session->locate(*sample);
             }
-            const Rubbed rubbed = point ? tryRubbing(*session, *point) : Rubbed::Dead;
+            if (!point) {
+                sample->state = Sample::State::Hidden;
+                continue;
+            }
+            const Rubbed rubbed = tryRubbing(*session, *point);
             if (rubbed != Rubbed::Lost) record(*sample, rubbed == Rubbed::Live);
         }
     }
@@ -784,13 +790,16 @@ private:
         if (!row_.deadDirt.ok || carried_) return;
         const int interior =
             static_cast<int>(std::count_if(samples_.begin(), samples_.end(), [](const Sample& s) {
-                return s.interior && s.state != Sample::State::Unjudged;
+                return s.interior && s.state != Sample::State::Unjudged && s.state != Sample::State::Hidden;
             }));
         std::ostringstream text;
         text.precision(1);
         text << std::fixed << (interior == 0 ? 0.0 : 100.0 * row_.dead / interior) << " %";
         const int left = static_cast<int>(unjudged().size());
         if (left > 0) text << " (" << left << " unjudged)";
+        const auto hidden = std::count_if(samples_.begin(), samples_.end(),
+                                          [](const Sample& s) { return s.state == Sample::State::Hidden; });
+        if (hidden > 0) text << " (" << hidden << " hidden once the tool is taken)";
         if (!deadAt_.empty()) text << " at " << deadAt_;
         row_.deadDirt = {row_.dead == 0 && row_.judged > 0 && left == 0, text.str()};
         if (row_.samples == 0) row_.deadDirt = {false, "no dirt shows"};
