@@ -235,7 +235,8 @@ public:
     /// Where the pieces that can be taken lie, by their middles.
     std::vector<Vec2> piecesAtRest() {
         std::vector<Vec2> places;
-        for (const Shown* shown : look().all(chore_.take)) places.push_back(shown->box().centre());
+        const Frame frame = look();
+        for (const Shown* shown : frame.all(chore_.take)) places.push_back(shown->box().centre());
         return places;
     }
 
@@ -555,7 +556,8 @@ private:
     /// A `once` chore whose piece, once taken, has no working-end mark or one over the whole picture.
     bool isCarried(Session& session) {
         if (!chore_.once || chore_.tool.empty()) return false;
-        const Shown* piece = session.look().front(chore_.take);
+        const Frame start = session.look();
+        const Shown* piece = start.front(chore_.take);
         if (piece == nullptr) return false;
         session.down(piece->box().overlap(kReach).centre());
         session.move(session.finger() + Vec2{0.5, 0.5});
