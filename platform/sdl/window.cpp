@@ -71,8 +71,7 @@ engine::Size Window::size() const {
 }
 
 void Window::show(const engine::DrawList& frame) {
-    renderer_->draw(frame);
-    SDL_RenderPresent(sdl_.get());
+    if (renderer_->update(frame)) SDL_RenderPresent(sdl_.get());
 }
 
 }  // namespace platform

@@ -24,7 +24,7 @@ public:
     engine::Size size() const;
     SdlRenderer& renderer() { return *renderer_; }
     SDL_Renderer& sdlRenderer() { return *sdl_; }
-    /// Draws a frame and puts it on the display.
+    /// Draws a frame and puts it on the display, unless it is the one already there.
     void show(const engine::DrawList& frame);
 
 private:
