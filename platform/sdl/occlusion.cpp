@@ -72,7 +72,10 @@ std::vector<Piece> Occlusion::cut(const Image& image, const Rect& part, const Af
         }
         for (const Piece& run : runs) addRun(pieces, run);
     }
-    for (Piece& piece : pieces) piece.part = fromTarget->hull(piece.part);
+    for (Piece& piece : pieces) {
+        piece.onTarget = piece.part;
+        piece.part = fromTarget->hull(piece.part);
+    }
     return pieces;
 }
 

@@ -12,6 +12,8 @@ struct Piece {
     engine::Rect part;
     /// It hides all behind it, so it needs no blending.
     bool solid = false;
+    /// Where it lies on the target, in pixels; empty if that is not known.
+    engine::Rect onTarget{};
 };
 
 /// Spares a renderer the pixels that nobody would see. It is shown a frame's images from front to back, and

@@ -184,20 +184,20 @@ void SdlRenderer::drawItems(const DrawList& frame, const std::vector<Footprint>&
         SDL_RenderFillRects(&renderer_, boxes.data(), static_cast<int>(boxes.size()));
     }
 
-    // Each damaged box is drawn by itself, clipped to its edges, so that nothing spills onto what is kept.
-    // What cannot be drawn in part lies wholly in the damage.
+    // What lies wholly in the damage is drawn at once. The rest is drawn box by damaged box, clipped to its
+    // edges, so that nothing spills onto what is kept; what cannot be drawn in part never needs that.
     const std::vector<SDL_Rect> damaged = damage.isFull() ? std::vector<SDL_Rect>{} : damage.boxes();
     for (std::size_t index = jobs.size(); index-- > 0;) {
         const Job& job = jobs[index];
+        const Footprint& print = *prints[index];
         const std::optional<Rect>& scissor = job.item->clip.scissor;
-        if (damage.isFull() || !prints[index]->clipsExactly) {
-            if (setClip(std::nullopt, scissor, screenToTarget)) carryOut(job);
+        if (damage.isFull() || !print.clipsExactly || damage.covers(print.box)) {
+            if (setClip(std::nullopt, scissor, screenToTarget)) carryOut(job, std::nullopt);
             continue;
         }
         for (const SDL_Rect& box : damaged) {
-            if (SDL_HasIntersection(&box, &prints[index]->box) == SDL_TRUE &&
-                setClip(box, scissor, screenToTarget)) {
-                carryOut(job);
+            if (SDL_HasIntersection(&box, &print.box) == SDL_TRUE && setClip(box, scissor, screenToTarget)) {
+                carryOut(job, box);
             }
         }
     }
@@ -245,7 +245,7 @@ std::optional<std::uint8_t> SdlRenderer::throughVeil(const Job& job) {
     return static_cast<std::uint8_t>(engine::kOpaque - veil);
 }
 
-void SdlRenderer::carryOut(const Job& job) {
+void SdlRenderer::carryOut(const Job& job, const std::optional<SDL_Rect>& within) {
     if (const auto* text = std::get_if<engine::TextDraw>(&job.item->content)) {
         images_.letteringOf(*text->text).draw(brush_, *text, job.placement);
         return;
@@ -253,7 +253,14 @@ void SdlRenderer::carryOut(const Job& job) {
     const auto& content = std::get<PictureDraw>(job.item->content);
     const Image& image = imageOf(*job.item);
     Placement placement = job.placement;
+    const auto isOutside = [&within](const Rect& box) {
+        return within && !box.isEmpty() &&
+               !box.intersects({static_cast<double>(within->x), static_cast<double>(within->y),
+                                static_cast<double>(within->x + within->w),
+                                static_cast<double>(within->y + within->h)});
+    };
     for (const Piece& piece : job.pieces) {
+        if (isOutside(piece.onTarget)) continue;
         placement.solid = piece.solid;
         if (content.sweep < 1) {
             brush_.drawSweep(image, piece.part, content.picture->size.centre(), content.sweep, placement);

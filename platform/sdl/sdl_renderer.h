@@ -56,7 +56,8 @@ private:
     /// How much a job lets through of what lies under it, if it is a translucent black veil over the
     /// whole target.
     std::optional<std::uint8_t> throughVeil(const Job& job);
-    void carryOut(const Job& job);
+    /// Leaves out the pieces that lie wholly outside `within`.
+    void carryOut(const Job& job, const std::optional<SDL_Rect>& within);
     const Image& imageOf(const engine::DrawItem& item);
     /// Limits drawing to `box` and the item's own scissor; no box is the whole target.
     /// Limits drawing to `box`, or the whole target, and to the item's own scissor. False if nothing is

@@ -70,8 +70,10 @@ engine::Size Window::size() const {
     return toSize(points);
 }
 
-void Window::show(const engine::DrawList& frame) {
-    if (renderer_->update(frame)) SDL_RenderPresent(sdl_.get());
+bool Window::show(const engine::DrawList& frame) {
+    if (!renderer_->update(frame)) return false;
+    SDL_RenderPresent(sdl_.get());
+    return true;
 }
 
 }  // namespace platform
