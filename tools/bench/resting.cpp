@@ -45,7 +45,8 @@ bool reach(Game& game, int screen) {
 // By turns with the yardstick, so that a change in the machine's pace affects both alike.
 void measureResting(benchmark::State& state, Machine* machine) {
     Game game(machine->rig());
-    if (!reach(game, static_cast<int>(state.range(0)))) return state.SkipWithError("the screen was not reached");
+    if (!reach(game, static_cast<int>(state.range(0))))
+        return state.SkipWithError("the screen was not reached");
     machine->window().show(game.engine.paint());
 
     Samples floors;
@@ -67,7 +68,8 @@ void measureResting(benchmark::State& state, Machine* machine) {
     state.counters["rest_ratio"] = rests.median() / floors.median();
     state.counters["unchanged_ms"] = unchanged.median();
     state.counters["unchanged_ratio"] = unchanged.median() / floors.median();
-    state.counters["shown_share"] = static_cast<double>(shown) / (kRounds * kFramesARound * state.iterations());
+    state.counters["shown_share"] =
+        static_cast<double>(shown) / (kRounds * kFramesARound * state.iterations());
 }
 
 }  // namespace sudsworth::bench
