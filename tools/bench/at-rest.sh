@@ -55,7 +55,7 @@ for round in 1 2 3; do
     floor=$!
     sleep 2
     floor_cpu=$(measure "$floor")
-    kill "$floor"
+    kill -KILL "$floor"
     wait "$floor" || true
 
     "$build/sudsworth" --data "$folder/data$round" 2>"$folder/log" &

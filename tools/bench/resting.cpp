@@ -68,8 +68,9 @@ void measureResting(benchmark::State& state, Machine* machine) {
     state.counters["rest_ratio"] = rests.median() / floors.median();
     state.counters["unchanged_ms"] = unchanged.median();
     state.counters["unchanged_ratio"] = unchanged.median() / floors.median();
-    state.counters["shown_share"] =
-        static_cast<double>(shown) / (kRounds * kFramesARound * state.iterations());
+    const auto frames =
+        static_cast<double>(kRounds * kFramesARound) * static_cast<double>(state.iterations());
+    state.counters["shown_share"] = shown / frames;
 }
 
 }  // namespace sudsworth::bench
