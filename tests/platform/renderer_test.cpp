@@ -404,11 +404,12 @@ TEST_P(Pixels, DrawNothingNewUntilTheListChangesOrTheFrameIsLost) {
     EXPECT_FALSE(update()) << "the same list";
 
     // A window that was covered has lost what it showed; a device can lose what its targets held.
-    SDL_Event lost{.type = SDL_RENDER_TARGETS_RESET};
+    SDL_Event lost{};
+    lost.type = SDL_RENDER_TARGETS_RESET;
     if (window) {
-        lost.window = {.type = SDL_WINDOWEVENT,
-                       .windowID = SDL_GetWindowID(SDL_RenderGetWindow(&window->sdlRenderer())),
-                       .event = SDL_WINDOWEVENT_EXPOSED};
+        lost.window.type = SDL_WINDOWEVENT;
+        lost.window.windowID = SDL_GetWindowID(SDL_RenderGetWindow(&window->sdlRenderer()));
+        lost.window.event = SDL_WINDOWEVENT_EXPOSED;
     }
     SDL_PushEvent(&lost);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
