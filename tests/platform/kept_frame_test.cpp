@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "levels/common/level.h"
 #include "menus/coin_panal.h"
 #include "platform/sdl/offscreen.h"
@@ -22,6 +24,10 @@ using platform::SurfacePtr;
 constexpr Size kNatural{1024, 768};
 
 enum class Backend { Software, OpenGl };
+
+std::ostream& operator<<(std::ostream& out, Backend backend) {
+    return out << (backend == Backend::Software ? "Software" : "OpenGl");
+}
 
 /// What a target's size or device does before a given frame of a stretch.
 struct Turn {
@@ -104,6 +110,8 @@ struct Stretch {
     const char* name;
     /// A level, or 0 for the menus.
     int level;
+
+    friend std::ostream& operator<<(std::ostream& out, const Stretch& stretch) { return out << stretch.name; }
 };
 
 class KeptFrame : public testing::TestWithParam<std::tuple<Backend, Stretch>> {
