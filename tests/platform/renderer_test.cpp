@@ -10,6 +10,7 @@
 #include "engine/nodes/scroll_view.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/window.h"
+#include "tests/platform/known_leaks.h"
 #include "tests/support/rig.h"
 #include "tests/support/temporary_folder.h"
 
@@ -49,8 +50,7 @@ protected:
             if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display; scripts/test provides one";
             SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
             window.emplace(kScreen, false).open("test", {});
-            // Never stopped: unloading the OpenGL driver would make its globals look like leaks.
-            SDL_InitSubSystem(SDL_INIT_VIDEO);
+            keepLibrariesLoaded();
             ASSERT_FALSE(platform::Brush(window->sdlRenderer()).isSoftware());
         }
         resize(kScreen);
