@@ -75,29 +75,64 @@ bool SdlRenderer::update(const DrawList& frame) {
     const SDL_Point canvas = stretched ? natural : size;
     whole = wholeNeeded_.exchange(false) || whole;
     whole = prepareCanvas(canvas, stretched) || whole;
+    keptScreen_ = frame.screen;
 
     const Affine toCanvas{
         {canvas.x / frame.screen.width, 0}, {0, -canvas.y / frame.screen.height}, {0, canvas.y}};
     std::vector<Footprint> footprints = footprintsOf(frame, toCanvas);
-    Cells damage(canvas, whole);
-    if (!whole) {
-        markChanges(kept_, footprints, toCanvas, damage);
-        markWholes(footprints, damage);
-    }
-    if (damage.marked() > kMostDamage * damage.across() * damage.down()) damage = Cells(canvas, true);
-    kept_ = std::move(footprints);
-    keptScreen_ = frame.screen;
-
+    if (whole) keptValid_ = false;
     SDL_Texture* target = SDL_GetRenderTarget(&renderer_);
-    if (damage.isEmpty() && shownOn_ == target) return false;
+    Cells changes = damageSince(whole ? nullptr : keptShown_ ? &kept_ : &shown_, footprints, toCanvas);
+    if (changes.isEmpty() && shownOn_ == target) return false;
+
+    // Most of the frame is drawn anyway: drawing it straight onto the target spares the copy. The kept
+    // frame stays as it was, and the next frame that changes less first brings it up to date.
+    if (changes.isFull() && !stretched) {
+        drawItems(frame, footprints, changes, toCanvas);
+        shown_ = std::move(footprints);
+        keptShown_ = false;
+        shownOn_ = target;
+        return true;
+    }
+    const Cells damage =
+        keptShown_ ? std::move(changes) : damageSince(keptValid_ ? &kept_ : nullptr, footprints, toCanvas);
     if (!damage.isEmpty()) {
         SDL_SetRenderTarget(&renderer_, canvas_.get());
-        drawItems(frame, kept_, damage, toCanvas);
+        drawItems(frame, footprints, damage, toCanvas);
         SDL_SetRenderTarget(&renderer_, target);
     }
     SDL_RenderCopy(&renderer_, canvas_.get(), nullptr, nullptr);
+    kept_ = std::move(footprints);
+    keptValid_ = true;
+    keptShown_ = true;
+    shown_.clear();
     shownOn_ = target;
     return true;
+}
+
+Cells SdlRenderer::damageSince(const std::vector<Footprint>* before, const std::vector<Footprint>& after,
+                               const Affine& toCanvas) const {
+    Cells damage(canvasSize_, before == nullptr);
+    if (before != nullptr) {
+        markChanges(*before, after, toCanvas, damage);
+        markWholes(after, damage);
+    }
+    if (damage.marked() > kMostDamage * damage.across() * damage.down()) damage = Cells(canvasSize_, true);
+    return damage;
+}
+
+void SdlRenderer::drawWhole(const DrawList& frame) {
+    SDL_Point size{};
+    SDL_GetRendererOutputSize(&renderer_, &size.x, &size.y);
+    if (!canvas_ || size != canvasSize_ || frame.screen != keptScreen_) {
+        redrawAll();
+        update(frame);
+        return;
+    }
+    const Affine toCanvas{{size.x / frame.screen.width, 0},
+                          {0, -size.y / frame.screen.height},
+                          {0, static_cast<double>(size.y)}};
+    drawItems(frame, footprintsOf(frame, toCanvas), Cells(size, true), toCanvas);
 }
 
 void SdlRenderer::onDeviceReset() {

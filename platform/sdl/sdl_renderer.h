@@ -17,7 +17,9 @@ namespace platform {
 /// owner of that renderer, which must outlive the engine.
 ///
 /// It keeps the last frame, and draws again only where the draw list has changed since; then it copies the
-/// kept frame onto the target. A frame in which nothing changed draws nothing.
+/// kept frame onto the target. A frame in which nothing changed draws nothing. A frame that changes most of
+/// the target is drawn straight onto it, as the copy would cost more than it saves; the kept frame is
+/// brought up to date by the next frame that changes less.
 class SdlRenderer final : public engine::Renderer {
 public:
     explicit SdlRenderer(SDL_Renderer& renderer);
@@ -34,6 +36,9 @@ public:
     /// Has the next frame drawn whole. The renderer sees to it itself when its window has been exposed or
     /// the device has lost what its textures held.
     void redrawAll() { wholeNeeded_ = true; }
+    /// Draws the frame whole onto the target, as after an expose, but leaves what is kept as it is where it
+    /// can: where the kept frame is stretched onto the target, it draws that whole.
+    void drawWhole(const engine::DrawList& frame);
     /// Call when the device has lost its textures.
     void onDeviceReset();
 
@@ -49,6 +54,10 @@ private:
 
     /// True if the kept frame had to be made anew.
     bool prepareCanvas(SDL_Point size, bool stretched);
+    /// Where a frame differs from `before`, or all of it if there is none; all of it too past the share
+    /// of the cells where drawing the frame whole costs less than drawing it piece by piece.
+    Cells damageSince(const std::vector<Footprint>* before, const std::vector<Footprint>& after,
+                      const engine::Affine& toCanvas) const;
     std::vector<Footprint> footprintsOf(const engine::DrawList& frame, const engine::Affine& screenToTarget);
     void drawItems(const engine::DrawList& frame, const std::vector<Footprint>& footprints,
                    const Cells& damage, const engine::Affine& screenToTarget);
@@ -59,7 +68,6 @@ private:
     /// Leaves out the pieces that lie wholly outside `within`.
     void carryOut(const Job& job, const std::optional<SDL_Rect>& within);
     const Image& imageOf(const engine::DrawItem& item);
-    /// Limits drawing to `box` and the item's own scissor; no box is the whole target.
     /// Limits drawing to `box`, or the whole target, and to the item's own scissor. False if nothing is
     /// left.
     bool setClip(const std::optional<SDL_Rect>& box, const std::optional<engine::Rect>& scissor,
@@ -68,10 +76,15 @@ private:
     SDL_Renderer& renderer_;
     Brush brush_;
     ImageStore images_;
-    /// The kept frame.
+    /// The kept frame, and what it holds if `keptValid_`.
     TexturePtr canvas_;
     SDL_Point canvasSize_{};
     std::vector<Footprint> kept_;
+    bool keptValid_ = false;
+    /// Whether the kept frame is what was last put on the target; if not, that was drawn straight onto it,
+    /// and is `shown_`.
+    bool keptShown_ = false;
+    std::vector<Footprint> shown_;
     engine::Size keptScreen_{};
     /// Where the kept frame was last put, to tell when a new target needs it.
     std::optional<SDL_Texture*> shownOn_;

@@ -2,8 +2,10 @@
 // stretches of the real game, the menus and a little of each level at rest and in play, with resizes and a
 // lost device among them, is checked against a whole redraw of the same draw list, on both backends.
 //
-// Each frame is drawn as the game would draw it, then drawn whole. So every mended frame starts from a
-// kept frame that is known to be right, and a fault shows in the frame that makes it.
+// Each frame is drawn as the game would draw it, then drawn whole over it, leaving the kept frame as it was
+// wherever that is not the frame drawn whole itself. So a fault shows in the frame that makes it, and a kept
+// frame that frames drawn straight onto the target left behind shows in the frame that brings it up to
+// date.
 
 #include <gmock/gmock.h>
 
@@ -14,6 +16,7 @@
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/window.h"
 #include "tests/menus/menu_fixture.h"
+#include "tests/platform/known_leaks.h"
 #include "tests/players/solve.h"
 
 namespace sudsworth::test {
@@ -74,13 +77,12 @@ public:
     explicit Target(Backend backend) {
         if (backend == Backend::Software) {
             offscreen_.emplace(kNatural);
-            return;
+        } else {
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+            window_.emplace(kNatural, false).open("test", {});
+            keepLibrariesLoaded();
+            resize(kNatural);
         }
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-        window_.emplace(kNatural, false).open("test", {});
-        // Never stopped: unloading the OpenGL driver would make its globals look like leaks.
-        SDL_InitSubSystem(SDL_INIT_VIDEO);
-        resize(kNatural);
     }
 
     platform::SdlRenderer& renderer() { return window_ ? window_->renderer() : offscreen_->renderer(); }
@@ -94,7 +96,6 @@ public:
         SDL_SetRenderTarget(&window_->sdlRenderer(), texture_.get());
     }
 
-    bool draw(const DrawList& frame) { return renderer().update(frame); }
     /// Waits for the frame to be finished.
     SurfacePtr pixels() {
         return offscreen_ ? offscreen_->pixels() : platform::readPixels(window_->sdlRenderer());
@@ -140,10 +141,9 @@ protected:
             if (turn.losesDevice) target->renderer().onDeviceReset();
         }
         ++frames;
-        if (!target->draw(frame)) ++unchanged;
+        if (!target->renderer().update(frame)) ++unchanged;
         const SurfacePtr kept = target->pixels();
-        target->renderer().redrawAll();
-        target->draw(frame);
+        target->renderer().drawWhole(frame);
         const Difference difference = compare(*kept, *target->pixels());
         if (difference.most > tolerance()) {
             ADD_FAILURE() << "frame " << frames << " on " << game.screenName() << ": " << difference.pixels
