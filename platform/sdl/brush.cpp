@@ -134,10 +134,18 @@ bool Brush::joinsParts(const Image& image, const Affine& toTarget) const {
     return !software_ || isPixelForPixel(toTarget, image.layout);
 }
 
+bool Brush::clipsExactly(const Image& image, const Affine& toTarget) const {
+    return !copies(image, toTarget) || !isUpright(toTarget) || isPixelForPixel(toTarget, image.layout);
+}
+
+bool Brush::copies(const Image& image, const Affine& toTarget) const {
+    return software_ && image.texture && !isSheared(toTarget);
+}
+
 void Brush::draw(const Image& image, const Rect& part, const Placement& placement) const {
     const Rect area = part.overlap(image.layout.extent);
     if (!image.shows() || area.isEmpty() || placement.toTarget.isFlat()) return;
-    if (software_ && image.texture && !isSheared(placement.toTarget)) {
+    if (copies(image, placement.toTarget)) {
         copy(image, area, placement);
     } else {
         fill(image, cornersOf(area), placement);

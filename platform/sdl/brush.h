@@ -37,6 +37,9 @@ public:
     bool isSoftware() const { return software_; }
     /// Whether parts of an upright image, drawn one by one, meet without a seam.
     bool joinsParts(const Image& image, const engine::Affine& toTarget) const;
+    /// Whether the image, drawn within a clip, gives there the pixels that it gives drawn whole. The
+    /// software renderer resamples a stretched copy from where the clip cuts it.
+    bool clipsExactly(const Image& image, const engine::Affine& toTarget) const;
 
     /// Draws what lies within `part`, which is in the image's design units.
     void draw(const Image& image, const engine::Rect& part, const Placement& placement) const;
@@ -45,6 +48,8 @@ public:
                    const Placement& placement) const;
 
 private:
+    /// Whether the image is drawn as a rectangle copy rather than as triangles.
+    bool copies(const Image& image, const engine::Affine& toTarget) const;
     void fill(const Image& image, std::span<const engine::Vec2> polygon, const Placement& placement) const;
     void copy(const Image& image, const engine::Rect& area, const Placement& placement) const;
 

@@ -1,14 +1,24 @@
 #include "platform/sdl/image.h"
 
+#include <atomic>
+
 #include "engine/services/log.h"
 
 namespace platform {
+namespace {
+
+std::uint64_t nextId() {
+    static std::atomic<std::uint64_t> made = 0;
+    return ++made;
+}
+
+}  // namespace
 
 Image Image::upload(SDL_Renderer& renderer, const Bitmap& bitmap) {
     if (!bitmap.surface) return {};
     const SDL_Surface& pixels = *bitmap.surface;
     if (bitmap.plainColour) {
-        return {nullptr, bitmap.layout, pixels.w, pixels.h, bitmap.survey, bitmap.plainColour};
+        return {nullptr, bitmap.layout, pixels.w, pixels.h, bitmap.survey, bitmap.plainColour, nextId()};
     }
     // Without an alpha channel, the software renderer copies whole rows at a time.
     const bool opaque = bitmap.survey.overall() == Cover::All;
@@ -26,7 +36,7 @@ Image Image::blank(SDL_Renderer& renderer, const Bitmap& bitmap, Uint32 format) 
         return {};
     }
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return {std::move(texture), bitmap.layout, pixels.w, pixels.h, bitmap.survey};
+    return {std::move(texture), bitmap.layout, pixels.w, pixels.h, bitmap.survey, std::nullopt, nextId()};
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/sdl/bitmap.h"
 
 namespace platform {
@@ -14,6 +16,9 @@ struct Image {
     Survey survey{};
     /// A veil or a flash is far cheaper to fill in than to sample.
     std::optional<SDL_Color> plainColour{};
+    /// Tells this image from every other made in the run, also from one that took its place in memory; 0 if
+    /// it shows nothing.
+    std::uint64_t id = 0;
 
     bool shows() const { return texture || plainColour; }
 

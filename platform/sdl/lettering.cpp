@@ -50,23 +50,40 @@ std::optional<Lettering> Lettering::set(SDL_Renderer& renderer, const engine::Te
     return lettering;
 }
 
-void Lettering::draw(const Brush& brush, const engine::TextDraw& text, const Placement& placement) const {
+void Lettering::stamp(const engine::TextDraw& text, engine::Color colour, const auto& stamp) const {
     const engine::TextStyle& style = text.text->style;
     const Vec2 corner{-text.anchor.x * size_.width, -text.anchor.y * size_.height};
     const Vec2 outlineCorner = corner - Vec2{outlineWidth_, outlineWidth_};
-    const auto stamp = [&](const Image& image, Vec2 at, engine::Color colour) {
-        brush.draw(image, image.layout.extent,
-                   {.toTarget = placement.toTarget * engine::Affine::placing(at),
-                    .tint = colour,
-                    .opacity = placement.opacity,
-                    .shade = placement.shade});
-    };
     if (style.shadow) {
         stamp(outline_, outlineCorner + *style.shadow, engine::kBlack);
         stamp(letters_, corner + *style.shadow, engine::kBlack);
     }
     stamp(outline_, outlineCorner, style.outlineColor);
-    stamp(letters_, corner, placement.tint);
+    stamp(letters_, corner, colour);
+}
+
+void Lettering::draw(const Brush& brush, const engine::TextDraw& text, const Placement& placement) const {
+    stamp(text, placement.tint, [&](const Image& image, Vec2 at, engine::Color colour) {
+        brush.draw(image, image.layout.extent,
+                   {.toTarget = placement.toTarget * engine::Affine::placing(at),
+                    .tint = colour,
+                    .opacity = placement.opacity,
+                    .shade = placement.shade});
+    });
+}
+
+engine::Rect Lettering::reach(const engine::TextDraw& text) const {
+    std::optional<engine::Rect> reach;
+    stamp(text, engine::kWhite, [&reach](const Image& image, Vec2 at, engine::Color /*colour*/) {
+        if (!image.shows()) return;
+        const engine::Rect& box = image.layout.extent;
+        const engine::Rect placed{box.left + at.x, box.bottom + at.y, box.right + at.x, box.top + at.y};
+        reach = !reach
+                    ? placed
+                    : engine::Rect{std::min(reach->left, placed.left), std::min(reach->bottom, placed.bottom),
+                                   std::max(reach->right, placed.right), std::max(reach->top, placed.top)};
+    });
+    return reach.value_or(engine::Rect{});
 }
 
 }  // namespace platform

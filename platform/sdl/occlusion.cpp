@@ -17,6 +17,11 @@ Cover coverOf(const Image& image, const Rect& pixels) {
     return image.survey.within(pixelsUnder(reach, image.width, image.height));
 }
 
+Rect toRect(const SDL_Rect& box) {
+    return {static_cast<double>(box.x), static_cast<double>(box.y), static_cast<double>(box.x + box.w),
+            static_cast<double>(box.y + box.h)};
+}
+
 /// Adds the next cell of a row, to the run before it if that is of its kind.
 void addCell(std::vector<Piece>& runs, const Piece& cell) {
     if (!runs.empty() && runs.back().solid == cell.solid && runs.back().part.right == cell.part.left) {
@@ -41,47 +46,36 @@ void addRun(std::vector<Piece>& pieces, const Piece& run) {
 
 }  // namespace
 
-Occlusion::Occlusion(SDL_Point target)
-    : target_(target),
-      across_((target.x + kCell - 1) / kCell),
-      openCells_(across_ * ((target.y + kCell - 1) / kCell)),
-      hidden_(openCells_) {}
-
-Rect Occlusion::boxOf(int column, int row) const {
-    const engine::Vec2 from{column * kCell, row * kCell};
-    return {from.x, from.y, std::min<double>(from.x + kCell, target_.x),
-            std::min<double>(from.y + kCell, target_.y)};
-}
-
 std::vector<Piece> Occlusion::cut(const Image& image, const Rect& part, const Affine& toTarget, bool hides) {
     const Rect area = part.overlap(image.layout.extent);
     const auto fromTarget = toTarget.inverse();
     if (area.isEmpty() || !fromTarget) return {};
     const Affine toPixels = image.layout.toPixels() * *fromTarget;
     const Rect box = toTarget.hull(area);
-    const SDL_Rect touched = pixelsUnder(box, target_.x, target_.y);
+    const SDL_Point target = hidden_.target();
+    const SDL_Rect touched = pixelsUnder(box, target.x, target.y);
     if (SDL_RectEmpty(&touched) == SDL_TRUE) return {};
 
     std::vector<Piece> pieces;
     std::vector<Piece> runs;
-    for (int row = touched.y / kCell; row * kCell < touched.y + touched.h; ++row) {
+    for (int row = touched.y / Cells::kSize; row * Cells::kSize < touched.y + touched.h; ++row) {
         runs.clear();
-        for (int column = touched.x / kCell; column * kCell < touched.x + touched.w; ++column) {
-            if (hidden_[row * across_ + column]) continue;
-            const Rect cell = boxOf(column, row);
+        for (int column = touched.x / Cells::kSize; column * Cells::kSize < touched.x + touched.w; ++column) {
+            if (hidden_.isMarked(column, row)) continue;
+            const Rect cell = toRect(hidden_.boxOf(column, row));
             const Rect drawn = cell.overlap(box);
             const Cover cover = coverOf(image, toPixels.hull(drawn));
             if (cover == Cover::Nothing) continue;
             const bool solid = hides && cover == Cover::All;
             addCell(runs, {drawn, solid});
-            if (solid && drawn == cell) {
-                hidden_[row * across_ + column] = true;
-                --openCells_;
-            }
+            if (solid && drawn == cell) hidden_.mark(column, row);
         }
         for (const Piece& run : runs) addRun(pieces, run);
     }
-    for (Piece& piece : pieces) piece.part = fromTarget->hull(piece.part);
+    for (Piece& piece : pieces) {
+        piece.onTarget = piece.part;
+        piece.part = fromTarget->hull(piece.part);
+    }
     return pieces;
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/sdl/cells.h"
 #include "platform/sdl/image.h"
 
 namespace platform {
@@ -11,16 +12,20 @@ struct Piece {
     engine::Rect part;
     /// It hides all behind it, so it needs no blending.
     bool solid = false;
+    /// Where it lies on the target, in pixels; empty if that is not known.
+    engine::Rect onTarget{};
 };
 
 /// Spares a renderer the pixels that nobody would see. It is shown a frame's images from front to back, and
-/// keeps track of the square cells of the target that they have hidden.
+/// keeps track of the cells of the target that they have hidden.
 class Occlusion {
 public:
     /// `target` is in pixels.
-    explicit Occlusion(SDL_Point target);
+    explicit Occlusion(SDL_Point target) : hidden_(target) {}
 
-    bool hidesEverything() const { return openCells_ == 0; }
+    bool hidesEverything() const { return hidden_.isFull(); }
+    /// The cells that nothing has hidden yet.
+    Cells uncovered() const { return hidden_.complement(); }
 
     /// Cuts `part` of an upright image down to what is neither clear nor hidden. If `hides`, its solid pixels
     /// then hide the images that follow.
@@ -28,15 +33,7 @@ public:
                            bool hides);
 
 private:
-    static constexpr int kCell = 32;
-
-    /// As far as it lies on the target.
-    engine::Rect boxOf(int column, int row) const;
-
-    SDL_Point target_;
-    int across_;
-    int openCells_;
-    std::vector<bool> hidden_;
+    Cells hidden_;
 };
 
 }  // namespace platform

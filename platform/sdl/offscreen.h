@@ -16,6 +16,7 @@ public:
     /// Returns when the frame is finished.
     void draw(const engine::DrawList& frame) override;
 
+    SdlRenderer& renderer() { return renderer_; }
     /// The last frame drawn.
     SurfacePtr pixels() const;
     /// Throws if the file cannot be written.

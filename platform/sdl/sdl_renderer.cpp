@@ -13,6 +13,10 @@ using engine::Rect;
 
 /// Stretched by more than this, plain pictures look soft enough to be worth four times the memory.
 constexpr double kMostPlainStretch = 1.25;
+/// Past this share of the cells, drawing the frame whole costs less than drawing it piece by piece.
+constexpr double kMostDamage = 0.5;
+/// Rounding to the pixel grid and turned copies reach this far past an image's box, in pixels.
+constexpr double kDrawingReach = 2;
 
 int densityFor(SDL_Point size, engine::Size screen) {
     return std::max(size.x / screen.width, size.y / screen.height) > kMostPlainStretch ? 2 : 1;
@@ -22,23 +26,113 @@ bool operator==(SDL_Point a, SDL_Point b) {
     return a.x == b.x && a.y == b.y;
 }
 
+SDL_Rect pixelsOn(SDL_Point target, const Rect& box) {
+    return pixelsUnder({box.left - kDrawingReach, box.bottom - kDrawingReach, box.right + kDrawingReach,
+                        box.top + kDrawingReach},
+                       target.x, target.y);
+}
+
+SDL_Rect scissorOn(const Rect& scissor, const Affine& screenToTarget) {
+    return pixelsUnder(screenToTarget.hull(scissor), SDL_MAX_SINT16, SDL_MAX_SINT16);
+}
+
 }  // namespace
 
-void SdlRenderer::draw(const DrawList& frame) {
+SdlRenderer::SdlRenderer(SDL_Renderer& renderer) : renderer_(renderer), brush_(renderer), images_(renderer) {
+    if (SDL_Window* window = SDL_RenderGetWindow(&renderer)) window_ = SDL_GetWindowID(window);
+    SDL_AddEventWatch(&SdlRenderer::watch, this);
+}
+
+SdlRenderer::~SdlRenderer() {
+    SDL_DelEventWatch(&SdlRenderer::watch, this);
+}
+
+// SDL may call this on any thread that raises an event.
+int SDLCALL SdlRenderer::watch(void* self, SDL_Event* event) {
+    auto& renderer = *static_cast<SdlRenderer*>(self);
+    const bool exposed = event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED &&
+                         event->window.windowID == renderer.window_;
+    if (exposed || event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
+        renderer.redrawAll();
+    }
+    return 0;
+}
+
+bool SdlRenderer::update(const DrawList& frame) {
     SDL_Point size{};
     SDL_GetRendererOutputSize(&renderer_, &size.x, &size.y);
-    if (size.x <= 0 || size.y <= 0 || Rect::of(frame.screen).isEmpty()) return;
-    images_.setDensity(densityFor(size, frame.screen));
+    if (size.x <= 0 || size.y <= 0 || Rect::of(frame.screen).isEmpty()) return false;
+    const int density = densityFor(size, frame.screen);
+    bool whole = density != images_.density() || frame.screen != keptScreen_;
+    images_.setDensity(density);
     images_.loadAhead();
 
+    // In software, stretching the finished frame once is far cheaper than stretching each picture. It also
+    // opens no seams between pictures, and keeps turned ones free of the shear that only triangles can draw.
     const SDL_Point natural{static_cast<int>(frame.screen.width) * images_.density(),
                             static_cast<int>(frame.screen.height) * images_.density()};
-    if (brush_.isSoftware() && size != natural) {
-        drawThroughCanvas(frame, natural);
-    } else {
-        canvas_.reset();
-        drawItems(frame, size);
+    const bool stretched = brush_.isSoftware() && size != natural;
+    const SDL_Point canvas = stretched ? natural : size;
+    whole = wholeNeeded_.exchange(false) || whole;
+    whole = prepareCanvas(canvas, stretched) || whole;
+    keptScreen_ = frame.screen;
+
+    const Affine toCanvas{
+        {canvas.x / frame.screen.width, 0}, {0, -canvas.y / frame.screen.height}, {0, canvas.y}};
+    std::vector<Footprint> footprints = footprintsOf(frame, toCanvas);
+    if (whole) keptValid_ = false;
+    SDL_Texture* target = SDL_GetRenderTarget(&renderer_);
+    Cells changes = damageSince(whole ? nullptr : keptShown_ ? &kept_ : &shown_, footprints, toCanvas);
+    if (changes.isEmpty() && shownOn_ == target) return false;
+
+    // Most of the frame is drawn anyway: drawing it straight onto the target spares the copy. The kept
+    // frame stays as it was, and the next frame that changes less first brings it up to date.
+    if (changes.isFull() && !stretched) {
+        drawItems(frame, footprints, changes, toCanvas);
+        shown_ = std::move(footprints);
+        keptShown_ = false;
+        shownOn_ = target;
+        return true;
     }
+    const Cells damage =
+        keptShown_ ? std::move(changes) : damageSince(keptValid_ ? &kept_ : nullptr, footprints, toCanvas);
+    if (!damage.isEmpty()) {
+        SDL_SetRenderTarget(&renderer_, canvas_.get());
+        drawItems(frame, footprints, damage, toCanvas);
+        SDL_SetRenderTarget(&renderer_, target);
+    }
+    SDL_RenderCopy(&renderer_, canvas_.get(), nullptr, nullptr);
+    kept_ = std::move(footprints);
+    keptValid_ = true;
+    keptShown_ = true;
+    shown_.clear();
+    shownOn_ = target;
+    return true;
+}
+
+Cells SdlRenderer::damageSince(const std::vector<Footprint>* before, const std::vector<Footprint>& after,
+                               const Affine& toCanvas) const {
+    Cells damage(canvasSize_, before == nullptr);
+    if (before != nullptr) {
+        markChanges(*before, after, toCanvas, damage);
+        markWholes(after, damage);
+    }
+    if (damage.marked() > kMostDamage * damage.across() * damage.down()) damage = Cells(canvasSize_, true);
+    return damage;
+}
+
+void SdlRenderer::drawWhole(const DrawList& frame) {
+    SDL_Point size{};
+    SDL_GetRendererOutputSize(&renderer_, &size.x, &size.y);
+    if (!canvas_ || size != canvasSize_ || frame.screen != keptScreen_) {
+        redrawAll();
+        update(frame);
+        return;
+    }
+    const Affine toCanvas{{size.x / frame.screen.width, 0},
+                          {0, -size.y / frame.screen.height},
+                          {0, static_cast<double>(size.y)}};
+    drawItems(frame, footprintsOf(frame, toCanvas), Cells(size, true), toCanvas);
 }
 
 void SdlRenderer::onDeviceReset() {
@@ -46,54 +140,103 @@ void SdlRenderer::onDeviceReset() {
     canvas_.reset();
 }
 
-// In software, stretching the finished frame once is far cheaper than stretching each picture. It also
-// opens no seams between pictures, and keeps turned ones free of the shear that only triangles can draw.
-void SdlRenderer::drawThroughCanvas(const DrawList& frame, SDL_Point size) {
-    if (!canvas_ || canvasSize_ != size) {
-        canvas_.reset(
-            SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-        if (!canvas_) throw SdlError("cannot make a canvas");
-        SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeLinear);
-        canvasSize_ = size;
-    }
-    SDL_Texture* target = SDL_GetRenderTarget(&renderer_);
-    SDL_SetRenderTarget(&renderer_, canvas_.get());
-    drawItems(frame, size);
-    SDL_SetRenderTarget(&renderer_, target);
-    SDL_RenderCopy(&renderer_, canvas_.get(), nullptr, nullptr);
+bool SdlRenderer::prepareCanvas(SDL_Point size, bool stretched) {
+    if (canvas_ && canvasSize_ == size) return false;
+    canvas_.reset(
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (!canvas_) throw SdlError("cannot make a canvas");
+    SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(canvas_.get(), stretched ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    canvasSize_ = size;
+    return true;
 }
 
-// Planned from front to back, so that what is hidden is known, and then drawn from back to front.
+std::vector<Footprint> SdlRenderer::footprintsOf(const DrawList& frame, const Affine& screenToTarget) {
+    std::vector<Footprint> footprints;
+    footprints.reserve(frame.items.size());
+    for (const DrawItem& item : frame.items) {
+        Footprint& print = footprints.emplace_back(Footprint{item});
+        const Affine toTarget = screenToTarget * item.toScreen;
+        Rect area;
+        if (const auto* text = std::get_if<engine::TextDraw>(&item.content)) {
+            const Lettering& lettering = images_.letteringOf(*text->text);
+            print.image = lettering.id();
+            print.clipsExactly = lettering.clipsExactly(brush_, toTarget);
+            area = lettering.reach(*text);
+        } else {
+            const auto& content = std::get<PictureDraw>(item.content);
+            const Image& image = imageOf(item);
+            print.image = image.shows() ? image.id : 0;
+            print.clipsExactly = content.sweep < 1 || brush_.clipsExactly(image, toTarget);
+            area = content.part.overlap(image.layout.extent);
+            if (item.clip.stencil) print.revision = item.clip.stencil->mask->revision();
+        }
+        if (print.image == 0 || area.isEmpty()) continue;
+        print.box = pixelsOn(canvasSize_, toTarget.hull(area));
+        if (item.clip.scissor) {
+            const SDL_Rect scissor = scissorOn(*item.clip.scissor, screenToTarget);
+            if (SDL_IntersectRect(&print.box, &scissor, &print.box) == SDL_FALSE) print.box = {};
+        }
+    }
+    return footprints;
+}
+
+// Planned from front to back, so that what is hidden is known, and then drawn from back to front. The plan
+// is that of the whole frame, even where only some of it is drawn, so that each picture is cut into the
+// same pieces, sampled alike.
 //
 // A translucent black veil over the whole frame, as popups put behind themselves, only darkens what lies
 // under it. Blending is linear, so darkening each thing under it by as much makes the same frame without a
 // pass over every pixel.
-void SdlRenderer::drawItems(const DrawList& frame, SDL_Point size) {
-    const Affine toTarget{{size.x / frame.screen.width, 0}, {0, -size.y / frame.screen.height}, {0, size.y}};
-    Occlusion occlusion(size);
+void SdlRenderer::drawItems(const DrawList& frame, const std::vector<Footprint>& footprints,
+                            const Cells& damage, const Affine& screenToTarget) {
+    Occlusion occlusion(canvasSize_);
     std::vector<Job> jobs;
+    std::vector<const Footprint*> prints;
     std::uint8_t shade = engine::kOpaque;
-    for (auto item = frame.items.rbegin(); item != frame.items.rend() && !occlusion.hidesEverything();
-         ++item) {
-        Job job = plan(*item, toTarget, occlusion);
-        if (const auto through = throughVeil(job, size)) {
+    for (std::size_t index = frame.items.size(); index-- > 0 && !occlusion.hidesEverything();) {
+        Job job = plan(frame.items[index], screenToTarget, occlusion);
+        if (const auto through = throughVeil(job)) {
             shade = times(shade, *through);
             continue;
         }
+        if (!damage.touches(footprints[index].box)) continue;
         job.placement.shade = shade;
         jobs.push_back(std::move(job));
+        prints.push_back(&footprints[index]);
     }
 
-    if (!occlusion.hidesEverything()) {
+    setClip(std::nullopt, std::nullopt, screenToTarget);
+    if (damage.isFull() && !occlusion.hidesEverything()) {
         SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(&renderer_);
+    } else if (!occlusion.hidesEverything()) {
+        Cells open = occlusion.uncovered();
+        open.keepShared(damage);
+        const std::vector<SDL_Rect> boxes = open.boxes();
+        SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRects(&renderer_, boxes.data(), static_cast<int>(boxes.size()));
     }
-    std::reverse(jobs.begin(), jobs.end());
-    for (const Job& job : jobs) {
-        setScissor(job.item->clip.scissor, toTarget);
-        carryOut(job);
+
+    // What lies wholly in the damage is drawn at once. The rest is drawn box by damaged box, clipped to its
+    // edges, so that nothing spills onto what is kept; what cannot be drawn in part never needs that.
+    const std::vector<SDL_Rect> damaged = damage.isFull() ? std::vector<SDL_Rect>{} : damage.boxes();
+    for (std::size_t index = jobs.size(); index-- > 0;) {
+        const Job& job = jobs[index];
+        const Footprint& print = *prints[index];
+        const std::optional<Rect>& scissor = job.item->clip.scissor;
+        if (damage.isFull() || !print.clipsExactly || damage.covers(print.box)) {
+            if (setClip(std::nullopt, scissor, screenToTarget)) carryOut(job, std::nullopt);
+            continue;
+        }
+        for (const SDL_Rect& box : damaged) {
+            if (SDL_HasIntersection(&box, &print.box) == SDL_TRUE && setClip(box, scissor, screenToTarget)) {
+                carryOut(job, box);
+            }
+        }
     }
-    setScissor(std::nullopt, toTarget);
+    setClip(std::nullopt, std::nullopt, screenToTarget);
 }
 
 SdlRenderer::Job SdlRenderer::plan(const DrawItem& item, const Affine& screenToTarget, Occlusion& occlusion) {
@@ -118,7 +261,7 @@ SdlRenderer::Job SdlRenderer::plan(const DrawItem& item, const Affine& screenToT
     return job;
 }
 
-std::optional<std::uint8_t> SdlRenderer::throughVeil(const Job& job, SDL_Point size) {
+std::optional<std::uint8_t> SdlRenderer::throughVeil(const Job& job) {
     const auto* content = std::get_if<PictureDraw>(&job.item->content);
     const engine::Clip& clip = job.item->clip;
     if (content == nullptr || content->sweep < 1 || clip.scissor || clip.stencil ||
@@ -130,13 +273,14 @@ std::optional<std::uint8_t> SdlRenderer::throughVeil(const Job& job, SDL_Point s
     if (!colour || colour->r != 0 || colour->g != 0 || colour->b != 0) return std::nullopt;
     const std::uint8_t veil = times(colour->a, job.item->opacity);
     const Rect box = job.placement.toTarget.hull(content->part.overlap(image.layout.extent));
-    const bool coversAll = box.left <= 0 && box.bottom <= 0 && box.right >= size.x && box.top >= size.y;
+    const bool coversAll =
+        box.left <= 0 && box.bottom <= 0 && box.right >= canvasSize_.x && box.top >= canvasSize_.y;
     // An opaque one hides all behind it, and must itself be drawn.
     if (!coversAll || veil == engine::kOpaque) return std::nullopt;
     return static_cast<std::uint8_t>(engine::kOpaque - veil);
 }
 
-void SdlRenderer::carryOut(const Job& job) {
+void SdlRenderer::carryOut(const Job& job, const std::optional<SDL_Rect>& within) {
     if (const auto* text = std::get_if<engine::TextDraw>(&job.item->content)) {
         images_.letteringOf(*text->text).draw(brush_, *text, job.placement);
         return;
@@ -144,7 +288,14 @@ void SdlRenderer::carryOut(const Job& job) {
     const auto& content = std::get<PictureDraw>(job.item->content);
     const Image& image = imageOf(*job.item);
     Placement placement = job.placement;
+    const auto isOutside = [&within](const Rect& box) {
+        return within && !box.isEmpty() &&
+               !box.intersects({static_cast<double>(within->x), static_cast<double>(within->y),
+                                static_cast<double>(within->x + within->w),
+                                static_cast<double>(within->y + within->h)});
+    };
     for (const Piece& piece : job.pieces) {
+        if (isOutside(piece.onTarget)) continue;
         placement.solid = piece.solid;
         if (content.sweep < 1) {
             brush_.drawSweep(image, piece.part, content.picture->size.centre(), content.sweep, placement);
@@ -160,13 +311,20 @@ const Image& SdlRenderer::imageOf(const DrawItem& item) {
                              : images_.imageOf(picture);
 }
 
-void SdlRenderer::setScissor(const std::optional<Rect>& scissor, const Affine& screenToTarget) {
+bool SdlRenderer::setClip(const std::optional<SDL_Rect>& box, const std::optional<Rect>& scissor,
+                          const Affine& screenToTarget) {
+    std::optional<SDL_Rect> clip = box;
     if (scissor) {
-        const SDL_Rect box = pixelsUnder(screenToTarget.hull(*scissor), SDL_MAX_SINT16, SDL_MAX_SINT16);
-        SDL_RenderSetClipRect(&renderer_, &box);
+        const SDL_Rect cut = scissorOn(*scissor, screenToTarget);
+        if (clip && SDL_IntersectRect(&*clip, &cut, &*clip) == SDL_FALSE) return false;
+        if (!clip) clip = cut;
+    }
+    if (clip) {
+        SDL_RenderSetClipRect(&renderer_, &*clip);
     } else if (SDL_RenderIsClipEnabled(&renderer_) == SDL_TRUE) {
         SDL_RenderSetClipRect(&renderer_, nullptr);
     }
+    return true;
 }
 
 }  // namespace platform

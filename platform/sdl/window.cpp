@@ -70,9 +70,10 @@ engine::Size Window::size() const {
     return toSize(points);
 }
 
-void Window::show(const engine::DrawList& frame) {
-    renderer_->draw(frame);
+bool Window::show(const engine::DrawList& frame) {
+    if (!renderer_->update(frame)) return false;
     SDL_RenderPresent(sdl_.get());
+    return true;
 }
 
 }  // namespace platform

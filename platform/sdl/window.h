@@ -24,8 +24,8 @@ public:
     engine::Size size() const;
     SdlRenderer& renderer() { return *renderer_; }
     SDL_Renderer& sdlRenderer() { return *sdl_; }
-    /// Draws a frame and puts it on the display.
-    void show(const engine::DrawList& frame);
+    /// Draws a frame and puts it on the display. False if it is the one already there, and nothing was done.
+    bool show(const engine::DrawList& frame);
 
 private:
     Subsystem video_;

@@ -14,6 +14,7 @@
 #include "engine/nodes/particle_system.h"
 #include "engine/scene/actions.h"
 #include "platform/desktop/desktop.h"
+#include "tests/platform/known_leaks.h"
 #include "tests/platform/screenshot.h"
 #include "tests/support/rig.h"
 #include "tests/support/temporary_folder.h"
@@ -62,6 +63,7 @@ private:
         audio().play("cheer.mp3");
         layer.run(after(0.5s, [this] {
             shot = screenshot();
+            keepLibrariesLoaded();
             SDL_Event quit{.type = SDL_QUIT};
             SDL_PushEvent(&quit);
         }));
@@ -96,8 +98,6 @@ TEST(RealWindow, ShowsASpriteALabelABurstAndPlaysASound) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display; scripts/test provides one";
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // the mixer runs as on a sound card that nobody hears
     unsetenv("WAYLAND_DISPLAY");            // the screenshot comes from the X server
-    // Never stopped: unloading the OpenGL driver would make its globals look like leaks.
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
     const TemporaryFolder data;
     Showcase showcase;
     {

@@ -10,6 +10,7 @@
 #include "engine/nodes/scroll_view.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/window.h"
+#include "tests/platform/known_leaks.h"
 #include "tests/support/rig.h"
 #include "tests/support/temporary_folder.h"
 
@@ -49,8 +50,7 @@ protected:
             if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display; scripts/test provides one";
             SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
             window.emplace(kScreen, false).open("test", {});
-            // Never stopped: unloading the OpenGL driver would make its globals look like leaks.
-            SDL_InitSubSystem(SDL_INIT_VIDEO);
+            keepLibrariesLoaded();
             ASSERT_FALSE(platform::Brush(window->sdlRenderer()).isSoftware());
         }
         resize(kScreen);
@@ -102,9 +102,13 @@ protected:
         SDL_SetRenderTarget(&window->sdlRenderer(), target.get());
     }
 
-    void draw() {
-        (window ? static_cast<Renderer&>(window->renderer()) : offscreen).draw(rig.engine.paint());
+    void draw() { update(); }
+
+    /// False if the renderer found nothing new to draw.
+    bool update() {
+        const bool drew = (window ? window->renderer() : offscreen.renderer()).update(rig.engine.paint());
         frame = window ? platform::readPixels(window->sdlRenderer()) : offscreen.pixels();
+        return drew;
     }
 
     Color pixel(int x, int y) const {
@@ -389,6 +393,32 @@ TEST_P(Pixels, ABlackVeilDarkensAllThatIsUnderItAndNothingOverIt) {
 
     dim->setPosition(kMiddle + Vec2{30, 0});
     expect("beside one", {{{10, 120}, {97, 97, 97}}, {{40, 120}, {37, 37, 37}}, {{160, 40}, kGreen}});
+}
+
+TEST_P(Pixels, DrawNothingNewUntilTheListChangesOrTheFrameIsLost) {
+    Sprite* square = addSquare(*layer, kMiddle, kRed);
+    EXPECT_TRUE(update()) << "the first frame";
+    EXPECT_FALSE(update()) << "the same list";
+    square->setColor(kGreen);
+    EXPECT_TRUE(update()) << "a new colour";
+    EXPECT_FALSE(update()) << "the same list";
+
+    // A window that was covered has lost what it showed; a device can lose what its targets held.
+    SDL_Event lost{};
+    lost.type = SDL_RENDER_TARGETS_RESET;
+    if (window) {
+        lost.window.type = SDL_WINDOWEVENT;
+        lost.window.windowID = SDL_GetWindowID(SDL_RenderGetWindow(&window->sdlRenderer()));
+        lost.window.event = SDL_WINDOWEVENT_EXPOSED;
+    }
+    SDL_PushEvent(&lost);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    EXPECT_TRUE(update()) << "after the loss";
+    EXPECT_FALSE(update()) << "the same list";
+
+    resize(kScreen);
+    EXPECT_TRUE(update()) << "a new target of the same size";
+    expect("on it", {{kMiddle, kGreen}, {{10, 10}, kBlack}});
 }
 
 TEST_P(Pixels, DamagedFilesAreReportedBeforeTheyShowAndTheRestIsDrawn) {

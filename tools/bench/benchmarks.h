@@ -9,10 +9,14 @@
 namespace sudsworth::bench {
 
 inline constexpr int kLevels = 12;
+/// Besides the levels, as the argument of `Resting`.
+inline constexpr int kHomeScreen = 0;
+inline constexpr int kLevelList = -1;
 
 void measureMemory(benchmark::State& state, Machine* machine);
 void measureOpening(benchmark::State& state, Machine* machine);
 void measurePlay(benchmark::State& state, Machine* machine);
+void measureResting(benchmark::State& state, Machine* machine);
 void measureScribbling(benchmark::State& state, Machine* machine);
 
 }  // namespace sudsworth::bench

@@ -2,8 +2,14 @@
 
 namespace sudsworth::bench {
 
+/// An opaque room that fills the screen.
+constexpr const char* kYardstick = "QE_living_clining_bg.png";
+
 Machine::Machine() {
     window_.open("Sudsworth", ApplicationFrame().contextAttributes());
+    const auto bitmap = platform::Bitmap::load(test::builtAssets() + "/" + kYardstick, 1);
+    picture_ = platform::Image::upload(window_.sdlRenderer(), bitmap.value());
+    if (!picture_.texture) throw std::runtime_error("cannot upload the yardstick");
 }
 
 std::string Machine::rendererName() {
@@ -14,7 +20,26 @@ std::string Machine::rendererName() {
 
 void Machine::draw(const DrawList& frame) {
     window_.renderer().draw(frame);
-    // Reading a pixel back waits for whatever the driver has queued.
+    finish();
+}
+
+void Machine::redraw(const DrawList& frame) {
+    window_.renderer().redrawAll();
+    draw(frame);
+}
+
+void Machine::drawPicture() {
+    SDL_RenderCopy(&window_.sdlRenderer(), picture_.texture.get(), nullptr, nullptr);
+    finish();
+}
+
+void Machine::showPicture() {
+    SDL_RenderCopy(&window_.sdlRenderer(), picture_.texture.get(), nullptr, nullptr);
+    SDL_RenderPresent(&window_.sdlRenderer());
+}
+
+// Reading a pixel back waits for the driver.
+void Machine::finish() {
     const SDL_Rect corner{0, 0, 1, 1};
     std::uint32_t pixel = 0;
     SDL_RenderReadPixels(&window_.sdlRenderer(), &corner, SDL_PIXELFORMAT_RGB888, &pixel, sizeof pixel);

@@ -21,10 +21,20 @@ public:
 
     /// Returns when the last pixel is drawn. Does not show the frame, which costs the same for every frame.
     void draw(const DrawList& frame);
+    /// The same, but draws the whole frame, as if everything in it had changed.
+    void redraw(const DrawList& frame);
+    /// The yardstick: one opaque full-screen picture, drawn straight onto the window by the same renderer,
+    /// as a bare program would. Returns when the last pixel is drawn.
+    void drawPicture();
+    /// Draws the yardstick and shows it.
+    void showPicture();
+    /// Waits for whatever the driver has queued.
+    void finish();
 
 private:
     platform::Window window_{kDesignSize, false};
     platform::SdlAudio audio_{test::builtAssets()};
+    platform::Image picture_;
 };
 
 }  // namespace sudsworth::bench

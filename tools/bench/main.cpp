@@ -1,4 +1,7 @@
+#include <chrono>
+#include <cstring>
 #include <iostream>
+#include <thread>
 
 #include "platform/desktop/heap.h"
 #include "tools/bench/benchmarks.h"
@@ -17,17 +20,30 @@ void run() {
     add("Memory", measureMemory)->Iterations(1);  // first, while the process is fresh
     add("Opening", measureOpening)->DenseRange(1, kLevels)->Iterations(15);
     add("Play", measurePlay)->DenseRange(1, kLevels)->Iterations(1);
+    add("Resting", measureResting)->Arg(kHomeScreen)->Arg(kLevelList)->DenseRange(1, kLevels)->Iterations(1);
     add("Scribbling", measureScribbling)->Iterations(300);
     benchmark::RunSpecifiedBenchmarks();
+}
+
+/// What the game at rest is measured against: one full-screen picture, shown 60 times a second, until the
+/// program is stopped.
+[[noreturn]] void showFloor() {
+    Machine machine;
+    for (auto next = std::chrono::steady_clock::now();;
+         next += std::chrono::nanoseconds(1'000'000'000 / 60)) {
+        machine.showPicture();
+        std::this_thread::sleep_until(next);
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+    const bool floor = argc == 2 && std::strcmp(argv[1], "--floor") == 0;
+    if (!floor) benchmark::Initialize(&argc, argv);
+    if (!floor && benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
     try {
-        run();
+        floor ? showFloor() : run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "sudsworth-bench: " << error.what() << '\n';

@@ -27,14 +27,15 @@ public:
     explicit BusiestView(Machine& machine) : machine_(machine) {}
 
     /// One timing may be a hiccup or a load, so a frame that looks like a record is drawn over and over,
-    /// by turns with the yardstick.
+    /// by turns with the yardstick. It is drawn whole each time, which costs at least what drawing only its
+    /// changes did in play.
     void consider(const DrawList& frame, double milliseconds) {
         if (milliseconds <= ratio() * cheapestPicture_) return;
         Samples frames;
         Samples pictures;
         for (int turn = 1; turn <= kTurns; ++turn) {
-            pictures.add(millisecondsOf(Clock::Process, [&] { machine_.draw(yardstick_); }));
-            frames.add(millisecondsOf(Clock::Process, [&] { machine_.draw(frame); }));
+            pictures.add(millisecondsOf(Clock::Process, [&] { machine_.drawPicture(); }));
+            frames.add(millisecondsOf(Clock::Process, [&] { machine_.redraw(frame); }));
             if (frames.median() <= ratio() * pictures.median()) return;
         }
         frameCost = frames.median();
@@ -52,8 +53,6 @@ private:
 
     Machine& machine_;
     double cheapestPicture_ = std::numeric_limits<double>::max();
-    PictureRef background_ = assets().picture(kBackground);
-    DrawList yardstick_{kDesignSize, {{PictureDraw{background_.get(), Rect::of(kDesignSize)}}}};
 };
 
 /// The tablet of the study, and its napkin. The check points play no part here.

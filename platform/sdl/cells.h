@@ -1,0 +1,58 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace platform {
+
+/// The square cells of a render target, each marked or not: where a kept frame must be drawn again, or
+/// what is hidden so far.
+class Cells {
+public:
+    static constexpr int kSize = 32;
+
+    /// `target` is in pixels.
+    explicit Cells(SDL_Point target, bool marked = false);
+
+    SDL_Point target() const { return target_; }
+    int across() const { return across_; }
+    int down() const { return down_; }
+    int marked() const { return marked_; }
+    bool isEmpty() const { return marked_ == 0; }
+    bool isFull() const { return marked_ == across_ * down_; }
+
+    bool isMarked(int column, int row) const { return cells_[index(column, row)]; }
+    void mark(int column, int row);
+    /// Every cell that the pixels touch.
+    void mark(const SDL_Rect& pixels);
+    /// Whether any of the pixels lie in a marked cell.
+    bool touches(const SDL_Rect& pixels) const;
+    /// Whether all of them do.
+    bool covers(const SDL_Rect& pixels) const;
+
+    /// The same cells, with the marks turned over.
+    Cells complement() const;
+    /// Keeps only the marks that `other`, of the same target, has too.
+    void keepShared(const Cells& other);
+
+    /// In pixels, as far as it lies on the target.
+    SDL_Rect boxOf(int column, int row) const;
+    /// The marked cells as boxes, in as few as rows of cells allow.
+    std::vector<SDL_Rect> boxes() const;
+
+private:
+    int index(int column, int row) const { return row * across_ + column; }
+    /// The cells that the pixels touch, as columns and rows.
+    SDL_Rect spanOf(const SDL_Rect& pixels) const;
+
+    SDL_Point target_;
+    int across_;
+    int down_;
+    int marked_ = 0;
+    std::vector<bool> cells_;
+    /// Around all the marked cells, as columns and rows.
+    SDL_Rect span_{};
+};
+
+}  // namespace platform
