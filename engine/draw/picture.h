@@ -3,7 +3,10 @@
 #include <memory>
 #include <string>
 
+#include <optional>
+
 #include "engine/core/geometry.h"
+#include "engine/core/mark.h"
 
 namespace engine {
 
@@ -19,6 +22,8 @@ struct Picture {
     std::string name;
     /// In design units. Empty if the file is missing or damaged.
     Size size;
+    /// The part of it that its SVG marks, if any, in its own space; known without drawing, like its size.
+    std::optional<Mark> mark;
     mutable std::unique_ptr<RenderCache> cache;
 };
 

@@ -19,10 +19,18 @@ void Sprite::setPicture(PictureRef picture) {
     setSize(picture_->size);
 }
 
-void Sprite::draw(const Painter& painter) const {
+Affine Sprite::mirror() const {
     const Vec2 centre = size().centre();
-    const Affine mirror = Affine::placing(centre, {flippedX_ ? -1 : 1, 1}, 0, centre);
-    painter.picture({picture_.get(), Rect::of(size())}, mirror, color(), opacity());
+    return Affine::placing(centre, {flippedX_ ? -1 : 1, 1}, 0, centre);
+}
+
+std::optional<PlacedMark> Sprite::placedMark(const Affine& toSpace) const {
+    if (!picture_->mark) return std::nullopt;
+    return PlacedMark{*picture_->mark, toSpace * mirror()};
+}
+
+void Sprite::draw(const Painter& painter) const {
+    painter.picture({picture_.get(), Rect::of(size())}, mirror(), color(), opacity());
 }
 
 }  // namespace engine

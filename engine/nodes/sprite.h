@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/draw/picture.h"
@@ -21,11 +22,21 @@ public:
     /// Mirrors the picture only: not the box, nor the children.
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
 
+    /// The part of the picture that it marks, in the parent's space: after position, anchor, scale (negative
+    /// too), rotation and flip. Nothing if the picture carries no mark.
+    std::optional<PlacedMark> mark() const { return placedMark(toParent()); }
+    /// The same on the screen.
+    std::optional<PlacedMark> markOnScreen() const { return placedMark(toScreen()); }
+
 protected:
     void draw(const Painter& painter) const override;
     const Picture& picture() const { return *picture_; }
 
 private:
+    /// From the picture's space into the node's: the flip.
+    Affine mirror() const;
+    std::optional<PlacedMark> placedMark(const Affine& toSpace) const;
+
     PictureRef picture_;
     bool flippedX_ = false;
 };

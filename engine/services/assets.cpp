@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string_view>
 
@@ -46,6 +47,7 @@ PictureRef Assets::picture(const std::string& name) {
     auto opened = std::make_shared<Picture>();
     opened->name = name;
     opened->size = measure(name);
+    opened->mark = markOf(name);
     known = opened;
     ++picturesOpened_;
     return opened;
@@ -63,6 +65,31 @@ Size Assets::measure(const std::string& name) {
         return {};
     }
     return {bigEndian(header.substr(kPngStart.size(), 4)), bigEndian(header.substr(kPngStart.size() + 4))};
+}
+
+std::optional<Mark> Assets::markOf(const std::string& name) {
+    if (!marks_) {
+        marks_.emplace();
+        std::error_code ignored;
+        if (!std::filesystem::is_regular_file(pathOf(kMarks), ignored)) return std::nullopt;
+        const std::optional<std::string> text = readText(kMarks);
+        try {
+            const nlohmann::json all = nlohmann::json::parse(text.value_or(""));
+            for (const auto& [picture, entry] : all.items()) {
+                const auto box = entry.at("box").get<std::array<double, 4>>();
+                const std::string shape = entry.at("shape").get<std::string>();
+                if (shape != "ellipse" && shape != "box") throw std::invalid_argument(shape);
+                (*marks_)[picture] = {shape == "ellipse" ? Mark::Shape::Ellipse : Mark::Shape::Box,
+                                      {box[0], box[1], box[2], box[3]}};
+            }
+        } catch (const std::exception&) {
+            marks_->clear();
+            reportFault(kMarks, "damaged");
+        }
+    }
+    const auto found = marks_->find(name);
+    if (found == marks_->end()) return std::nullopt;
+    return found->second;
 }
 
 std::vector<PictureRef> Assets::livePictures() const {

@@ -33,7 +33,10 @@ void Level::follow(const Touch& touch) {
 
 bool Level::onTouchBegan(const Touch& touch) {
     follow(touch);
-    if (!isBusy()) touchBegan();
+    if (!isBusy()) {
+        takingFinger_ = touch.finger;
+        touchBegan();
+    }
     return true;
 }
 
@@ -45,6 +48,14 @@ void Level::onTouchMoved(const Touch& touch) {
 void Level::onTouchEnded(const Touch& touch) {
     follow(touch);
     touchEnded();
+}
+
+// The dispatcher cancels a touch that the host gave up on, and one whose end finds a popup over the level.
+// Either way the finger has gone, so the level lets go of what it held with its own release: the tool goes
+// home with its sound and its loop stops, rather than hanging in the air until the next touch. A touch that
+// began while the level was busy took nothing, so its cancel leaves alone what another finger holds.
+void Level::onTouchCancelled(const Touch& touch) {
+    if (touch.finger == takingFinger_) onTouchEnded(touch);
 }
 
 }  // namespace sudsworth

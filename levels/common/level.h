@@ -19,7 +19,7 @@ struct RubSound {
 ///
 /// Every touch is claimed, even while the level is busy, and fingers are not told apart. That is what keeps
 /// a child from getting stuck: if the end of a touch is lost, the next touch moves and releases the held
-/// tool.
+/// tool. A touch that is cancelled, or that ends while a popup covers the level, lets go as a lift does.
 class Level : public Layer {
 public:
     /// While a tool is held or a script plays, no touch can pick anything up.
@@ -84,9 +84,12 @@ private:
     bool onTouchBegan(const Touch& touch) final;
     void onTouchMoved(const Touch& touch) final;
     void onTouchEnded(const Touch& touch) final;
+    void onTouchCancelled(const Touch& touch) final;
     void follow(const Touch& touch);
 
     coin_panal* coinPanel_;
+    /// The finger of the last touch that began while the level was free, and so may hold something.
+    int takingFinger_ = -1;
 };
 
 /// Stages come in pairs: a tool waits in one, and is in use in the next.

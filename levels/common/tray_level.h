@@ -7,6 +7,7 @@
 #include "levels/common/hints.h"
 #include "levels/common/level.h"
 #include "levels/common/progress_panel.h"
+#include "levels/common/working_end.h"
 
 namespace sudsworth {
 
@@ -123,6 +124,10 @@ protected:
 
     static bool meetsDirt(const Node& hitBox, const Sprite& dirt) {
         return isDirty(dirt) && hitBox.intersects(dirt);
+    }
+    /// Whether the tool's working end, as its picture marks it, meets dirt that is still dirty.
+    static bool reachesDirt(const Sprite& tool, const Sprite& dirt) {
+        return isDirty(dirt) && worksOn(tool, dirt);
     }
     /// The tool has met something: shows its particles and keeps its sound going.
     void work(const Tool& tool, const RubSound& rubSound);

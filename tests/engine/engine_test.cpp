@@ -159,6 +159,59 @@ TEST_F(OwnAssets, FaultyFilesAreReportedOnceAndStandInAsEmpty) {
                                                  "orphan.json", "gone.mp3"));
 }
 
+TEST_F(OwnAssets, AMarkGoesWhereItsSpriteIsPutTurnedAndFlipped) {
+    // The 48 x 48 picture's right-hand quarter, below its middle.
+    write("marks.json", R"({"CloseNormal.png": {"shape": "box", "box": [36, 12, 48, 24]}})");
+    struct Case {
+        engine::Setup setup;
+        bool flipped;
+        Vec2 centre;
+        Rect hull;
+    };
+    const auto cases = std::to_array<Case>({
+        {{}, false, {218, 194}, {212, 188, 224, 200}},
+        {{.anchor = Vec2{0, 0}}, false, {242, 218}, {236, 212, 248, 224}},
+        {{.scale = {2, 1}}, false, {236, 194}, {224, 188, 248, 200}},
+        {{.scale = {-1, 1}}, false, {182, 194}, {176, 188, 188, 200}},
+        {{}, true, {182, 194}, {176, 188, 188, 200}},
+        {{.rotation = 90}, false, {194, 182}, {188, 176, 200, 188}},
+    });
+    for (const Case& each : cases) {
+        Sprite* sprite = addSquare(*layer, {200, 200}, each.setup);
+        sprite->setFlippedX(each.flipped);
+        const std::optional<PlacedMark> mark = sprite->mark();
+        ASSERT_TRUE(mark.has_value());
+        EXPECT_LT((mark->centre() - each.centre).length(), 1e-9);
+        const Rect hull = mark->hull();
+        for (const auto& [got, wanted] : {std::pair{hull.left, each.hull.left},
+                                          {hull.bottom, each.hull.bottom},
+                                          {hull.right, each.hull.right},
+                                          {hull.top, each.hull.top}}) {
+            EXPECT_NEAR(got, wanted, 1e-9);
+        }
+        EXPECT_TRUE(mark->contains(each.centre));
+        EXPECT_FALSE(mark->contains({200, 200}));
+    }
+    EXPECT_THAT(recording.missing(), IsEmpty());
+}
+
+TEST(PlacedMarks, AnEllipseOrATurnedBoxMeetsOnlyTheBoxesItReaches) {
+    const PlacedMark round{{Mark::Shape::Ellipse, {-10, -5, 10, 5}}, Affine::placing({100, 100}, 1, 90)};
+    EXPECT_TRUE(round.meets({102, 106, 120, 120})) << "within the turned ellipse";
+    EXPECT_FALSE(round.meets({104, 108, 120, 120})) << "in its hull's corner only";
+    EXPECT_FALSE(round.meets({106, 80, 120, 120})) << "beside it";
+    EXPECT_TRUE(round.meets({0, 0, 200, 200})) << "around it";
+    const PlacedMark box{{Mark::Shape::Box, {-10, -10, 10, 10}}, Affine::placing({100, 100}, 1, 45)};
+    EXPECT_FALSE(box.meets({110, 110, 120, 120})) << "in the hull's corner, off the turned box";
+    EXPECT_TRUE(box.meets({100, 110, 101, 120}));
+}
+
+TEST_F(OwnAssets, ADamagedFileOfMarksIsReportedAndMarksNothing) {
+    write("marks.json", R"({"CloseNormal.png": {"shape": "star", "box": [0, 0, 1, 1]}})");
+    EXPECT_FALSE(addSquare(*layer)->mark().has_value());
+    EXPECT_THAT(recording.missing(), ElementsAre("marks.json"));
+}
+
 TEST_F(OwnAssets, ASkeletonsBonesCarryItsSlotsThroughAnAnimation) {
     writeArm();
     auto* arm = layer->add<Skeleton>("arm.json", "arm.atlas");

@@ -135,14 +135,14 @@ TEST_F(Bike, TheNozzleGoesBackIfDroppedAndEndsTheLevelAtTheTank) {
     EXPECT_EQ(recording.timesPlayed("petrol_filling.mp3"), 1);
 }
 
-TEST_F(Bike, AToolWhoseTouchWasLostFollowsAndIsReleasedByTheNextTouch) {
+TEST_F(Bike, AToolWhoseTouchWasCancelledGoesHomeAndStaysThere) {
     playTo(Stage::Brushing);
     cancel();
+    EXPECT_EQ(level().stage(), Stage::PickBrush);
+    wait(0.6s);
     down({100, 600}, 1);
     move({110, 600}, 1);
-    EXPECT_EQ(sprite("QE_brush.png").position(), (Vec2{110, 600}));
-    up(1);
-    EXPECT_EQ(level().stage(), Stage::PickBrush);
+    EXPECT_LT((sprite("QE_brush.png").position() - Vec2{915.823, 65.904}).length(), 0.01);
 }
 
 TEST_F(Bike, BurstsOfStarsDoNotPileUp) {

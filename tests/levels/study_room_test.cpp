@@ -177,14 +177,9 @@ TEST_F(StudyRoom, TheNapkinClearsWhereItsClothPassesAndTakesUpTheDirt) {
     EXPECT_EQ(dirtOnNapkin.opacity(), kOpaque);
 }
 
-TEST_F(StudyRoom, ASprayWhoseTouchWasLostHissesUntilAnotherFingerLetsGo) {
+TEST_F(StudyRoom, ASprayWhoseTouchWasCancelledStopsHissing) {
     playTo(Stage::SprayingWindow);
     cancel();
-    EXPECT_THAT(speaker.audibleLoops(), testing::Contains("cleaningSpray.mp3"));
-    down({100, 600}, 1);
-    move({300, 480}, 1);
-    EXPECT_GT(panel().percentage(), 0) << "the second finger sprays";
-    up(1);
     EXPECT_EQ(level().stage(), Stage::PickSpray);
     EXPECT_THAT(speaker.audibleLoops(), ElementsAre("background_music_01.mp3"));
 }

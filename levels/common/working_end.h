@@ -1,0 +1,30 @@
+#pragma once
+
+// Where a tool works: the part that its picture marks, the bristles, the mist, the cloth. What a tool cleans
+// or carries is decided there, not by the whole picture with its handle or hose.
+
+#include <optional>
+
+#include "app/prelude.h"
+
+namespace sudsworth {
+
+/// The tool's working end on the screen; nothing if its picture carries no mark.
+inline std::optional<PlacedMark> workingEnd(const Sprite& tool) {
+    return tool.isShowing() ? tool.markOnScreen() : std::nullopt;
+}
+
+/// Whether the tool's working end meets `target`'s box, whatever the two nodes' parents. A tool that is not
+/// showing, or whose picture has no mark, meets nothing.
+inline bool worksOn(const Sprite& tool, const Node& target) {
+    const std::optional<PlacedMark> end = workingEnd(tool);
+    return end && end->meets(target.screenBox());
+}
+
+/// Whether the working end covers the point `spot` of the tool's parent's space.
+inline bool worksAt(const Sprite& tool, Vec2 spot) {
+    const std::optional<PlacedMark> end = tool.isShowing() ? tool.mark() : std::nullopt;
+    return end && end->contains(spot);
+}
+
+}  // namespace sudsworth

@@ -1,0 +1,930 @@
+#include "tests/sight/judge.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "tests/players/solve.h"
+#include "tests/sight/screen.h"
+
+namespace sudsworth::sight {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr double kGrid = 8;
+constexpr double kEdge = 4;
+/// The moves that a sample is wiggled for before it counts as dead.
+constexpr int kSampleMoves = 12;
+constexpr double kSampleWiggle = 4;
+/// A finger that follows the hand wiggles this far from its end, at most this often.
+constexpr double kHintWiggle = 15;
+constexpr int kHintMoves = 60;
+constexpr Seconds kCueWithin = 3s;
+/// Long enough for a tool to go home and for any sound that goes with it.
+constexpr Seconds kSettle = 1.5s;
+constexpr int kFinger = 0;
+constexpr int kOtherFinger = 9;
+/// Rubbing everything that shows never takes more moves than this.
+constexpr int kCleanUpMoves = 30000;
+constexpr int kMaxRounds = 80;
+constexpr int kMaxRuns = 12;
+constexpr Rect kReach{1, 1, 1023, 767};
+
+const std::vector<std::string> kCommonCues{
+    "QE_Hand.png",
+    "Rof_hand_indicator_1.png",
+    "hand_indicator_1.png",
+    "hand_indicator_1_pvvum.png",
+    "hand_indicator_merin.png",
+    "SRV_hand_indicator.png",
+    "aerrow.png",
+};
+
+std::string at(Vec2 point) {
+    std::ostringstream text;
+    text << '(' << std::lround(point.x) << ", " << std::lround(point.y) << ')';
+    return text.str();
+}
+
+std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+/// The bars and timers seen so far, which show progress also once full.
+std::set<std::string>& knownBars() {
+    static std::set<std::string> bars;
+    return bars;
+}
+
+/// What shows progress in one frame.
+struct Marks {
+    struct Item {
+        std::string name;
+        Shows shows;
+        Vec2 origin;
+        int opacity;
+    };
+    std::vector<Item> items;
+    std::map<std::string, double> bars;
+};
+
+/// A point of a dirt picture, which goes where the picture goes, as a drop runs down.
+struct Sample {
+    std::string picture;
+    /// In the picture's own space.
+    Vec2 local;
+    /// Where the picture was when last seen, to tell it from others of its name.
+    Vec2 origin;
+    /// On the screen, when the chore began.
+    Vec2 point;
+    bool interior = false;
+    enum class State { Unjudged, Live, Dead } state = State::Unjudged;
+};
+
+/// One fresh level, played to where a chore waits.
+class Session {
+public:
+    Session(const LevelChores& level, const Chore& chore, Pixels& pixels)
+        : level_(level), chore_(chore), pixels_(pixels) {
+        cues_ = joined(kCommonCues, level.cues);
+        ignored_ = joined(joined(chore.tool, chore.take), cues_);
+    }
+
+    /// False if the level never comes to the chore.
+    bool start() {
+        if (!game_.openLevel(level_.number)) return false;
+        if (!test::playUntil(
+                game_, [this] { return chore_.reached(game_); }, 1200s))
+            return false;
+        while (!game_.fingers().empty()) game_.up(game_.fingers().begin()->first);
+        // The chore's tool may still be on its way in.
+        for (const Seconds end = now() + 5s; now() <= end; step()) {
+            if (!isOver(look())) return true;
+        }
+        return false;
+    }
+
+    Game& game() { return game_; }
+    Frame look() { return Frame::of(game_.engine.paint()); }
+    Seconds now() const { return game_.now(); }
+    void step() { game_.step(); }
+    void wait(Seconds time) { game_.wait(time); }
+    bool isDown() const { return game_.fingers().contains(kFinger); }
+    Vec2 finger() const { return game_.fingers().at(kFinger); }
+    void down(Vec2 point) { game_.down(clamp(point), kFinger); }
+    void move(Vec2 point) { game_.move(clamp(point), kFinger); }
+    void up() {
+        if (isDown()) game_.up(kFinger);
+    }
+    void cancel() { game_.cancel(kFinger); }
+
+    static Vec2 clamp(Vec2 point) {
+        return {std::clamp(point.x, kReach.left, kReach.right),
+                std::clamp(point.y, kReach.bottom, kReach.top)};
+    }
+
+    // --- Seeing ---
+
+    bool isIgnored(const std::string& name) const {
+        return contains(ignored_, name) || name.starts_with("particle_");
+    }
+
+    /// Whether `point` shows dirt of the chore that a child can see, and is not covered.
+    bool isDirtAt(const Frame& frame, Vec2 point) {
+        if (!kPlayArea.contains(point)) return false;
+        if (chore_.spot && (point - chore_.spot->centre).length() > chore_.spot->radius) return false;
+        bool dirt = false;
+        for (const Shown& shown : frame.items) {
+            if (shown.opacity < kVisible || !shown.box().contains(point)) continue;
+            if (contains(chore_.dirt, shown.name)) {
+                if (pixels_.alphaAt(shown, point) >= kSolid) dirt = true;
+            } else if (dirt && !isIgnored(shown.name) && shown.opacity >= kSolid &&
+                       pixels_.alphaAt(shown, point) >= kSolid) {
+                dirt = false;  // drawn over
+            }
+        }
+        return dirt;
+    }
+
+    /// Where a sample is now, if it shows dirt that a child can see.
+    std::optional<Vec2> locate(const Frame& frame, Sample& sample) {
+        const Shown* nearest = nullptr;
+        double distance = 40;
+        for (const Shown& shown : frame.items) {
+            const double away = (shown.origin() - sample.origin).length();
+            if (shown.name == sample.picture && away < distance) {
+                nearest = &shown;
+                distance = away;
+            }
+        }
+        if (nearest == nullptr) return std::nullopt;
+        sample.origin = nearest->origin();
+        const Vec2 point = nearest->toScreen(sample.local);
+        if (!isDirtAt(frame, point)) return std::nullopt;
+        return point;
+    }
+    std::optional<Vec2> locate(Sample& sample) { return locate(look(), sample); }
+
+    /// The frontmost dirt picture that shows at a point.
+    const Shown* dirtAt(const Frame& frame, Vec2 point) {
+        const Shown* found = nullptr;
+        for (const Shown& shown : frame.items) {
+            if (contains(chore_.dirt, shown.name) && shown.opacity >= kVisible &&
+                shown.box().contains(point) && pixels_.alphaAt(shown, point) >= kSolid) {
+                found = &shown;
+            }
+        }
+        return found;
+    }
+
+    /// Whether any of the chore's dirt can still be seen.
+    bool showsDirt(const Frame& frame, const std::vector<Vec2>& samples) {
+        return std::any_of(samples.begin(), samples.end(), [&](Vec2 p) { return isDirtAt(frame, p); });
+    }
+
+    std::optional<PlacedMark> workingEnd(const Frame& frame) const {
+        for (auto it = frame.items.rbegin(); it != frame.items.rend(); ++it) {
+            if (contains(chore_.tool, it->name) && it->mark()) return it->mark();
+        }
+        return std::nullopt;
+    }
+
+    /// The fingertip of the hint hand, if one shows.
+    std::optional<Vec2> fingertip(const Frame& frame) const {
+        for (auto it = frame.items.rbegin(); it != frame.items.rend(); ++it) {
+            if (!contains(cues_, it->name) || it->opacity < kVisible ||
+                !kReach.contains(it->box().centre())) {
+                continue;
+            }
+            if (const auto mark = it->mark()) return mark->centre();
+        }
+        return std::nullopt;
+    }
+
+    Vec2 handMiddle(const Frame& frame) const {
+        for (auto it = frame.items.rbegin(); it != frame.items.rend(); ++it) {
+            if (contains(cues_, it->name) && it->opacity >= kVisible) return it->box().centre();
+        }
+        return {};
+    }
+
+    bool showsCue(const Frame& frame) const {
+        return std::any_of(frame.items.begin(), frame.items.end(), [&](const Shown& shown) {
+            return contains(cues_, shown.name) && shown.opacity >= kVisible &&
+                   shown.box().overlap(kPlayArea).width() > 0;
+        });
+    }
+
+    /// The chore is over once none of its tools shows, or, for a tap, none of its dirt is where it was.
+    bool isOver(const Frame& frame) const {
+        const std::vector<std::string> tools = joined(chore_.take, chore_.tool);
+        const auto onScreen = [&](const std::vector<std::string>& names) {
+            return std::any_of(frame.items.begin(), frame.items.end(), [&](const Shown& shown) {
+                return contains(names, shown.name) && !shown.box().overlap(kPlayArea).isEmpty();
+            });
+        };
+        return tools.empty() ? !onScreen(chore_.dirt) : !onScreen(tools);
+    }
+
+    Marks marks(const Frame& frame) const {
+        Marks found;
+        for (const Shown& shown : frame.items) {
+            if (shown.shownShare() < 0.999) knownBars().insert(shown.name);
+            if (knownBars().contains(shown.name)) found.bars[shown.name] = shown.shownShare();
+            if (contains(chore_.dirt, shown.name))
+                found.items.push_back({shown.name, Shows::Fading, shown.origin(), shown.opacity});
+            for (const Watch& watch : chore_.watch) {
+                if (watch.picture == shown.name)
+                    found.items.push_back({shown.name, watch.shows, shown.origin(), shown.opacity});
+            }
+        }
+        return found;
+    }
+
+    Marks marks() { return marks(look()); }
+
+    /// Whether anything that shows progress has moved on between two frames.
+    static bool advanced(const Marks& before, const Marks& after) {
+        for (const auto& [name, share] : after.bars) {
+            const auto old = before.bars.find(name);
+            if (share > (old == before.bars.end() ? 0 : old->second) + 1e-9) return true;
+        }
+        const auto count = [](const Marks& marks, const std::string& name, Shows shows) {
+            return std::count_if(marks.items.begin(), marks.items.end(), [&](const Marks::Item& item) {
+                return item.name == name && item.shows == shows;
+            });
+        };
+        for (const Marks::Item& item : after.items) {
+            const Marks::Item* match = nullptr;
+            double nearest = 12;
+            for (const Marks::Item& old : before.items) {
+                const double distance = (old.origin - item.origin).length();
+                if (old.name == item.name && old.shows == item.shows && distance <= nearest) {
+                    nearest = distance;
+                    match = &old;
+                }
+            }
+            switch (item.shows) {
+                case Shows::Fading:
+                    if (match != nullptr && item.opacity < match->opacity) return true;
+                    break;
+                case Shows::Coating:
+                    if (match == nullptr
+                            ? count(before, item.name, item.shows) < count(after, item.name, item.shows)
+                            : item.opacity > match->opacity) {
+                        return true;
+                    }
+                    break;
+                case Shows::Appearing:
+                    if (count(before, item.name, item.shows) < count(after, item.name, item.shows))
+                        return true;
+                    break;
+                case Shows::Moving:
+                    if (match == nullptr || nearest > 1) return true;
+                    break;
+            }
+        }
+        return false;
+    }
+
+    // --- Acting ---
+
+    /// Waits until the hint hand shows, for at most `limit`; where its fingertip first shows.
+    std::optional<Vec2> awaitHint(Seconds limit) {
+        for (const Seconds end = now() + limit; now() <= end; step()) {
+            const Frame frame = look();
+            if (isOver(frame)) return std::nullopt;
+            if (const auto tip = fingertip(frame)) return tip;
+        }
+        return std::nullopt;
+    }
+
+    /// Follows the hand from where its fingertip first shows until it fades: its path, one point a frame.
+    std::vector<Vec2> tracePath() {
+        std::vector<Vec2> path;
+        std::vector<Vec2> middles;
+        for (const Seconds end = now() + 2.5s; now() <= end; step()) {
+            const std::optional<Vec2> tip = fingertip(look());
+            if (!tip) {
+                if (!path.empty()) break;
+                continue;
+            }
+            // The hand jumps back to its start when it loops.
+            if (path.size() > 2 && (*tip - path.back()).length() > 60) break;
+            path.push_back(*tip);
+            middles.push_back(handMiddle(look()));
+        }
+        // A hand that pulses in place is a tap, where its fingertip is once grown.
+        if (!middles.empty() && std::all_of(middles.begin(), middles.end(),
+                                            [&](Vec2 m) { return (m - middles.front()).length() < 20; })) {
+            return {path.back()};
+        }
+        return path;
+    }
+
+    /// Waits for a cue, for at most `limit`; false if none shows.
+    bool awaitCue(Seconds limit) {
+        std::optional<std::vector<Vec2>> before;
+        for (const Seconds end = now() + limit; now() <= end; step()) {
+            const Frame frame = look();
+            if (showsCue(frame) || isOver(frame)) return true;
+            std::vector<Vec2> places;
+            for (const Shown* shown : frame.all(joined(chore_.take, chore_.tool))) {
+                places.push_back(shown->toScreen({1, 1}));
+            }
+            if (before && *before != places) return true;  // a tool slides in or wobbles
+            before = places;
+        }
+        return false;
+    }
+
+    /// Takes the tool: presses where the hint begins, or else the middle of what can be taken.
+    bool take(std::optional<Vec2> hintStart) {
+        const Frame frame = look();
+        const Shown* tool = frame.front(chore_.take);
+        if (tool == nullptr) return false;
+        down(hintStart.value_or(tool->box().overlap(kReach).centre()));
+        move(finger() + Vec2{0.5, 0.5});  // the tool comes to the finger with its first move
+        const std::optional<PlacedMark> end = workingEnd(look());
+        if (end) grip_ = end->centre() - finger();
+        return end.has_value();
+    }
+
+    enum class Reach { There, OffScreen, Lost };
+
+    /// Moves the finger so that the working end lies on `target`: `OffScreen` if the finger would have to
+    /// leave the screen, `Lost` if the tool no longer follows the finger (its chore is over).
+    Reach bringEndTo(Vec2 target) {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            const std::optional<PlacedMark> end = workingEnd(look());
+            // A tool that has been taken from the finger, as when its chore is over.
+            if (!end || (grip_ && (end->centre() - finger() - *grip_).length() > 40)) return Reach::Lost;
+            const Vec2 off = end->centre() - target;
+            if (off.length() < 2) return Reach::There;
+            const Vec2 wanted = finger() - off;
+            if (!kReach.contains(wanted)) return Reach::OffScreen;
+            move(wanted);
+            const std::optional<PlacedMark> moved = workingEnd(look());
+            if (!moved ||
+                (off.length() > 4 && (moved->centre() - end->centre()).length() < off.length() / 2)) {
+                return Reach::Lost;
+            }
+        }
+        const std::optional<PlacedMark> end = workingEnd(look());
+        return end && (end->centre() - target).length() < 4 ? Reach::There : Reach::Lost;
+    }
+
+    /// Wiggles about the finger's place: true as soon as the chore goes on.
+    bool wiggle(const Marks& before, int moves, double reach) {
+        const Vec2 middle = finger();
+        for (int i = 0; i < moves; ++i) {
+            const double angle = i * 2.399963;
+            const double radius = reach * (1 + i % 3) / 3;
+            move(middle + Vec2{std::cos(angle) * radius, std::sin(angle) * radius});
+            if (advanced(before, marks())) return true;
+        }
+        return false;
+    }
+
+    const Chore& chore() const { return chore_; }
+    Pixels& pixels() { return pixels_; }
+
+private:
+    const LevelChores& level_;
+    const Chore& chore_;
+    Pixels& pixels_;
+    std::vector<std::string> cues_;
+    std::vector<std::string> ignored_;
+    /// Where the working end lies from the finger that holds the tool.
+    std::optional<Vec2> grip_;
+    Game game_;
+};
+
+std::vector<Sample> samplesOf(Session& session) {
+    const Frame frame = session.look();
+    std::vector<Sample> samples;
+    for (double y = kGrid / 2; y < kPlayArea.top; y += kGrid) {
+        for (double x = kGrid / 2; x < kPlayArea.right; x += kGrid) {
+            if (!session.isDirtAt(frame, {x, y})) continue;
+            const Shown* dirt = session.dirtAt(frame, {x, y});
+            bool interior = true;
+            for (int i = 0; i < 8 && interior; ++i) {
+                const double angle = i * std::numbers::pi / 4;
+                interior =
+                    session.isDirtAt(frame, {x + std::cos(angle) * kEdge, y + std::sin(angle) * kEdge});
+            }
+            samples.push_back({dirt->name, dirt->fromScreen({x, y}), dirt->origin(), {x, y}, interior});
+        }
+    }
+    // Spread, so that dirt that fades as a whole is judged all over before it is gone.
+    std::shuffle(samples.begin(), samples.end(), std::mt19937(15));
+    return samples;
+}
+
+std::vector<Vec2> pointsOf(const std::vector<Sample>& samples) {
+    std::vector<Vec2> points;
+    for (const Sample& sample : samples) points.push_back(sample.point);
+    return points;
+}
+
+class Judge {
+public:
+    Judge(const LevelChores& level, const Chore& chore, const Options& options)
+        : level_(level), chore_(chore), options_(options), pixels_(test::builtAssets()) {
+        row_.level = std::to_string(level.number) + " " + level.name;
+        row_.chore = chore.name;
+    }
+
+    Row run() {
+        auto first = fresh();
+        if (!first) {
+            row_.deadDirt = {false, "the level never comes to this chore"};
+            return row_;
+        }
+        samples_ = samplesOf(*first);
+        for (std::size_t i = 0; i < samples_.size(); ++i) {
+            if (static_cast<int>(i) % options_.share != 0)
+                samples_[i].state = Sample::State::Live;  // not judged
+        }
+        row_.samples = static_cast<int>(samples_.size());
+        first.reset();  // one engine at a time
+        followHints();
+        if (chore_.once) {
+            judgeOnce();
+        } else {
+            judgeRubbing();
+        }
+        if (!chore_.tool.empty()) falseReach();
+        if (!chore_.tool.empty()) lostTouches();
+        summariseDeadDirt();
+        return row_;
+    }
+
+private:
+    /// A new level at the chore. With `--trace`, the first session of each kind writes its script.
+    std::unique_ptr<Session> fresh(const std::string& kind = {}) {
+        auto session = std::make_unique<Session>(level_, chore_, pixels_);
+        if (!options_.trace.empty() && !kind.empty() && !scripts_.contains(kind)) {
+            std::ofstream& script = scripts_[kind];
+            script.open(options_.trace + "." + kind);
+            session->game().traceTo(&script);
+        }
+        if (!session->start()) return nullptr;
+        return session;
+    }
+
+    std::vector<Sample*> unjudged() {
+        std::vector<Sample*> left;
+        for (Sample& sample : samples_) {
+            if (sample.state == Sample::State::Unjudged) left.push_back(&sample);
+        }
+        return left;
+    }
+
+    void record(Sample& sample, bool live) {
+        sample.state = live ? Sample::State::Live : Sample::State::Dead;
+        ++row_.judged;
+        if (live) return;
+        if (!sample.interior) {
+            ++row_.deadAtEdge;
+            return;
+        }
+        ++row_.dead;
+        if (row_.dead <= 4) deadAt_ += (deadAt_.empty() ? "" : " ") + at(sample.point);
+    }
+
+    enum class Rubbed { Live, Dead, Lost };
+
+    /// Puts the working end on a sample and wiggles it there.
+    static Rubbed tryRubbing(Session& session, Vec2 point) {
+        const Marks before = session.marks();
+        switch (session.bringEndTo(point)) {
+            case Session::Reach::OffScreen: return Rubbed::Dead;
+            case Session::Reach::Lost: return Rubbed::Lost;
+            case Session::Reach::There: break;
+        }
+        const bool live =
+            Session::advanced(before, session.marks()) || session.wiggle(before, kSampleMoves, kSampleWiggle);
+        if (live) return Rubbed::Live;
+        return session.workingEnd(session.look()) ? Rubbed::Dead : Rubbed::Lost;
+    }
+
+    void judgeRubbing() {
+        bool firstRun = true;
+        for (int runs = 0; runs < kMaxRuns && !unjudged().empty(); ++runs) {
+            auto session = fresh("dirt");
+            if (!session) break;
+            session->awaitHint(kCueWithin);
+            if (!session->take(std::nullopt)) {
+                row_.deadDirt = {false, "the tool cannot be taken"};
+                return;
+            }
+            bool judgedAny = false;
+            for (Sample* sample : unjudged()) {
+                if (session->isOver(session->look())) break;
+                const std::optional<Vec2> point = session->locate(*sample);
+                if (!point) continue;
+                const Rubbed rubbed = tryRubbing(*session, *point);
+                if (rubbed == Rubbed::Lost) break;
+                // Dirt that went from under it, knocked off or faded by the rubbing before, is judged later.
+                const bool live = rubbed == Rubbed::Live;
+                if (live || session->locate(*sample)) record(*sample, live);
+                judgedAny = true;
+            }
+            if (firstRun) cleanUp(*session);
+            firstRun = false;
+            session.reset();
+            if (!judgedAny) break;
+        }
+    }
+
+    /// Rubs all that still shows, as a child would, and then sees whether the level lets the chore end.
+    void cleanUp(Session& session) {
+        const std::vector<Vec2> points = pointsOf(samples_);
+        int moves = 0;
+        bool rubbed = true;
+        while (rubbed && moves < kCleanUpMoves && !session.isOver(session.look())) {
+            rubbed = false;
+            for (Sample& sample : samples_) {
+                if (sample.state == Sample::State::Dead) continue;
+                const std::optional<Vec2> point = session.locate(sample);
+                if (!point) continue;
+                if (session.isOver(session.look())) break;
+                if (tryRubbing(session, *point) == Rubbed::Lost) break;
+                moves += kSampleMoves;
+                rubbed = true;
+            }
+        }
+        if (session.isOver(session.look())) {
+            row_.unseen = {true, "ok"};
+            return;
+        }
+        if (row_.dead > 0) {
+            row_.unseen = {true, "- (dead dirt)"};
+            return;
+        }
+        if (moves >= kCleanUpMoves) {
+            row_.unseen = {false,
+                           "not over after rubbing all that shows for " + std::to_string(moves) + " moves"};
+            return;
+        }
+        session.up();
+        session.wait(kCueWithin);
+        const Frame frame = session.look();
+        if (session.isOver(frame)) {
+            row_.unseen = {true, "ok"};
+            return;
+        }
+        std::string faint;
+        for (const Shown& shown : frame.items) {
+            if (contains(chore_.dirt, shown.name) && shown.opacity < kVisible) {
+                faint += " " + shown.name + "@" + std::to_string(shown.opacity) + at(shown.box().centre());
+            }
+        }
+        row_.unseen = {false, "waits with nothing to see:" +
+                                  (faint.empty() ? std::string(" (hidden or covered)") : faint)};
+    }
+
+    /// A tap, or a tool carried home: each sample on a fresh level.
+    void judgeOnce() {
+        for (Sample* sample : unjudged()) {
+            auto session = fresh();
+            if (!session) break;
+            session->awaitHint(kCueWithin);
+            const std::optional<Vec2> point = session->locate(*sample);
+            if (!point) continue;
+            const Marks before = session->marks();
+            bool live = false;
+            if (chore_.tool.empty()) {
+                session->down(*point);
+                session->up();
+            } else {
+                live = session->take(std::nullopt) && session->bringEndTo(*point) == Session::Reach::There &&
+                       session->wiggle(before, kSampleMoves, kSampleWiggle);
+            }
+            for (int i = 0; i < 60 && !live; ++i) {
+                session->step();
+                live = Session::advanced(before, session->marks());
+            }
+            record(*sample, live);
+        }
+        row_.unseen = {true, "-"};
+    }
+
+    void summariseDeadDirt() {
+        if (!row_.deadDirt.ok) return;
+        const int interior =
+            static_cast<int>(std::count_if(samples_.begin(), samples_.end(), [](const Sample& s) {
+                return s.interior && s.state != Sample::State::Unjudged;
+            }));
+        std::ostringstream text;
+        text.precision(1);
+        text << std::fixed << (interior == 0 ? 0.0 : 100.0 * row_.dead / interior) << " %";
+        const int left = static_cast<int>(unjudged().size());
+        if (left > 0) text << " (" << left << " unjudged)";
+        if (!deadAt_.empty()) text << " at " << deadAt_;
+        row_.deadDirt = {row_.dead == 0 && row_.judged > 0, text.str()};
+        if (row_.samples == 0) row_.deadDirt = {false, "no dirt shows"};
+    }
+
+    /// Follows the hand, round after round, until the chore is over.
+    void followHints() {
+        auto session = fresh("hint");
+        if (!session) return;
+        int rounds = 0;
+        bool cueAlways = true;
+        std::string cueMissing;
+        for (; rounds < kMaxRounds; ++rounds) {
+            const Seconds waitStart = session->now();
+            if (!session->awaitCue(kCueWithin)) {
+                cueAlways = false;
+                cueMissing = "none within 3 s" + std::string(rounds == 0 ? " of the start" : " of a release");
+            }
+            if (session->isOver(session->look())) break;
+            const std::optional<Vec2> start =
+                session->awaitHint(kCueWithin * 2 - (session->now() - waitStart));
+            if (!start) {
+                if (session->isOver(session->look())) break;
+                row_.hint = {false, "no hand in round " + std::to_string(rounds + 1)};
+                break;
+            }
+            const std::vector<Vec2> path = session->tracePath();
+            if (path.empty()) {
+                row_.hint = {false, "the hand does not stay in round " + std::to_string(rounds + 1)};
+                break;
+            }
+            if (!followOnce(*session, path)) {
+                row_.hint = {false, "round " + std::to_string(rounds + 1) + ": nothing happens at the end " +
+                                        at(path.back()) + " of the hand from " + at(path.front()) +
+                                        (onTheWay_ ? ", only on the way there" : "")};
+                break;
+            }
+            if (chore_.once) {
+                ++rounds;
+                break;
+            }
+        }
+        if (row_.hint.ok)
+            row_.hint = {true, "ok, " + std::to_string(rounds) + (rounds == 1 ? " round" : " rounds")};
+        if (rounds >= kMaxRounds) row_.hint = {false, "not over after " + std::to_string(rounds) + " rounds"};
+        row_.cue = cueAlways ? Verdict{true, "ok"} : Verdict{false, cueMissing};
+    }
+
+    bool followOnce(Session& session, const std::vector<Vec2>& path) {
+        Marks before = session.marks();
+        if (path.size() == 1 && chore_.tool.empty()) {
+            session.down(path.front());
+            session.up();
+            for (int i = 0; i < 90; ++i) {
+                session.step();
+                if (Session::advanced(before, session.marks())) return true;
+            }
+            return false;
+        }
+        session.down(path.front());
+        for (const Vec2 point : path) session.move(point);
+        onTheWay_ = Session::advanced(before, session.marks());
+        before = session.marks();
+        bool went = false;
+        const Vec2 end = path.back();
+        for (int i = 0; i < kHintMoves; ++i) {
+            const double angle = i * 2.399963;
+            const double radius = kHintWiggle * (1 + i % 3) / 3;
+            session.move(end + Vec2{std::cos(angle) * radius, std::sin(angle) * radius});
+            went = went || Session::advanced(before, session.marks());
+            if (went && chore_.once) break;
+        }
+        session.up();
+        for (int i = 0; i < 60 && !went; ++i) {
+            session.step();
+            went = Session::advanced(before, session.marks());
+        }
+        // Done on the way there is done all the same.
+        for (const Seconds end = session.now() + kCueWithin; !went && session.now() <= end; session.step()) {
+            went = onTheWay_ && session.isOver(session.look());
+        }
+        return went;
+    }
+
+    /// With only a part that does not work over the dirt, nothing may happen.
+    void falseReach() {
+        auto session = fresh("reach");
+        if (!session) return;
+        session->awaitHint(kCueWithin);
+        if (!session->take(std::nullopt)) return;
+        const Frame frame = session->look();
+        const Shown* tool = nullptr;
+        for (const Shown& shown : frame.items) {
+            if (contains(chore_.tool, shown.name) && shown.mark()) tool = &shown;
+        }
+        if (tool == nullptr) return;
+        std::vector<Vec2> parts = chore_.inert;
+        if (parts.empty()) parts = inertParts(*tool);
+        if (parts.empty()) {
+            row_.falseReach = {true, "- (all of it works)"};
+            return;
+        }
+        int tried = 0;
+        for (const Vec2 part : parts) {
+            for (Sample& sample : samples_) {
+                if (!sample.interior) continue;
+                const Frame now = session->look();
+                const Shown* held = nullptr;
+                for (const Shown& shown : now.items) {
+                    if (shown.name == tool->name) held = &shown;
+                }
+                const std::optional<Vec2> point =
+                    held == nullptr ? std::nullopt : session->locate(now, sample);
+                if (!point) continue;
+                const Vec2 wanted = session->finger() + (*point - held->toScreen(part));
+                if (!kReach.contains(wanted)) continue;
+                // The working end, with the wiggle, must keep off all dirt.
+                const PlacedMark end{*held->picture->mark,
+                                     Affine{{1, 0}, {0, 1}, wanted - session->finger()} * held->toScreen};
+                if (touchesDirt(*session, now, end)) continue;
+                const Marks before = session->marks();
+                session->move(wanted);
+                bool went = Session::advanced(before, session->marks()) ||
+                            session->wiggle(before, kSampleMoves, kSampleWiggle);
+                for (int i = 0; i < 60 && chore_.once && !went; ++i) {
+                    session->step();
+                    went = Session::advanced(before, session->marks());
+                }
+                if (went) {
+                    row_.falseReach = {false, "works with its point " + at(part) + " of " + tool->name +
+                                                  " at " + at(*point)};
+                    return;
+                }
+                if (++tried % 3 == 0) break;  // three places for each part
+            }
+        }
+        row_.falseReach = tried == 0 ? Verdict{true, "- (no room)"}
+                                     : Verdict{true, "ok, " + std::to_string(tried) + " tries"};
+    }
+
+    bool touchesDirt(Session& session, const Frame& frame, const PlacedMark& end) {
+        const Rect hull = end.hull();
+        const double grow = kSampleWiggle + 4;
+        for (double y = hull.bottom - grow; y <= hull.top + grow; y += 4) {
+            for (double x = hull.left - grow; x <= hull.right + grow; x += 4) {
+                if (session.isDirtAt(frame, {x, y})) return true;
+            }
+        }
+        return false;
+    }
+
+    /// Opaque points of the tool's picture far from its working end: its handle, its hose.
+    std::vector<Vec2> inertParts(const Shown& tool) {
+        const Mark& mark = *tool.picture->mark;
+        const Size size = tool.picture->size;
+        const double reach = std::max(mark.bounds.width(), mark.bounds.height()) / 2 + kSampleWiggle + 12;
+        std::vector<std::pair<double, Vec2>> found;
+        for (double y = 2; y < size.height; y += 6) {
+            for (double x = 2; x < size.width; x += 6) {
+                const double distance = (Vec2{x, y} - mark.bounds.centre()).length();
+                if (distance > reach && pixels_.alphaAtLocal(tool.name, {x, y}) >= 200)
+                    found.push_back({distance, {x, y}});
+            }
+        }
+        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<Vec2> parts;
+        // The nearest such point, one half way out, and the farthest.
+        for (const double share : {0.0, 0.5, 1.0}) {
+            if (found.empty()) break;
+            parts.push_back(
+                found[static_cast<std::size_t>(share * static_cast<double>(found.size() - 1))].second);
+        }
+        return parts;
+    }
+
+    struct Release {
+        bool home = false;
+        std::set<std::string> sounds;
+        std::vector<std::string> loops;
+        std::string fault;
+    };
+
+    enum class Way { Lift, Cancel, UnderPopup };
+
+    Release letGo(Way way) {
+        Release seen;
+        auto session = fresh();
+        if (!session) return seen;
+        const std::optional<Vec2> start = session->awaitHint(kCueWithin);
+        const Frame before = session->look();
+        const Shown* tool = before.front(chore_.take);
+        if (tool == nullptr) {
+            seen.fault = "nothing to take";
+            return seen;
+        }
+        const Vec2 home = tool->origin();
+        if (!session->take(start)) {
+            seen.fault = "the tool cannot be taken";
+            return seen;
+        }
+        if (chore_.once) {
+            session->move(session->finger() + Vec2{-80, 80});  // held, short of where it goes
+        } else {
+            for (Sample& sample : samples_) {
+                const std::optional<Vec2> point = sample.interior ? session->locate(sample) : std::nullopt;
+                if (point && session->bringEndTo(*point) == Session::Reach::There) break;
+            }
+        }
+        session->wiggle(session->marks(), 8, kSampleWiggle);
+        Game& game = session->game();
+        const std::size_t heard = game.recording.events.size();
+        const std::vector<std::string> playing = game.speaker.audibleLoops();
+        switch (way) {
+            case Way::Lift: session->up(); break;
+            case Way::Cancel: session->cancel(); break;
+            case Way::UnderPopup: {
+                const Shown* house = session->look().front({"leval_button.png"});
+                if (house == nullptr) {
+                    seen.fault = "no house button";
+                    return seen;
+                }
+                game.tap(house->box().centre(), kOtherFinger);
+                game.waitUntil([&game] { return game.stackDepth() > 1; }, 1s);
+                if (game.stackDepth() < 2) {
+                    seen.fault = "the house button opens no popup";
+                    return seen;
+                }
+                session->up();
+                game.wait(0.5s);
+                const Shown* no = session->look().front({"New_No.png"});
+                if (no == nullptr) {
+                    seen.fault = "the popup shows no way back";
+                    return seen;
+                }
+                game.tap(no->box().centre(), kOtherFinger);
+                game.waitUntil([&game] { return game.stackDepth() == 1; }, 2s);
+                break;
+            }
+        }
+        session->wait(kSettle);
+        const Frame after = session->look();
+        for (const Shown* shown : after.all(chore_.take)) {
+            if ((shown->origin() - home).length() < 2) seen.home = true;
+        }
+        for (std::size_t i = heard; i < game.recording.events.size(); ++i) {
+            if (const auto* sound = std::get_if<test::SoundEvent>(&game.recording.events[i]))
+                seen.sounds.insert(sound->file);
+        }
+        for (const std::string& loop : game.speaker.audibleLoops()) {
+            if (!contains(playing, loop) || loop.find("music") == std::string::npos)
+                seen.loops.push_back(loop);
+        }
+        return seen;
+    }
+
+    void lostTouches() {
+        const Release lift = letGo(Way::Lift);
+        std::string faults;
+        if (!lift.fault.empty()) faults += " lift: " + lift.fault;
+        if (!lift.home) faults += " a lift leaves the tool away from home;";
+        if (!lift.loops.empty()) faults += " a lift leaves " + lift.loops.front() + " playing;";
+        for (const auto& [way, name] :
+             {std::pair{Way::Cancel, "a cancel"}, std::pair{Way::UnderPopup, "an end under a popup"}}) {
+            const Release seen = letGo(way);
+            if (!seen.fault.empty()) {
+                faults += std::string(" ") + name + ": " + seen.fault + ";";
+                continue;
+            }
+            if (!seen.home) faults += std::string(" ") + name + " leaves the tool hanging;";
+            if (!seen.loops.empty())
+                faults += std::string(" ") + name + " leaves " + seen.loops.front() + " playing;";
+            for (const std::string& sound : lift.sounds) {
+                if (!seen.sounds.contains(sound))
+                    faults += std::string(" ") + name + " misses " + sound + ";";
+            }
+        }
+        row_.lostTouches = faults.empty() ? Verdict{true, "ok"} : Verdict{false, faults.substr(1)};
+    }
+
+    const LevelChores& level_;
+    const Chore& chore_;
+    Options options_;
+    Pixels pixels_;
+    std::vector<Sample> samples_;
+    std::string deadAt_;
+    bool onTheWay_ = false;
+    std::map<std::string, std::ofstream> scripts_;
+    Row row_;
+};
+
+}  // namespace
+
+bool Row::passed() const {
+    return deadDirt.ok && falseReach.ok && hint.ok && unseen.ok && cue.ok && lostTouches.ok;
+}
+
+Row judge(const LevelChores& level, const Chore& chore, const Options& options) {
+    return Judge(level, chore, options).run();
+}
+
+}  // namespace sudsworth::sight

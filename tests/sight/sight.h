@@ -1,0 +1,90 @@
+#pragma once
+
+// The sighted check: every chore of every level, judged from what is drawn and from the tools' working ends,
+// as a child who sees only the screen would find it. A level joins with a file in levels/ that lists its
+// chores; see README.md.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/game.h"
+
+namespace sudsworth::sight {
+
+using test::Game;
+
+/// How a picture shows that a chore goes on.
+enum class Shows {
+    /// Its opacity falls, or it goes: dirt, dust, foam being rinsed.
+    Fading,
+    /// Its opacity rises, or it appears: foam being spread, a shine.
+    Coating,
+    /// One more of it is drawn: a nozzle that squeezes, a piece in a box.
+    Appearing,
+    /// It moves: a cover thrown off, a piece that jumps home.
+    Moving,
+};
+
+struct Watch {
+    std::string picture;
+    Shows shows;
+};
+
+/// A circle on the screen, for a target that is only part of a larger picture, such as a tank's cap.
+struct Spot {
+    Vec2 centre;
+    double radius;
+};
+
+/// One thing that the child does in a level, as the screen shows it.
+struct Chore {
+    std::string name{};
+    /// Whether the level has come to wait for this chore; the level's player plays until it holds. This is
+    /// the one place that may read the level, and only to get there: nothing is judged by it.
+    std::function<bool(Game&)> reached{};
+    /// What the child presses to take the tool, such as its picture in the tray. Empty for a tap.
+    std::vector<std::string> take{};
+    /// The pictures that follow the finger and work, each carrying its working-end mark. Empty for a tap.
+    std::vector<std::string> tool{};
+    /// Where the child must work or tap: the visible pixels of these pictures, as they are drawn when the
+    /// chore starts.
+    std::vector<std::string> dirt{};
+    /// Only this part of the dirt pictures counts, if set.
+    std::optional<Spot> spot{};
+    /// Besides the dirt fading and the progress bar rising, what shows that the chore goes on.
+    std::vector<Watch> watch{};
+    /// Points of the first tool picture, in its own design units (y up), that do not work, such as its
+    /// handle or hose; if empty, the check picks the picture's opaque pixels farthest from the working end.
+    std::vector<Vec2> inert{};
+    /// The chore is done by the first touch that works (a tap, a nozzle put in), so each sample is judged
+    /// on a fresh level.
+    bool once = false;
+};
+
+struct LevelChores {
+    int number = 0;
+    std::string name{};
+    std::vector<Chore> chores{};
+    /// More pictures of hands, arrows or rings that show what to do, besides the common ones.
+    std::vector<std::string> cues{};
+};
+
+/// Called by a level's file at start-up: `const bool added = addLevel({...});`.
+bool addLevel(LevelChores level);
+const std::vector<LevelChores>& levels();
+
+/// A `reached` for a level whose screen has a `stage()`.
+template <class Screen>
+std::function<bool(Game&)> atStage(typename Screen::Stage stage) {
+    return [stage](Game& game) {
+        const Screen* screen = game.screen<Screen>();
+        return screen != nullptr && screen->stage() == stage;
+    };
+}
+
+/// The names of a numbered picture, its "%d" running from 1 to `count`.
+std::vector<std::string> numberedPictures(const std::string& pattern, int count);
+
+}  // namespace sudsworth::sight
