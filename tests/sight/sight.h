@@ -84,6 +84,16 @@ std::function<bool(Game&)> atStage(typename Screen::Stage stage) {
     };
 }
 
+/// The same, once the level also takes touches again: for a stage that is set before its tool has come, or
+/// its close-up has opened.
+template <class Screen>
+std::function<bool(Game&)> freeAtStage(typename Screen::Stage stage) {
+    return [stage](Game& game) {
+        const Screen* screen = game.screen<Screen>();
+        return screen != nullptr && screen->stage() == stage && !screen->isBusy();
+    };
+}
+
 /// The names of a numbered picture, its "%d" running from 1 to `count`.
 std::vector<std::string> numberedPictures(const std::string& pattern, int count);
 
