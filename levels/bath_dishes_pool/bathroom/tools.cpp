@@ -19,7 +19,7 @@ void Bathroom_Cleaning::touchBegan() {
 
 void Bathroom_Cleaning::take(const Step& step) {
     pickUp(step.tool);
-    if (!step.dirtMarkers.empty() || stage_ == Stage::PickTowel) ProgressPanel_Come();
+    if (step.scrubs) ProgressPanel_Come();
     stage_ = stageAfter(stage_);
 }
 
@@ -36,13 +36,17 @@ void Bathroom_Cleaning::touchEnded() {
 
 void Bathroom_Cleaning::ToolCome() {
     const Step& step = *stepWaitingIn(stage_);
-    placeDropTargets({step.target});
-    placeDirtMarkers(step.dirtMarkers);
+    if (step.over != nullptr) {
+        placeDropTargetOver(step.over->boundingBox());
+    } else {
+        placeDropTargets({step.target});
+    }
     bringIn({step.tool.sprite}, [this] { OneWayHand(); });
 }
 
 void Bathroom_Cleaning::OneWayHand() {
-    showDragHint(*stepWaitingIn(stage_)->tool.sprite, dropTarget());
+    const Step& step = *stepWaitingIn(stage_);
+    showDragHint(*step.tool.sprite, guidingTo(step.tool, step.target));
     if (stage_ == Stage::PickTowel) {
         for (std::size_t i = 0; i < wallDust_.size(); ++i) {
             wallArrows_[i]->ArrowIndication(wallDust_[i]->position() + Vec2{0, 60}, 0s);

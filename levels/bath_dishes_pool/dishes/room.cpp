@@ -40,6 +40,33 @@ constexpr std::array<Vec2, 96> kBasinBubbleSpots{{
     {930.4, 132.1}, {930.4, 66.6},  {859.0, 127.0}, {857.4, 70.7},  {783.7, 131.1}, {786.0, 61.4},
 }};
 
+// Where the basin's film is drawn, at least half opaque and 4 units in from its edges.
+// clang-format off
+constexpr DirtShape kBasinDirt{24, R"(
+...#################################...
+..###################################..
+..###################################..
+..###################################..
+..###################################..
+..###################################..
+.#####################################.
+.#####################################.
+.#####################################.
+.#####################################.
+.#####################################.
+.#####################################.
+.#####################################.
+.#####################################.
+.#####################################.
+.#####################################.
+.#####################################.
+.#####################################.
+.#####################################.
+..###################################..
+.......................................
+)"};
+// clang-format on
+
 }  // namespace
 
 // Everything here is drawn in the order in which it is built.
@@ -49,7 +76,6 @@ Utensils_View::Utensils_View()
                   .background = "Utensils_cleaning_bg_uvvum.png",
                   .offstage = kOffstageRight,
                   .scrubSound = {"rubbing_soap.mp3", 4s},
-                  .dirtMarkers = 1,
                   .dropTargets = 3,
                   .hasFlash = true}) {
     buildSink();
@@ -63,7 +89,7 @@ Utensils_View::Utensils_View()
 }
 
 void Utensils_View::buildSink() {
-    basinDirt_ = addSprite("Dirt_basin_4vumrrrrr.png", {505.091, 269.313});
+    basinDirt_ = {addSprite("Dirt_basin_4vumrrrrr.png", {505.091, 269.313}), &kBasinDirt};
     plug_ = addSprite("Flush_uvvum.png", kPlugSpot);
     sinkWater_ = addSprite(kDrainingWater.front(), kPlugSpot, {.anchor = Vec2{0.5, 0.4}, .opacity = 0});
     addSprite("Shower_body_uvvum_1.png", kTapSpot);

@@ -118,7 +118,7 @@ private:
     void pickScrubberIfTouched(const Tool& scrubber);
     void letGoOf(const Tool& tool);
     /// One move of a carried thing. True if it has arrived, which begins the next stage.
-    bool deliver(Node& thing, const Node& target);
+    bool deliver(Sprite& thing, const Node& target);
     // These two are for whatever the stage is waiting for.
     void ToolCome();
     void OneWayHand();
@@ -128,9 +128,11 @@ private:
 
     // washing.cpp
     const SinkItem& sinkItem() const { return sinkItems_[itemsWashed_]; }
+    /// Where the dirt of the item being washed lies once the item is at the wash spot.
+    Rect dirtAtWashSpot() const;
     void moveItemToWashSpot();
     void pour(const Pour& pour);
-    void scrubOff(Sprite* dirt, const Scrubbing& scrubbing);
+    void scrubOff(const DirtArea& dirt, const Scrubbing& scrubbing);
     void openTap(const Wash& wash);
     void closeTap(const Rinse& rinse);
     void rinseItem();
@@ -142,6 +144,8 @@ private:
     // close_ups.cpp
     void openPuzzle();
     void pickPieceIfTouched();
+    /// From the first piece that is still missing to its gap.
+    void showPieceHint();
     void carryPiece();
     void letGoOfPiece();
     void closePuzzle();
@@ -154,7 +158,7 @@ private:
 
     Stage stage_ = Stage::PickSoap;
 
-    Sprite* basinDirt_ = nullptr;
+    DirtArea basinDirt_{};
     Sprite* plug_ = nullptr;
     Sprite* sinkWater_ = nullptr;
     Sprite* tap_ = nullptr;

@@ -11,7 +11,7 @@ void PoolCleaning_View::touchMoved() {
     using enum Stage;
     switch (stage_) {
         case GarbageToDustbin: return carryGarbage();
-        case Brushing: return scrubPool({.dirt = {brushDust_}});
+        case Brushing: return scrubPool(brushDust_);
         case Netting: return sweepNet();
         case PipeToDirtyWater: return carryPipe({dirtyWater_});
         case BottleToSpot: return carryBottle();
@@ -44,7 +44,7 @@ void PoolCleaning_View::carryGarbage() {
     Sprite& item = *heldGarbage_->item;
     carry(item);
     item.setPosition(touch_point + Vec2{0, 10});
-    if (!tipMeets(dropTarget())) return;
+    if (!reaches(item, dropTarget())) return;
     audio().play("Dustbin.mp3");
     item.run(sequence(together(jumpTo(1s, {111.303, 198.657}, 200), rotateBy(1s, -360)), hide(),
                       call([this] { squashDustbin(); })));
@@ -69,15 +69,15 @@ void PoolCleaning_View::scrubPool(const Scrub& effect) {
 void PoolCleaning_View::shower(const std::vector<Sprite*>& washedAway) {
     constexpr Vec2 kToSpray{-90, 46};
     showerSpray_->setPosition(touch_point + kToSpray);
-    scrubPool({.tipOffset = kToSpray, .dirt = washedAway, .foam = {clearWater_}, .silent = true});
+    scrubPool({.area = {poolWater_}, .dirt = washedAway, .foam = {clearWater_}, .silent = true});
     if (!isToolHeld()) stopShower();
 }
 
 void PoolCleaning_View::sweepNet() {
-    carry(*net_.sprite, {105, 20});
+    net_.sprite->setPosition(touch_point);
     netFront_->setPosition(touch_point);
     for (std::size_t i = 0; i < kSpots; ++i) {
-        if (floatingDirt_[i]->isVisible() && tipMeets(*floatingDirt_[i])) return catchDirt(i);
+        if (floatingDirt_[i]->isVisible() && worksOn(*net_.sprite, *floatingDirt_[i])) return catchDirt(i);
     }
 }
 
@@ -99,7 +99,7 @@ void PoolCleaning_View::carryPipe(const std::vector<Sprite*>& drained) {
     constexpr Vec2 kAtWork{747.659, 158.721};
     carry(*pipe_.sprite);
     hose_->setPosition(touch_point);
-    if (!tipMeets(dropTarget())) return;
+    if (!worksOn(*hose_, poolWater_)) return;
     stage_ = stageAfter(stage_);
     audio().play("open_the_popup.mp3");
     hose_->run(jumpTo(1s, kAtWork + Vec2{0, 100}, 200));
@@ -132,7 +132,7 @@ void PoolCleaning_View::endDraining() {
 void PoolCleaning_View::carryBottle() {
     carry(*bottle_.sprite);
     for (std::size_t i = 0; i < kSpots; ++i) {
-        if (puddles_[i]->opacity() == 0 && tipMeets(dropTarget(i))) return pourOn(i);
+        if (puddles_[i]->opacity() == 0 && reaches(*bottle_.sprite, dropTarget(i))) return pourOn(i);
     }
 }
 
@@ -152,7 +152,8 @@ void PoolCleaning_View::pourOn(std::size_t spot) {
 void PoolCleaning_View::carryToy() {
     Sprite* toy = step().tool.sprite;
     carry(*toy);
-    if (!tipMeets(dropTarget())) return;
+    // Anywhere in the water: the toy then swims to its own place.
+    if (!worksOn(*toy, poolWater_)) return;
     audio().play("open_the_popup.mp3");
     const Action land = call([toy, number = stage_counter + 1] {
         toy->setPicture(numbered(kToyAfloat, number));

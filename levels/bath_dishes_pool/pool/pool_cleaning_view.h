@@ -51,6 +51,7 @@ private:
     /// Of floating dirt and of pour spots, which use the same guide rings in turn.
     static constexpr std::size_t kSpots = 8;
     static constexpr Vec2 kSprayHome{72.2, 157.7};
+    static constexpr Vec2 kDustbinSpot{109.8, 124.9};
     static constexpr const char* kPipeCoiled = "cleaning_pipe_thumb_pvvum_1.png";
     static constexpr const char* kPipeAtWork = "cleaning_pipe_use_pvvum.png";
     static constexpr const char* kCleanSlide = "pool_bg_01_pvvum.png";
@@ -128,7 +129,9 @@ private:
     Sprite* backgroundOverlay_ = nullptr;
     Sprite* dirtyWater_ = nullptr;
     Sprite* clearWater_ = nullptr;
-    Sprite* brushDust_ = nullptr;
+    Scrub brushDust_;
+    /// Where the shower's water must land: in the pool.
+    DirtArea poolWater_{};
     std::array<Sprite*, kSpots> puddles_{};
     /// The stains and the puddles that turn into bubbles.
     Scrub lather_;

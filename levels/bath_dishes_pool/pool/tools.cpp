@@ -12,6 +12,12 @@ std::vector<Node*> PoolCleaning_View::Step::sprites() const {
 void PoolCleaning_View::ToolCome() {
     ++toolsBrought_;
     placeDropTargets(step().dropTargets);
+    // Garbage goes in wherever it meets the bin, which is on its way to the tray.
+    if (step().waitsIn == Stage::PickGarbage) {
+        const Size bin = dustbinBack_->size();
+        const Vec2 corner = kDustbinSpot - Vec2{bin.width / 2, bin.height / 2};
+        placeDropTargetOver({corner.x, corner.y, corner.x + bin.width, corner.y + bin.height});
+    }
     bringIn(step().sprites(), [this] { OneWayHand(); });
 }
 
@@ -28,19 +34,25 @@ Action PoolCleaning_View::makeWay(Seconds wait) {
     return sequence(after(wait, [this] { ToolOut(); }), after(1s, [this] { ToolCome(); }));
 }
 
+// Each hint ends where the finger must be for the working end to be on the target.
 void PoolCleaning_View::OneWayHand() {
     constexpr Vec2 kScrubPoint{451.358, 340.993};
-    const Sprite& tool = *step().tool.sprite;
+    const Tool& tool = step().tool;
+    const auto showTo = [&](Vec2 target) { showDragHint(*tool.sprite, guidingTo(tool, target)); };
     const auto showRingsOn = [&](const std::array<Sprite*, kSpots>& targets) {
-        showDragHint(tool, *targets.front());
+        showTo(targets.front()->position());
         for (std::size_t i = 0; i < kSpots; ++i) guideRings_[i]->Round1Indi1(targets[i]->position(), 0s, 1.3);
     };
-    if (step().scrubs) return showDragHint(tool, kScrubPoint);
+    if (step().scrubs) return showTo(kScrubPoint);
     switch (stage_) {
         case Stage::PickGarbage: return showDragHint(*garbage_.front().item, dropTarget());
         case Stage::PickNet: return showRingsOn(floatingDirt_);
         case Stage::PickBottle: return showRingsOn(puddles_);
-        default: return showDragHint(tool, dropTarget());
+        // The pipe is carried by its hose.
+        case Stage::PickPipe:
+        case Stage::PickPipeAgain:
+            return showDragHint(*tool.sprite, guidingTo({hose_}, dropTarget().position()));
+        default: return showTo(dropTarget().position());
     }
 }
 
