@@ -29,6 +29,14 @@ void HintHand::OneWayHandMove(Vec2 from, Vec2 to, Seconds wait, double scale, do
     run(sequence(delay(wait), forever(fadeIn(0s), moveTo(1s, to), fadeOut(0.5s), moveTo(0s, from))));
 }
 
+Vec2 HintHand::placeFor(Vec2 fingertip, double scale) const {
+    const std::optional<PlacedMark> tip = mark();
+    if (!tip) return fingertip;
+    // The tip's offset from the hand's anchor, which is the hand's position, at the scale asked for.
+    const Vec2 pivot{size().width * anchor().x, size().height * anchor().y};
+    return fingertip - (tip->mark.bounds.centre() - pivot) * scale;
+}
+
 GuideArrow::GuideArrow(int z, Vec2 anchor) : GuideArrow("aerrow.png", z, anchor) {
     setRotation(90);
 }

@@ -147,7 +147,7 @@ bool TrayLevel::rub(const Tool& tool, Sprite& dirt, const Stroke& stroke) {
     work(tool, stroke.sound);
     dirt.setOpacity(dirt.opacity() - stroke.opacityStep);
     progress_->advance(stroke.barStep);
-    return !isDirty(dirt);
+    return dirt.opacity() <= stroke.clean;
 }
 
 bool TrayLevel::coat(const Tool& tool, Sprite& coat, const Stroke& stroke) {
@@ -178,6 +178,10 @@ void TrayLevel::wrapUp(const Tool& tool) {
 
 void TrayLevel::showDragHint(Vec2 from, Vec2 to, Seconds wait) {
     hint_hand->OneWayHandMove(from, to, wait, room_.dragHintScale);
+}
+
+void TrayLevel::showToolHint(Vec2 from, const Sprite& tool, Vec2 target, Seconds wait) {
+    showDragHint(from, hint_hand->placeFor(holdFor(tool, target), room_.dragHintScale), wait);
 }
 
 void TrayLevel::hideHand() {

@@ -17,6 +17,9 @@ class TrayLevel : public Level {
 public:
     /// Dirt at or below this opacity counts as clean.
     static constexpr int kClean = 10;
+    /// Dirt at or below this opacity cannot be seen, so a level that would not keep a child waiting on it
+    /// counts it as clean: see `Stroke::clean`.
+    static constexpr int kFaint = 39;
     /// Foam or shine at or above this opacity counts as full.
     static constexpr int kFull = 250;
     /// The opacity of a piece that has been put where it belongs.
@@ -52,6 +55,8 @@ protected:
         RubSound sound;
         double barStep;
         int opacityStep = 1;
+        /// Rubbed to this opacity or below, the dirt counts as clean.
+        int clean = kClean;
     };
 
     /// A dustbin or a toy box. Pieces fall in between its two pictures.
@@ -145,6 +150,9 @@ protected:
     // --- Hints and rewards ---
 
     void showDragHint(Vec2 from, Vec2 to, Seconds wait);
+    /// A drag hint from `from` to where the finger must take `tool` for its working end to meet `target`: the
+    /// hand's fingertip ends there.
+    void showToolHint(Vec2 from, const Sprite& tool, Vec2 target, Seconds wait);
     void Hand_Stop();
     /// Stars, a word of praise and a chime.
     void toolEndParticle(Vec2 at);

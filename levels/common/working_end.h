@@ -21,6 +21,22 @@ inline bool worksOn(const Sprite& tool, const Node& target) {
     return end && end->meets(target.screenBox());
 }
 
+/// Whether the middle of the tool's working end lies over `target`'s box: for a target whose box is much
+/// larger than what is drawn of it, so that the edge of a broad working end does not work where the target is
+/// not.
+inline bool worksOver(const Sprite& tool, const Node& target) {
+    const std::optional<PlacedMark> end = workingEnd(tool);
+    return end && target.screenBox().contains(end->centre());
+}
+
+/// Where a tool that is held at its position must be put, in its parent's space, for the middle of its
+/// working end to lie on `target`: where the finger must be, as the hand should show. `target` itself if the
+/// tool's picture has no mark.
+inline Vec2 holdFor(const Sprite& tool, Vec2 target) {
+    const std::optional<PlacedMark> end = tool.mark();
+    return end ? target - (end->centre() - tool.position()) : target;
+}
+
 /// Whether the working end covers the point `spot` of the tool's parent's space.
 inline bool worksAt(const Sprite& tool, Vec2 spot) {
     const std::optional<PlacedMark> end = tool.isShowing() ? tool.mark() : std::nullopt;

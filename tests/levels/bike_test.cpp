@@ -1,3 +1,4 @@
+#include "levels/common/working_end.h"
 #include "levels/living_pet_bike/bike/bike_cleaning_view.h"
 #include "tests/levels/level_fixture.h"
 
@@ -12,8 +13,21 @@ class Bike : public LevelTest<BikeCleaningView, 12> {
 protected:
     float bar() { return dynamic_cast<ProgressPanel&>(sprite("QE_progress_bar_01.png")).percentage(); }
 
-    Vec2 hintTarget() { return dragHintEnd(sprite("QE_Hand.png")); }
+    /// Where the hand's fingertip is when its drag hint ends.
+    Vec2 hintEnd() {
+        Sprite& pointer = sprite("QE_Hand.png");
+        dragHintEnd(pointer);
+        return pointer.mark()->centre();
+    }
+    /// Where the finger must hold the tool for its working end to lie on `target`.
+    Vec2 fingerFor(const std::string& tool, Vec2 target) { return holdFor(sprite(tool), target); }
+    /// That many moves with the tool's working end at `target`.
+    void workAt(const std::string& tool, Vec2 target, int moves) { rubAt(fingerFor(tool, target), moves); }
 };
+
+MATCHER_P(IsNear, point, "") {
+    return (arg - point).length() < 0.01;
+}
 
 TEST_F(Bike, OnlyATapOnTheCoverStartsItAndTheBrushCannotBeTakenWhileItArrives) {
     tap(kBike);
@@ -33,17 +47,39 @@ TEST_F(Bike, OnlyATapOnTheCoverStartsItAndTheBrushCannotBeTakenWhileItArrives) {
 
 TEST_F(Bike, BrushingEndsOnlyWithTheHeapGoneAndEachLooseLeafOff) {
     playTo(Stage::Brushing);
-    rubAt({545, 230}, 300);  // reaches the heap and leaf 2
+    workAt("QE_brush.png", {540, 240}, 300);  // over the heap and leaf 2
     EXPECT_EQ(sprite("QE_Leaf_05.png").opacity(), 10);
-    for (const char* leaf : {"QE_Leaf_01.png", "QE_Leaf_04.png"}) rubAt(sprite(leaf).position(), 10);
+    for (const char* leaf : {"QE_Leaf_01.png", "QE_Leaf_04.png"})
+        workAt("QE_brush.png", sprite(leaf).position(), 10);
     EXPECT_EQ(level().stage(), Stage::Brushing) << "a falling leaf counts once";
 
-    rubAt(sprite("QE_Leaf_03.png").position(), 1);
+    workAt("QE_brush.png", sprite("QE_Leaf_03.png").position(), 1);
     EXPECT_EQ(level().stage(), Stage::PickSponge);
     EXPECT_EQ(sprite("QE_Leaf_05.png").opacity(), 0);
     EXPECT_EQ(bar(), 100);
     EXPECT_NEAR(secondsUntil([this] { return !level().isBusy(); }), 2.1, kAFrame);
     EXPECT_EQ(bar(), 0);
+}
+
+TEST_F(Bike, TheBrushWorksWithItsBristlesAndNotItsHandle) {
+    playTo(Stage::Brushing);
+    const Sprite& leaf = sprite("QE_Leaf_03.png");
+    rubAt(leaf.position() - Vec2{92, 42}, 20);  // the handle's end over the leaf, the bristles far below it
+    EXPECT_EQ(leaf.opacity(), kOpaque);
+    workAt("QE_brush.png", leaf.position(), 1);
+    EXPECT_EQ(leaf.opacity(), 253);
+}
+
+TEST_F(Bike, TheHeapGoesWithTheLastLeafOnceItIsTooFaintToSee) {
+    playTo(Stage::Brushing);
+    for (const char* leaf : {"QE_Leaf_01.png", "QE_Leaf_03.png", "QE_Leaf_04.png"}) {
+        workAt("QE_brush.png", sprite(leaf).position(), 1);
+    }
+    workAt("QE_brush.png", {600, 220}, 215);
+    EXPECT_EQ(sprite("QE_Leaf_05.png").opacity(), 40);
+    workAt("QE_brush.png", sprite("QE_Leaf_02.png").position(), 1);  // over the heap too
+    EXPECT_EQ(level().stage(), Stage::PickSponge);
+    EXPECT_EQ(sprite("QE_Leaf_05.png").opacity(), 0);
 }
 
 TEST_F(Bike, LettingGoKeepsTheWorkAndRestartsTheSound) {
@@ -74,41 +110,60 @@ TEST_F(Bike, TheShowerTradesFoamAndMudForDropsWhereItsWaterLands) {
         return std::tuple(sprite("QE_Bike_bubble.png").opacity(), sprite("QE_Sponge_dust.png").opacity(),
                           sprite("QE_Water_drop_use.png").opacity());
     };
-    rubAt({200, 384}, 20);  // over the bike, but spraying past it
+    rubAt({200, 384}, 20);  // the gun over the bike, its water falling beside it
     EXPECT_EQ(look(), std::tuple(255, 255, 0));
-    rubAt({950, 300}, 244);
-    EXPECT_EQ(look(), std::tuple(11, 11, 244));
-    rubAt({950, 300}, 1);
+    workAt("QE_shower.png", {800, 320}, 215);
+    EXPECT_EQ(look(), std::tuple(40, 40, 215)) << "the foam still shows";
+    workAt("QE_shower.png", {800, 320}, 1);
     EXPECT_EQ(look(), std::tuple(0, 0, 255));
 }
 
-TEST_F(Bike, TheTowelDriesEveryDropWithinReachOfIt) {
+TEST_F(Bike, TheTowelDriesEveryDropThatItsClothReaches) {
     playTo(Stage::Drying);
     const Sprite& firstDrop = sprite("QE_Water_drop_use.png");
-    const Vec2 besideIt = kFirstDrop + Vec2{100, 0};
-    rubAt(besideIt, 48);
-    EXPECT_EQ(firstDrop.opacity(), 15);
-    rubAt(besideIt, 1);
-    EXPECT_EQ(firstDrop.opacity(), 0);
+    rubAt(kFirstDrop + Vec2{95, 0}, 10);
+    EXPECT_EQ(firstDrop.opacity(), kOpaque) << "just past the cloth's edge";
+    rubAt(kFirstDrop + Vec2{80, 0}, 43);
+    EXPECT_EQ(firstDrop.opacity(), 40);
+    rubAt(kFirstDrop + Vec2{80, 0}, 1);
+    EXPECT_EQ(firstDrop.opacity(), 0) << "too faint to see is dry";
 
-    for (const Vec2 spot : {Vec2{250, 280}, {450, 280}, {600, 280}, {250, 480}, {450, 480}, {600, 480}}) {
-        rubAt(spot, 49);
+    for (const Sprite* drop : sprites("QE_Water_drop_use.png")) {
+        if (drop->position().x < 700) workAt("QE_towel.png", drop->position(), 44);
     }
     EXPECT_EQ(level().stage(), Stage::Drying) << "the drops on the right are still wet";
-    rubAt({790, 270}, 49);
+    for (const Sprite* drop : sprites("QE_Water_drop_use.png")) {
+        for (int moves = 0; moves < 44 && level().stage() == Stage::Drying; ++moves) {
+            workAt("QE_towel.png", drop->position(), 1);
+        }
+    }
     EXPECT_EQ(level().stage(), Stage::PickTyreBrush);
     EXPECT_EQ(bar(), 100);
+}
+
+TEST_F(Bike, TheHandLeadsTheTowelToADropThatIsStillWet) {
+    playTo(Stage::Drying);
+    const std::vector<Sprite*> drops = sprites("QE_Water_drop_use.png");
+    letGo();
+    constexpr double kDrip = 20;
+    EXPECT_LT((hintEnd() - fingerFor("QE_towel.png", drops[0]->position())).length(), kDrip);
+    down(kTray);
+    workAt("QE_towel.png", drops[0]->position(), 44);
+    EXPECT_EQ(drops[0]->opacity(), 0);
+    letGo();
+    const auto wet = std::ranges::find_if(drops, [](const Sprite* drop) { return drop->opacity() > 0; });
+    EXPECT_LT((hintEnd() - fingerFor("QE_towel.png", (*wet)->position())).length(), kDrip);
 }
 
 TEST_F(Bike, TheHintPointsAtTheTyreThatIsStillDirty) {
     playTo(Stage::ScrubbingTyres);
     const Vec2 first = sprite("QE_tire_dust_1.png").position();
     letGo();
-    EXPECT_EQ(hintTarget(), first);
+    EXPECT_THAT(hintEnd(), IsNear(fingerFor("QE_tire_brush.png", first)));
     down(kTray);
-    rubAt(first, 245);
+    workAt("QE_tire_brush.png", first, 216);
     letGo();
-    EXPECT_EQ(hintTarget(), sprite("QE_tire_dust_2.png").position());
+    EXPECT_THAT(hintEnd(), IsNear(fingerFor("QE_tire_brush.png", sprite("QE_tire_dust_2.png").position())));
 }
 
 TEST_F(Bike, ThePolisherSpinsOnceHoweverOftenItIsPickedUp) {
@@ -129,7 +184,9 @@ TEST_F(Bike, TheNozzleGoesBackIfDroppedAndEndsTheLevelAtTheTank) {
     EXPECT_TRUE(sprite("QE_fuel_thumb.png").isVisible());
 
     down(kTray);
-    move({505, 462});
+    move(fingerFor("QE_fuel_use_1.png", {411, 430}));
+    EXPECT_EQ(level().stage(), Stage::CarryingNozzle) << "the spout is below the filler cap";
+    move(fingerFor("QE_fuel_use_1.png", {411, 477}));
     EXPECT_EQ(level().stage(), Stage::Fuelling);
     EXPECT_NEAR(secondsUntil([this] { return recording.timesPlayed("cheer.mp3") > 0; }), 3.2, kAFrame);
     EXPECT_EQ(recording.timesPlayed("petrol_filling.mp3"), 1);

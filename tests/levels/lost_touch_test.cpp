@@ -54,9 +54,12 @@ Release letGo(const Case& each, Way way) {
         case Way::Lift: game.up(); break;
         case Way::Cancel: game.cancel(); break;
         case Way::EndUnderPopup:
-            game.tap(game.sprite("leval_button.png").screenBox().centre(), 1);
+            // The other finger stays down until the first has lifted, so that only the end under the popup
+            // can let go.
+            game.down(game.sprite("leval_button.png").screenBox().centre(), 1);
             EXPECT_TRUE(game.waitUntil([&] { return game.stackDepth() == 2; }, 1s));
             game.up();
+            game.up(1);
             game.wait(0.5s);
             game.tap(game.sprite("New_No.png").screenBox().centre(), 1);
             EXPECT_TRUE(game.waitUntil([&] { return game.stackDepth() == 1; }, 1s));

@@ -1,3 +1,4 @@
+#include "levels/common/working_end.h"
 #include "levels/living_pet_bike/bike/bike_cleaning_view.h"
 #include "tests/players/players.h"
 
@@ -17,29 +18,36 @@ Sprite& polisher(const Hand& hand) {
     return first.empty() ? hand.sprite("QE_singing_tool_02.png") : *first.front();
 }
 
+/// Drags the held tool so that its working end comes to the middle of `target`.
+void work(Hand& hand, const std::string& tool, const Node& target) {
+    hand.dragTo(holdFor(hand.sprite(tool), hand.middleOf(target)));
+}
+
 }  // namespace
 
 void playBike(Hand& hand) {
     using enum BikeCleaningView::Stage;
     constexpr auto isDirty = BikeCleaningView::isDirty;
-    constexpr Vec2 kTank{400, 450};
 
     switch (hand.game().screen<BikeCleaningView>()->stage()) {
         case TapCover: return hand.press(hand.sprite("QE_bike_covoer.png"));
         case PickBrush: return hand.press(hand.sprite("QE_brush.png"));
-        case Brushing: return hand.dragTo(nextLeaf(hand));
+        case Brushing: return work(hand, "QE_brush.png", nextLeaf(hand));
         case PickSponge: return hand.press(hand.sprite("QE_Sponge.png"));
         case PickShower: return hand.press(hand.sprite("QE_shower.png"));
         case PickTowel: return hand.press(hand.sprite("QE_towel.png"));
-        case Drying: return hand.dragTo(firstOf(hand.sprites("QE_Water_drop_use.png"), isDirty));
+        case Drying:
+            return work(hand, "QE_towel.png", firstOf(hand.sprites("QE_Water_drop_use.png"), isDirty));
         case PickTyreBrush: return hand.press(hand.sprite("QE_tire_brush.png"));
-        case ScrubbingTyres: return hand.dragTo(firstOf(hand.sprites("QE_tire_dust_%d.png", 2), isDirty));
+        case ScrubbingTyres:
+            return work(hand, "QE_tire_brush.png", firstOf(hand.sprites("QE_tire_dust_%d.png", 2), isDirty));
         case PickPolisher: return hand.press(polisher(hand));
-        case Foaming:
-        case Rinsing:
+        case Foaming: return work(hand, "QE_Sponge.png", hand.sprite("QE_bike.png"));
+        case Rinsing: return work(hand, "QE_shower.png", hand.sprite("QE_bike.png"));
         case Polishing: return hand.dragTo(hand.sprite("QE_bike.png"));
         case PickNozzle: return hand.press(hand.sprite("QE_fuel_thumb.png"));
-        case CarryingNozzle: return hand.dragTo(kTank);
+        case CarryingNozzle:
+            return hand.dragTo(holdFor(hand.sprite("QE_fuel_use_1.png"), BikeCleaningView::kFuelTarget));
         case Fuelling: return hand.rest();
     }
 }

@@ -31,7 +31,7 @@ constexpr int kOtherFinger = 9;
 /// Rubbing everything that shows never takes more moves than this.
 constexpr int kCleanUpMoves = 30000;
 constexpr int kMaxRounds = 80;
-constexpr int kMaxRuns = 12;
+constexpr int kMaxRuns = 100;
 constexpr Rect kReach{1, 1, 1023, 767};
 
 const std::vector<std::string> kCommonCues{
@@ -74,6 +74,18 @@ struct Marks {
 };
 
 /// A point of a dirt picture, which goes where the picture goes, as a drop runs down.
+/// Calls `visit` for the points of `box` on a grid of `step`, from `first` in each way.
+template <class Visit>
+void onGrid(const Rect& box, double step, double first, Visit visit) {
+    const int across = static_cast<int>(std::floor((box.right - box.left - first) / step)) + 1;
+    const int up = static_cast<int>(std::floor((box.top - box.bottom - first) / step)) + 1;
+    for (int row = 0; row < up; ++row) {
+        for (int column = 0; column < across; ++column) {
+            visit(Vec2{box.left + first + column * step, box.bottom + first + row * step});
+        }
+    }
+}
+
 struct Sample {
     std::string picture;
     /// In the picture's own space.
@@ -84,6 +96,8 @@ struct Sample {
     Vec2 point;
     bool interior = false;
     enum class State { Unjudged, Live, Dead } state = State::Unjudged;
+    /// Rubbed while its dirt was going away, so that it could not be judged: it goes first next time.
+    int deferred = 0;
 };
 
 /// One fresh level, played to where a chore waits.
@@ -156,14 +170,14 @@ public:
         const Shown* nearest = nullptr;
         double distance = 40;
         for (const Shown& shown : frame.items) {
-            const double away = (shown.origin() - sample.origin).length();
+            const double away = (shown.middle() - sample.origin).length();
             if (shown.name == sample.picture && away < distance) {
                 nearest = &shown;
                 distance = away;
             }
         }
         if (nearest == nullptr) return std::nullopt;
-        sample.origin = nearest->origin();
+        sample.origin = nearest->middle();
         const Vec2 point = nearest->toScreen(sample.local);
         if (!isDirtAt(frame, point)) return std::nullopt;
         return point;
@@ -183,32 +197,31 @@ public:
     }
 
     /// Whether any of the chore's dirt can still be seen.
-    bool showsDirt(const Frame& frame, const std::vector<Vec2>& samples) {
-        return std::any_of(samples.begin(), samples.end(), [&](Vec2 p) { return isDirtAt(frame, p); });
-    }
-
     std::optional<PlacedMark> workingEnd(const Frame& frame) const {
-        for (auto it = frame.items.rbegin(); it != frame.items.rend(); ++it) {
-            if (contains(chore_.tool, it->name) && it->mark()) return it->mark();
+        for (std::size_t i = frame.items.size(); i-- > 0;) {
+            const Shown& shown = frame.items[i];
+            if (contains(chore_.tool, shown.name) && shown.mark()) return shown.mark();
         }
         return std::nullopt;
     }
 
     /// The fingertip of the hint hand, if one shows.
     std::optional<Vec2> fingertip(const Frame& frame) const {
-        for (auto it = frame.items.rbegin(); it != frame.items.rend(); ++it) {
-            if (!contains(cues_, it->name) || it->opacity < kVisible ||
-                !kReach.contains(it->box().centre())) {
+        for (std::size_t i = frame.items.size(); i-- > 0;) {
+            const Shown& shown = frame.items[i];
+            if (!contains(cues_, shown.name) || shown.opacity < kVisible ||
+                !kReach.contains(shown.box().centre())) {
                 continue;
             }
-            if (const auto mark = it->mark()) return mark->centre();
+            if (const auto mark = shown.mark()) return mark->centre();
         }
         return std::nullopt;
     }
 
     Vec2 handMiddle(const Frame& frame) const {
-        for (auto it = frame.items.rbegin(); it != frame.items.rend(); ++it) {
-            if (contains(cues_, it->name) && it->opacity >= kVisible) return it->box().centre();
+        for (std::size_t i = frame.items.size(); i-- > 0;) {
+            const Shown& shown = frame.items[i];
+            if (contains(cues_, shown.name) && shown.opacity >= kVisible) return shown.box().centre();
         }
         return {};
     }
@@ -237,10 +250,10 @@ public:
             if (shown.shownShare() < 0.999) knownBars().insert(shown.name);
             if (knownBars().contains(shown.name)) found.bars[shown.name] = shown.shownShare();
             if (contains(chore_.dirt, shown.name))
-                found.items.push_back({shown.name, Shows::Fading, shown.origin(), shown.opacity});
+                found.items.push_back({shown.name, Shows::Fading, shown.middle(), shown.opacity});
             for (const Watch& watch : chore_.watch) {
                 if (watch.picture == shown.name)
-                    found.items.push_back({shown.name, watch.shows, shown.origin(), shown.opacity});
+                    found.items.push_back({shown.name, watch.shows, shown.middle(), shown.opacity});
             }
         }
         return found;
@@ -261,7 +274,7 @@ public:
         };
         for (const Marks::Item& item : after.items) {
             const Marks::Item* match = nullptr;
-            double nearest = 12;
+            double nearest = 24;  // a falling leaf, not a neighbouring drop
             for (const Marks::Item& old : before.items) {
                 const double distance = (old.origin - item.origin).length();
                 if (old.name == item.name && old.shows == item.shows && distance <= nearest) {
@@ -359,7 +372,7 @@ public:
 
     /// Moves the finger so that the working end lies on `target`: `OffScreen` if the finger would have to
     /// leave the screen, `Lost` if the tool no longer follows the finger (its chore is over).
-    Reach bringEndTo(Vec2 target) {
+    Reach bringEndTo(Vec2 target, const Marks* before = nullptr, bool* went = nullptr) {
         for (int attempt = 0; attempt < 4; ++attempt) {
             const std::optional<PlacedMark> end = workingEnd(look());
             // A tool that has been taken from the finger, as when its chore is over.
@@ -369,6 +382,8 @@ public:
             const Vec2 wanted = finger() - off;
             if (!kReach.contains(wanted)) return Reach::OffScreen;
             move(wanted);
+            // Dirt met on the way may be going already, as a leaf knocked off falls.
+            if (went != nullptr && advanced(*before, marks())) *went = true;
             const std::optional<PlacedMark> moved = workingEnd(look());
             if (!moved ||
                 (off.length() > 4 && (moved->centre() - end->centre()).length() < off.length() / 2)) {
@@ -408,34 +423,26 @@ private:
 std::vector<Sample> samplesOf(Session& session) {
     const Frame frame = session.look();
     std::vector<Sample> samples;
-    for (double y = kGrid / 2; y < kPlayArea.top; y += kGrid) {
-        for (double x = kGrid / 2; x < kPlayArea.right; x += kGrid) {
-            if (!session.isDirtAt(frame, {x, y})) continue;
-            const Shown* dirt = session.dirtAt(frame, {x, y});
-            bool interior = true;
-            for (int i = 0; i < 8 && interior; ++i) {
-                const double angle = i * std::numbers::pi / 4;
-                interior =
-                    session.isDirtAt(frame, {x + std::cos(angle) * kEdge, y + std::sin(angle) * kEdge});
-            }
-            samples.push_back({dirt->name, dirt->fromScreen({x, y}), dirt->origin(), {x, y}, interior});
+    onGrid(kPlayArea, kGrid, kGrid / 2, [&](Vec2 point) {
+        if (!session.isDirtAt(frame, point)) return;
+        const Shown* dirt = session.dirtAt(frame, point);
+        bool interior = true;
+        for (int i = 0; i < 8 && interior; ++i) {
+            const double angle = i * std::numbers::pi / 4;
+            interior =
+                session.isDirtAt(frame, point + Vec2{std::cos(angle) * kEdge, std::sin(angle) * kEdge});
         }
-    }
+        samples.push_back({dirt->name, dirt->fromScreen(point), dirt->middle(), point, interior});
+    });
     // Spread, so that dirt that fades as a whole is judged all over before it is gone.
     std::shuffle(samples.begin(), samples.end(), std::mt19937(15));
     return samples;
 }
 
-std::vector<Vec2> pointsOf(const std::vector<Sample>& samples) {
-    std::vector<Vec2> points;
-    for (const Sample& sample : samples) points.push_back(sample.point);
-    return points;
-}
-
 class Judge {
 public:
-    Judge(const LevelChores& level, const Chore& chore, const Options& options)
-        : level_(level), chore_(chore), options_(options), pixels_(test::builtAssets()) {
+    Judge(const LevelChores& level, const Chore& chore, Options options)
+        : level_(level), chore_(chore), options_(std::move(options)), pixels_(test::builtAssets()) {
         row_.level = std::to_string(level.number) + " " + level.name;
         row_.chore = chore.name;
     }
@@ -446,7 +453,14 @@ public:
             row_.deadDirt = {false, "the level never comes to this chore"};
             return row_;
         }
+        // Twice, a little apart, so that dirt that blinks, as a drop between two drips, is sampled too.
         samples_ = samplesOf(*first);
+        first->wait(0.3s);
+        for (Sample& later : samplesOf(*first)) {
+            const bool known = std::any_of(samples_.begin(), samples_.end(),
+                                           [&](const Sample& sample) { return sample.point == later.point; });
+            if (!known) samples_.push_back(later);
+        }
         for (std::size_t i = 0; i < samples_.size(); ++i) {
             if (static_cast<int>(i) % options_.share != 0)
                 samples_[i].state = Sample::State::Live;  // not judged
@@ -503,13 +517,13 @@ private:
     /// Puts the working end on a sample and wiggles it there.
     static Rubbed tryRubbing(Session& session, Vec2 point) {
         const Marks before = session.marks();
-        switch (session.bringEndTo(point)) {
+        bool went = false;
+        switch (session.bringEndTo(point, &before, &went)) {
             case Session::Reach::OffScreen: return Rubbed::Dead;
             case Session::Reach::Lost: return Rubbed::Lost;
             case Session::Reach::There: break;
         }
-        const bool live =
-            Session::advanced(before, session.marks()) || session.wiggle(before, kSampleMoves, kSampleWiggle);
+        const bool live = went || session.wiggle(before, kSampleMoves, kSampleWiggle);
         if (live) return Rubbed::Live;
         return session.workingEnd(session.look()) ? Rubbed::Dead : Rubbed::Lost;
     }
@@ -525,7 +539,10 @@ private:
                 return;
             }
             bool judgedAny = false;
-            for (Sample* sample : unjudged()) {
+            std::vector<Sample*> left = unjudged();
+            std::stable_sort(left.begin(), left.end(),
+                             [](const Sample* a, const Sample* b) { return a->deferred > b->deferred; });
+            for (Sample* sample : left) {
                 if (session->isOver(session->look())) break;
                 const std::optional<Vec2> point = session->locate(*sample);
                 if (!point) continue;
@@ -533,7 +550,11 @@ private:
                 if (rubbed == Rubbed::Lost) break;
                 // Dirt that went from under it, knocked off or faded by the rubbing before, is judged later.
                 const bool live = rubbed == Rubbed::Live;
-                if (live || session->locate(*sample)) record(*sample, live);
+                if (live || session->locate(*sample)) {
+                    record(*sample, live);
+                } else {
+                    ++sample->deferred;
+                }
                 judgedAny = true;
             }
             if (firstRun) cleanUp(*session);
@@ -545,7 +566,6 @@ private:
 
     /// Rubs all that still shows, as a child would, and then sees whether the level lets the chore end.
     void cleanUp(Session& session) {
-        const std::vector<Vec2> points = pointsOf(samples_);
         int moves = 0;
         bool rubbed = true;
         while (rubbed && moves < kCleanUpMoves && !session.isOver(session.look())) {
@@ -580,14 +600,14 @@ private:
             row_.unseen = {true, "ok"};
             return;
         }
-        std::string faint;
+        std::string left;
         for (const Shown& shown : frame.items) {
-            if (contains(chore_.dirt, shown.name) && shown.opacity < kVisible) {
-                faint += " " + shown.name + "@" + std::to_string(shown.opacity) + at(shown.box().centre());
+            if (contains(chore_.dirt, shown.name)) {
+                left += " " + shown.name + "@" + std::to_string(shown.opacity) + at(shown.box().centre());
             }
         }
-        row_.unseen = {false, "waits with nothing to see:" +
-                                  (faint.empty() ? std::string(" (hidden or covered)") : faint)};
+        row_.unseen = {false, "waits when all that shows is clean; still drawn:" +
+                                  (left.empty() ? std::string(" nothing") : left)};
     }
 
     /// A tap, or a tool carried home: each sample on a fresh level.
@@ -659,9 +679,9 @@ private:
                 break;
             }
             if (!followOnce(*session, path)) {
-                row_.hint = {false, "round " + std::to_string(rounds + 1) + ": nothing happens at the end " +
-                                        at(path.back()) + " of the hand from " + at(path.front()) +
-                                        (onTheWay_ ? ", only on the way there" : "")};
+                row_.hint = {false, "round " + std::to_string(rounds + 1) +
+                                        ": nothing happens on the way to or at the end " + at(path.back()) +
+                                        " of the hand from " + at(path.front())};
                 break;
             }
             if (chore_.once) {
@@ -688,25 +708,19 @@ private:
         }
         session.down(path.front());
         for (const Vec2 point : path) session.move(point);
-        onTheWay_ = Session::advanced(before, session.marks());
-        before = session.marks();
-        bool went = false;
+        // What the finger does on the way counts as much as what it does at the end.
+        bool went = Session::advanced(before, session.marks());
         const Vec2 end = path.back();
-        for (int i = 0; i < kHintMoves; ++i) {
+        for (int i = 0; i < kHintMoves && !(went && chore_.once); ++i) {
             const double angle = i * 2.399963;
             const double radius = kHintWiggle * (1 + i % 3) / 3;
             session.move(end + Vec2{std::cos(angle) * radius, std::sin(angle) * radius});
             went = went || Session::advanced(before, session.marks());
-            if (went && chore_.once) break;
         }
         session.up();
         for (int i = 0; i < 60 && !went; ++i) {
             session.step();
             went = Session::advanced(before, session.marks());
-        }
-        // Done on the way there is done all the same.
-        for (const Seconds end = session.now() + kCueWithin; !went && session.now() <= end; session.step()) {
-            went = onTheWay_ && session.isOver(session.look());
         }
         return went;
     }
@@ -770,12 +784,10 @@ private:
     bool touchesDirt(Session& session, const Frame& frame, const PlacedMark& end) {
         const Rect hull = end.hull();
         const double grow = kSampleWiggle + 4;
-        for (double y = hull.bottom - grow; y <= hull.top + grow; y += 4) {
-            for (double x = hull.left - grow; x <= hull.right + grow; x += 4) {
-                if (session.isDirtAt(frame, {x, y})) return true;
-            }
-        }
-        return false;
+        bool touches = false;
+        onGrid({hull.left - grow, hull.bottom - grow, hull.right + grow, hull.top + grow}, 4, 0,
+               [&](Vec2 point) { touches = touches || session.isDirtAt(frame, point); });
+        return touches;
     }
 
     /// Opaque points of the tool's picture far from its working end: its handle, its hose.
@@ -784,13 +796,11 @@ private:
         const Size size = tool.picture->size;
         const double reach = std::max(mark.bounds.width(), mark.bounds.height()) / 2 + kSampleWiggle + 12;
         std::vector<std::pair<double, Vec2>> found;
-        for (double y = 2; y < size.height; y += 6) {
-            for (double x = 2; x < size.width; x += 6) {
-                const double distance = (Vec2{x, y} - mark.bounds.centre()).length();
-                if (distance > reach && pixels_.alphaAtLocal(tool.name, {x, y}) >= 200)
-                    found.push_back({distance, {x, y}});
-            }
-        }
+        onGrid(Rect::of(size), 6, 2, [&](Vec2 point) {
+            const double distance = (point - mark.bounds.centre()).length();
+            if (distance > reach && pixels_.alphaAtLocal(tool.name, point) >= 200)
+                found.emplace_back(distance, point);
+        });
         std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<Vec2> parts;
         // The nearest such point, one half way out, and the farthest.
@@ -843,20 +853,25 @@ private:
             case Way::Lift: session->up(); break;
             case Way::Cancel: session->cancel(); break;
             case Way::UnderPopup: {
-                const Shown* house = session->look().front({"leval_button.png"});
+                const Frame strip = session->look();
+                const Shown* house = strip.front({"leval_button.png"});
                 if (house == nullptr) {
                     seen.fault = "no house button";
                     return seen;
                 }
-                game.tap(house->box().centre(), kOtherFinger);
+                // The other finger stays down until this one has lifted, so that only the end under the popup
+                // can let go.
+                game.down(house->box().centre(), kOtherFinger);
                 game.waitUntil([&game] { return game.stackDepth() > 1; }, 1s);
                 if (game.stackDepth() < 2) {
                     seen.fault = "the house button opens no popup";
                     return seen;
                 }
                 session->up();
+                game.up(kOtherFinger);
                 game.wait(0.5s);
-                const Shown* no = session->look().front({"New_No.png"});
+                const Frame popup = session->look();
+                const Shown* no = popup.front({"New_No.png"});
                 if (no == nullptr) {
                     seen.fault = "the popup shows no way back";
                     return seen;
@@ -912,7 +927,6 @@ private:
     Pixels pixels_;
     std::vector<Sample> samples_;
     std::string deadAt_;
-    bool onTheWay_ = false;
     std::map<std::string, std::ofstream> scripts_;
     Row row_;
 };

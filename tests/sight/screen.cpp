@@ -36,7 +36,8 @@ const Pixels::Sheet& Pixels::sheet(const std::string& name) {
         const auto* row =
             static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
         for (int x = 0; x < sheet.width; ++x) {
-            sheet.alpha[static_cast<std::size_t>(y * sheet.width + x)] = row[x * 4 + 3];
+            sheet.alpha[(static_cast<std::size_t>(y) * static_cast<std::size_t>(sheet.width)) +
+                        static_cast<std::size_t>(x)] = row[(x * 4) + 3];
         }
     }
     return sheet;
@@ -47,7 +48,8 @@ int Pixels::alphaAtLocal(const std::string& name, Vec2 local) {
     const int x = static_cast<int>(std::floor(local.x));
     const int y = static_cast<int>(std::floor(pixels.height - local.y));
     if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height) return 0;
-    return pixels.alpha[static_cast<std::size_t>(y * pixels.width + x)];
+    return pixels.alpha[(static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.width)) +
+                        static_cast<std::size_t>(x)];
 }
 
 int Pixels::alphaAt(const Shown& shown, Vec2 point) {

@@ -26,6 +26,8 @@ struct Shown {
     int opacity = 0;
 
     Vec2 origin() const { return toScreen.origin; }
+    /// Its middle, which stays put as it turns.
+    Vec2 middle() const { return toScreen(part.centre()); }
     Rect box() const { return toScreen.hull(part); }
     std::optional<PlacedMark> mark() const;
     /// The share of the picture that shows: a bar's fill, a radial timer's sweep.

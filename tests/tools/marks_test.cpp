@@ -89,25 +89,20 @@ TEST(Marks, APictureWithoutAMarkIsNoTool) {
 
 TEST(Marks, AMarkThatBreaksTheFormatStopsTheBuild) {
     const std::string root = R"(width="100" height="50")";
-    const std::string mark = R"( id="working-end")" + std::string(kInvisible);
+    const std::string circle = R"(<circle cx="1" cy="1" r="1")";
+    const std::string mark = R"( id="working-end" fill="none" stroke="none"/>)";
     const std::vector<std::pair<std::string, std::string>> broken{
-        {"a transform", svg(root, "<circle cx=\"1\" cy=\"1\" r=\"1\" transform=\"scale(2)\"" + mark + "/>")},
-        {"inside a group", svg(root, "<g><circle cx=\"1\" cy=\"1\" r=\"1\"" + mark + "/></g>")},
-        {"two marks", svg(root, "<circle cx=\"1\" cy=\"1\" r=\"1\"" + mark +
-                                    "/><rect x=\"0\" y=\"0\" width=\"1\" "
-                                    "height=\"1\"" +
-                                    mark + "/>")},
-        {"a unit", svg(root, "<circle cx=\"1px\" cy=\"1\" r=\"1\"" + mark + "/>")},
-        {"a missing radius", svg(root, "<ellipse cx=\"1\" cy=\"1\" rx=\"1\"" + mark + "/>")},
-        {"no size", svg(root, "<rect x=\"0\" y=\"0\" width=\"0\" height=\"4\"" + mark + "/>")},
-        {"another shape", svg(root, "<path d=\"M0 0h4\"" + mark + "/>")},
-        {"a visible mark",
-         svg(root, R"(<circle cx="1" cy="1" r="1" id="working-end" fill="red" stroke="none"/>)")},
-        {"a bad viewBox", svg(R"(width="10" height="10" viewBox="0 0 10")",
-                              "<circle cx=\"1\" cy=\"1\" r=\"1\"" + mark + "/>")},
-        {"a size in percent",
-         svg(R"(width="100%" height="10")", "<circle cx=\"1\" cy=\"1\" r=\"1\"" + mark + "/>")},
-        {"no XML", "<svg width=\"10\""},
+        {"a transform", svg(root, circle + R"x( transform="scale(2)")x" + mark)},
+        {"inside a group", svg(root, "<g>" + circle + mark + "</g>")},
+        {"two marks", svg(root, circle + mark + R"(<rect x="0" y="0" width="1" height="1")" + mark)},
+        {"a unit", svg(root, R"(<circle cx="1px" cy="1" r="1")" + mark)},
+        {"a missing radius", svg(root, R"(<ellipse cx="1" cy="1" rx="1")" + mark)},
+        {"no size", svg(root, R"(<rect x="0" y="0" width="0" height="4")" + mark)},
+        {"another shape", svg(root, R"(<path d="M0 0h4")" + mark)},
+        {"a visible mark", svg(root, circle + R"( id="working-end" fill="red" stroke="none"/>)")},
+        {"a bad viewBox", svg(R"(width="10" height="10" viewBox="0 0 10")", circle + mark)},
+        {"a size in percent", svg(R"(width="100%" height="10")", circle + mark)},
+        {"no XML", R"(<svg width="10")"},
     };
     for (const auto& [fault, text] : broken) {
         SCOPED_TRACE(fault);

@@ -94,7 +94,11 @@ std::optional<engine::Mark> readMark(std::string_view svg) {
 
     const double width = number(root, "width");
     const double height = number(root, "height");
-    const auto [left, top, boxWidth, boxHeight] = viewBoxOf(root, width, height);
+    const std::array<double, 4> viewBox = viewBoxOf(root, width, height);
+    const double left = viewBox[0];
+    const double top = viewBox[1];
+    const double boxWidth = viewBox[2];
+    const double boxHeight = viewBox[3];
     // As SVG places a viewBox by default: scaled evenly to fit, and centred.
     const std::string_view aspect = root.attribute("preserveAspectRatio").as_string("xMidYMid");
     double scaleX = width / boxWidth;

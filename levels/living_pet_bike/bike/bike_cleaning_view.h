@@ -36,11 +36,14 @@ public:
 
     Stage stage() const { return stage_; }
 
+    /// The nozzle is accepted where its spout meets the tool tip, put here on the filler cap.
+    static constexpr Vec2 kFuelTarget{411, 477};
+
 private:
     enum ToolNumber { Brush = 1, Sponge, Shower, Towel, TyreBrush, Polisher, Nozzle };
 
-    /// The nozzle is accepted where it meets the tool tip, put here.
-    static constexpr Vec2 kFuelTarget{390, 432};
+    /// The opacity of a falling leaf.
+    static constexpr int kKnockedOff = 253;
 
     // room.cpp
     void buildBike();
@@ -79,6 +82,7 @@ private:
     bool polisherSpins_ = false;
 
     std::array<Tool, Nozzle> tools_;
+    Sprite* bike_ = nullptr;
     Sprite* cover_ = nullptr;
     std::array<Sprite*, 4> looseLeaves_{};
     Sprite* leafHeap_ = nullptr;

@@ -3,8 +3,6 @@
 namespace sudsworth {
 namespace {
 
-/// The opacity of a falling leaf.
-constexpr int kKnockedOff = 253;
 /// Where the stars burst when the whole bike has been gone over.
 constexpr Vec2 kBikeMiddle{456, 390};
 
@@ -31,16 +29,20 @@ void BikeCleaningView::finishWith(ToolNumber number) {
 }
 
 void BikeCleaningView::brushLeaves() {
-    constexpr Stroke kStroke{{"brush 2.mp3", 0.65s}, 0.4};
+    constexpr Stroke kStroke{.sound = {"brush 2.mp3", 0.65s}, .barStep = 0.4, .clean = kFaint};
     const Tool& brush = tool(Brush);
+    // Leaves are drawn well inside their pictures: the bristles must be over one, not just touch its box.
+    const auto brushes = [&brush](const Sprite& leaf) {
+        return isDirty(leaf) && worksOver(*brush.use, leaf);
+    };
     for (Sprite* leaf : looseLeaves_) {
-        if (!meetsDirt(*brush.use, *leaf)) continue;
+        if (!brushes(*leaf)) continue;
         work(brush, kStroke.sound);
         if (leaf->opacity() == kOpaque) knockOff(*leaf);
     }
-    if (meetsDirt(*brush.use, *leafHeap_)) rub(brush, *leafHeap_, kStroke);
+    if (brushes(*leafHeap_)) rub(brush, *leafHeap_, kStroke);
 
-    if (isDirty(*leafHeap_) || stage_counter < std::ssize(looseLeaves_)) return;
+    if (leafHeap_->opacity() > kStroke.clean || stage_counter < std::ssize(looseLeaves_)) return;
     leafHeap_->setOpacity(0);
     finishWith(Brush);
     toolEndParticle({457, 314});
@@ -55,16 +57,14 @@ void BikeCleaningView::knockOff(Sprite& leaf) {
 void BikeCleaningView::spreadFoam() {
     constexpr Stroke kStroke{{"sponge_work.mp3", 1.8s}, 0.4};
     const Tool& sponge = tool(Sponge);
-    if (!sponge.use->intersects(*foam_) || !coat(sponge, *foam_, kStroke)) return;
+    if (!worksOn(*sponge.use, *foam_) || !coat(sponge, *foam_, kStroke)) return;
     finishWith(Sponge);
     toolEndParticle(kBikeMiddle);
 }
 
 void BikeCleaningView::rinse() {
-    constexpr Stroke kStroke{{"BV_pipe_water.mp3", 2.11s}, 0.4};
-    tool_tip->setScale(2);
-    tool_tip->setPosition(touch_point + Vec2{-130, 80});  // where the water comes down
-    if (!meetsDirt(*tool_tip, *foam_)) return;
+    constexpr Stroke kStroke{.sound = {"BV_pipe_water.mp3", 2.11s}, .barStep = 0.4, .clean = kFaint};
+    if (!reachesDirt(*tool(Shower).use, *foam_)) return;  // where the water comes down
 
     const bool rinsed = rub(tool(Shower), *foam_, kStroke);
     mud_->setOpacity(rinsed ? 0 : mud_->opacity() - 1);
@@ -76,11 +76,11 @@ void BikeCleaningView::rinse() {
 }
 
 void BikeCleaningView::dryDrops() {
-    constexpr Stroke kStroke{{"towel_fernmoor.mp3", 0.65s}, 0.0645, 5};
-    tool_tip->setScale(5);
-    tool_tip->setPosition(touch_point);
+    constexpr Stroke kStroke{
+        .sound = {"towel_fernmoor.mp3", 0.65s}, .barStep = 0.0645, .opacityStep = 5, .clean = kFaint};
+    const Tool& towel = tool(Towel);
     for (Sprite* drop : drops_) {
-        if (meetsDirt(*tool_tip, *drop) && rub(tool(Towel), *drop, kStroke)) countClean(*drop);
+        if (reachesDirt(*towel.use, *drop) && rub(towel, *drop, kStroke)) countClean(*drop);
     }
     if (stage_counter < std::ssize(drops_)) return;
     finishWith(Towel);
@@ -88,10 +88,10 @@ void BikeCleaningView::dryDrops() {
 }
 
 void BikeCleaningView::scrubTyres() {
-    constexpr Stroke kStroke{{"tooth_brush4.mp3", 0.34s}, 0.2};
+    constexpr Stroke kStroke{.sound = {"tooth_brush4.mp3", 0.34s}, .barStep = 0.2, .clean = kFaint};
     const Tool& scrubber = tool(TyreBrush);
     for (Sprite* dust : tyreDust_) {
-        if (!meetsDirt(*scrubber.use, *dust) || !rub(scrubber, *dust, kStroke)) continue;
+        if (!reachesDirt(*scrubber.use, *dust) || !rub(scrubber, *dust, kStroke)) continue;
         countClean(*dust);
         scrubber.particles->setVisible(false);
         toolEndParticle(dust->position());
@@ -102,7 +102,8 @@ void BikeCleaningView::scrubTyres() {
 void BikeCleaningView::polish() {
     constexpr Stroke kStroke{{"CarPolish.mp3", 1.85s}, 0.4};
     const Tool& polisher = tool(Polisher);
-    if (!polisher.use->intersects(*shine_) || !coat(polisher, *shine_, kStroke)) return;
+    // The shine is laid where the pad is over the bike.
+    if (!worksOver(*polisher.use, *bike_) || !coat(polisher, *shine_, kStroke)) return;
     // No wrap-up: the polisher's whirr is left to run out.
     stage_ = Stage::PickNozzle;
     progress_->fill();
@@ -113,7 +114,7 @@ void BikeCleaningView::polish() {
 void BikeCleaningView::seekTank() {
     Sprite* nozzle = tool(Nozzle).use;
     Sprite* thumb = tool(Nozzle).thumb;
-    if (!nozzle->intersects(*tool_tip)) return;
+    if (!worksOn(*nozzle, *tool_tip)) return;  // the spout at the filler cap
 
     const Action squeeze = call([this, nozzle] {
         nozzle->setPicture("QE_fuel_use_2.png");

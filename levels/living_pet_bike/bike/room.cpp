@@ -38,7 +38,7 @@ BikeCleaningView::BikeCleaningView()
 
 void BikeCleaningView::buildBike() {
     addSprite("QE_bike_shadow.png", kScreenCentre);
-    addSprite("QE_bike.png", kScreenCentre);
+    bike_ = addSprite("QE_bike.png", kScreenCentre);
     tyreDust_ = addNumbered("QE_tire_dust_%d.png", kTyreSpots);
     mud_ = addSprite("QE_Sponge_dust.png", {467.343, 391.443});
     looseLeaves_ = addNumbered("QE_Leaf_0%d.png", kLeafSpots);

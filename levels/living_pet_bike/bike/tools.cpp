@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "levels/living_pet_bike/bike/bike_cleaning_view.h"
 
 namespace sudsworth {
@@ -5,6 +7,8 @@ namespace {
 
 /// Where every drag hint starts: with the fingertip on the tool in the tray.
 constexpr Vec2 kHintStart{871.459, 26.477};
+/// Where the sponge and the shower are led, over the whole bike.
+constexpr Vec2 kBikeMiddle{453, 370};
 
 }  // namespace
 
@@ -46,16 +50,29 @@ void BikeCleaningView::takeTool(ToolNumber number) {
 }
 
 void BikeCleaningView::showHint(ToolNumber number, Seconds wait) {
-    showDragHint(kHintStart, hintTarget(number), wait);
+    showToolHint(kHintStart, *tool(number).use, hintTarget(number), wait);
 }
 
+// What the tool's working end should be brought to: the dirt that is left, where there are several pieces.
 Vec2 BikeCleaningView::hintTarget(ToolNumber number) const {
+    const auto firstDirty = [](std::span<Sprite* const> dirt, int clean) {
+        const auto left =
+            std::ranges::find_if(dirt, [clean](const Sprite* each) { return each->opacity() > clean; });
+        return left == dirt.end() ? nullptr : *left;
+    };
     switch (number) {
-        case Brush: return {419.231, 258.847};
-        case TyreBrush: return tyreDust_[isDirty(*tyreDust_[0]) ? 0 : 1]->position();
+        case Brush: {
+            const Sprite* leaf = firstDirty(looseLeaves_, kKnockedOff);
+            return (leaf == nullptr ? leafHeap_ : leaf)->position();
+        }
+        case Towel: {
+            const Sprite* drop = firstDirty(drops_, kFaint);
+            return drop == nullptr ? kBikeMiddle : drop->position();
+        }
+        case TyreBrush: return tyreDust_[tyreDust_[0]->opacity() > kFaint ? 0 : 1]->position();
         case Polisher: return {495, 405};
-        case Nozzle: return {505, 462};
-        default: return {453, 370};
+        case Nozzle: return kFuelTarget;
+        default: return kBikeMiddle;
     }
 }
 
@@ -64,10 +81,6 @@ void BikeCleaningView::ToolCome(ToolNumber number) {
     slideIn(*tool(number).thumb, wait);
     showHint(number, 1s);
     announceArrival(wait + 0.3s, wait + 0.5s);
-    if (number == Nozzle) {  // the shower and the towel have moved the tip about
-        tool_tip->setPosition(kFuelTarget);
-        tool_tip->setScale(1);
-    }
 }
 
 void BikeCleaningView::ToolOut(ToolNumber number) {
