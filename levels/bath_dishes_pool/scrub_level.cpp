@@ -70,7 +70,8 @@ Sprite* ScrubLevel::addSpinningRing(Vec2 spot) {
 void ScrubLevel::bringIn(const std::vector<Node*>& things, Callback hint) {
     hint_hand->putAway();
     slide(things, -room_.offstage);
-    background_->run(sequence(delay(1s), callIfAny(std::move(hint)), after(0.2s, [this] { busy_flag = 0; })));
+    // The hand shows once the tool can be taken, so that a child who follows it at once is not ignored.
+    background_->run(sequence(delay(1.2s), callIfAny(std::move(hint)), call([this] { busy_flag = 0; })));
 }
 
 void ScrubLevel::sendOut(const std::vector<Node*>& things) {
@@ -187,7 +188,8 @@ void ScrubLevel::finishScrub(const Tool& tool, const Burst& burst, Callback tool
 
 void ScrubLevel::showDragHint(const Node& from, Vec2 handGoal) {
     hint_hand->putAway();
-    hint_hand->OneWayHandMove(pointingAt(from), handGoal, 0s);
+    // From the middle of the tool as it is seen, which for a tool held at one end is not its position.
+    hint_hand->OneWayHandMove(pointingAt(from.boundingBox().centre()), handGoal, 0s);
 }
 
 void ScrubLevel::showTapHint(Vec2 handSpot) {

@@ -77,7 +77,7 @@ protected:
 
     // --- Tools coming and going ---
 
-    /// Slides `things` into the tray. `hint`, if any, runs 1 s later, and touches count after 1.2 s.
+    /// Slides `things` into the tray. `hint`, if any, runs 1.2 s later, as touches begin to count.
     void bringIn(const std::vector<Node*>& things, Callback hint = {});
     void sendOut(const std::vector<Node*>& things);
     /// Puts the first drop targets on `spots`, one each.

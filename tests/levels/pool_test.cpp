@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(Pool, GarbageLetGoEarlyGetsItsRingBackAndThrownGarbageIsGoneForGood) {
+TEST_F(Pool, GarbageLetGoEarlyGetsItsRingAndTheHandBackAndThrownGarbageIsGoneForGood) {
     constexpr Vec2 kFifth{375.4, 475.1};
     letGo();
     down(kFifth);
@@ -37,7 +37,7 @@ TEST_F(Pool, GarbageLetGoEarlyGetsItsRingBackAndThrownGarbageIsGoneForGood) {
     letGo();
     EXPECT_TRUE(isAt("garbage_05_pvvum.png", kFifth));
     EXPECT_EQ(showing("round.png"), 12);
-    EXPECT_FALSE(isHinting());
+    EXPECT_TRUE(isHinting()) << "the hand shows the way to the first piece again";
 
     down(kFifth);
     move(kDustbinMouth);

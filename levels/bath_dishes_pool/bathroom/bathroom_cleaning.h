@@ -57,7 +57,7 @@ private:
         /// For a tool that fills the bar.
         bool scrubs = false;
         /// For a tool that is carried: the picture over which it is taken in, the place as the child sees it.
-        const Sprite* over = nullptr;
+        DirtArea over{};
     };
 
     struct CloseUp {
@@ -66,6 +66,9 @@ private:
         Sprite* dirtInRoom = nullptr;
     };
     enum class Zoom { In, Out };
+
+    /// A fly that has had its shot, still hanging in the air for a moment.
+    static constexpr int kSprayed = 254;
 
     struct Fly {
         Sprite* body;
@@ -91,7 +94,10 @@ private:
     void take(const Step& step);
     // These two are for the tool that the stage is waiting for.
     void ToolCome();
+    /// The tool's hint and, for the towel and the spray, the arrows and rings on what is left to do.
     void OneWayHand();
+    /// The hand alone, from the tool to the first thing left to do.
+    void showWay();
     void ToolOut(const Tool& tool) { sendOut({tool.sprite}); }
     /// From wherever it has worked: home, out of view, and the next tool in.
     Action makeWay(const Tool& tool);

@@ -24,7 +24,8 @@ void Bathroom_Cleaning::touchMoved() {
 
 bool Bathroom_Cleaning::deliver(const Tool& tool) {
     carry(*tool.sprite);
-    if (!reaches(*tool.sprite, dropTarget())) return false;
+    const DirtArea& place = heldStep()->over;
+    if (!(place.dirt != nullptr ? worksOn(*tool.sprite, place) : reaches(*tool.sprite, dropTarget()))) return false;
     stage_ = stageAfter(stage_);
     return true;
 }
@@ -140,6 +141,7 @@ void Bathroom_Cleaning::chaseFlies() {
 
 void Bathroom_Cleaning::sprayAt(const Fly& fly) {
     audio().play("open_the_popup.mp3");
+    fly.body->setOpacity(kSprayed);
     fly.ring->setVisible(false);
     fly.ring->stopAllActions();
     fly.body->stopAllActions();

@@ -1,4 +1,5 @@
 #include "app/shared_state.h"
+#include "levels/bath_dishes_pool/bathroom/dirt_shapes.h"
 #include "levels/bath_dishes_pool/bathroom/bathroom_cleaning.h"
 
 namespace sudsworth {
@@ -35,83 +36,6 @@ constexpr std::array<Vec2, 36> kFoamSpots{{
     {488.2, 528.4}, {431.4, 506.9}, {453.7, 466.9}, {512.0, 487.4}, {565.0, 480.3}, {585.7, 425.0},
 }};
 
-// Where the large pictures of dirt are drawn, at least half opaque and 4 units in from their edges.
-// clang-format off
-constexpr DirtShape kBowlDirt{24, R"(
-...................
-...................
-...................
-...................
-...##..########....
-.###############...
-.###############...
-.######.#..#####...
-.######.....####...
-.#####......####...
-.###..#####...##...
-.###.#######..###..
-####.########.###..
-.###.########.###..
-.###.########.###..
-.###############...
-.###############...
-.###############...
-.########.######...
-.##############....
-....#########......
-)"};
-constexpr DirtShape kBathtubDirt{24, R"(
-..................................
-.....................####.........
-.....##...###.......#######.......
-..############################....
-.########.###.###.############....
-.########..#.....##############...
-##########.........########.####..
-.#########............##......##..
-.######.##....######....#...####..
-.#..##...#....######.#####..####..
-##.#.....####.#####.##........##..
-.####.#########.........########..
-.###############.......#########..
-.####.#########....#...#########..
-..##..#########...####.#########..
-..###.#########...####.########...
-...###########################....
-.......................#.###......
-)"};
-constexpr DirtShape kBasinDirt{24, R"(
-.........................
-.........................
-.........................
-..####..#############....
-.######################..
-.#########.....########..
-#######.........#######..
-.######..........######..
-.####................##..
-.##..................##..
-.##..................##..
-.###.###.........###.##..
-..########....#########..
-...#######.....#######...
-..########..##.#######...
-...##################....
-......##...###...##......
-.........................
-)"};
-constexpr DirtShape kFloorDust{24, R"(
-..........................................
-..........................................
-.......................#######............
-......................########.###########
-.................####.##..##..############
-...............###############..###...##..
-................#######################...
-..................####..#.....######......
-..........................................
-)"};
-// clang-format on
 
 /// The pictures face left, so a sprite is flipped while it goes right.
 void startPatrol(Sprite* sprite, const Patrol& patrol) {
@@ -163,7 +87,7 @@ void Bathroom_Cleaning::buildRoomDirt() {
     wallDust_ = addNumbered("wall_dust_%d_bcvumr.png", kWallDustSpots);
     for (GuideArrow*& arrow : wallArrows_) arrow = add<GuideArrow>(5);
     Sprite* floorDust = addSprite("broom_dust_bcvum.png", {312.4, 118.8});
-    floorDust_ = {.area = {{floorDust, &kFloorDust}}, .dirt = {floorDust}};
+    floorDust_ = {.area = {{floorDust, &bathroom_dirt::kFloorDust}}, .dirt = {floorDust}};
     toilet_.dirtInRoom = addSprite("out_toilet_dust_bcvum.png", {120.5, 178.2});
     bathtub_.dirtInRoom = addSprite("out_bathtub_dust_bcvum.png", {704.7, 259.1});
     basin_.dirtInRoom = addSprite("out_besing_dust_bcvum.png", {324.7, 353.3});
@@ -178,7 +102,7 @@ void Bathroom_Cleaning::buildToilet() {
     flushLever_ = addToCloseUp(toilet_, "flush_cock_bcvum.png", {808.3, 622.6});
     flushLever_->setAnchor({0.5, 0.1});
     bowl_.dirt = {addToCloseUp(toilet_, "toilet_zoom_dust_bcvum.png", {526.6, 462.8})};
-    bowl_.area = {{bowl_.dirt.front(), &kBowlDirt}};
+    bowl_.area = {{bowl_.dirt.front(), &bathroom_dirt::kBowlDirt}};
 
     flushWater_ = addSprite("water_anim_1_bcvum.png", kBowlMiddle, {.visible = false});
     preload("water_anim_2_bcvum.png");
@@ -190,11 +114,11 @@ void Bathroom_Cleaning::buildToilet() {
 void Bathroom_Cleaning::buildBathtubAndBasin() {
     addToCloseUp(bathtub_, "zoom_bathtube_bcvum.png", kScreenCentre);
     Sprite* bathtubDirt = addToCloseUp(bathtub_, "bath_dust_bcvum.png", {512, 332.8});
-    bathtubDirt_ = {.area = {{bathtubDirt, &kBathtubDirt}}, .dirt = {bathtubDirt}};
+    bathtubDirt_ = {.area = {{bathtubDirt, &bathroom_dirt::kBathtubDirt}}, .dirt = {bathtubDirt}};
 
     addToCloseUp(basin_, "basing_zoom_bcvum.png", kScreenCentre);
     Sprite* basinDirt = addToCloseUp(basin_, "besing_dust_bcvum_1.png", {526.6, 448.5});
-    basinDirt_ = {.area = {{basinDirt, &kBasinDirt}}, .dirt = {basinDirt}};
+    basinDirt_ = {.area = {{basinDirt, &bathroom_dirt::kBasinDirt}}, .dirt = {basinDirt}};
     clog_ = addToCloseUp(basin_, "besing_dust_bcvum_2.png", {519.7, 421.9});
 }
 
@@ -223,13 +147,13 @@ void Bathroom_Cleaning::planSteps() {
     constexpr bool kScrubs = true;
     constexpr bool kCarried = false;
     steps_ = {
-        {PickBottle, bottle_, {112.838, 208.897}, kCarried, toilet_.dirtInRoom},
-        {PickBottleAgain, bottle_, kBowl, kCarried, bowl_.dirt.front()},
+        {PickBottle, bottle_, {112.838, 208.897}, kCarried, {toilet_.dirtInRoom, &bathroom_dirt::kToiletInRoom}},
+        {PickBottleAgain, bottle_, kBowl, kCarried, bowl_.area.front()},
         {PickBigBrush, bigBrush_, kBowl, kScrubs},
-        {PickSponge, sponge_, {719.257, 259.073}, kCarried, bathtub_.dirtInRoom},
+        {PickSponge, sponge_, {719.257, 259.073}, kCarried, {bathtub_.dirtInRoom, &bathroom_dirt::kBathtubInRoom}},
         {PickSpongeAgain, sponge_, {509.697, 321.537}, kScrubs},
-        {PickPlunger, plunger_, {324.701, 353.281}, kCarried, basin_.dirtInRoom},
-        {PickPlungerAgain, plunger_, {519.676, 421.889}, kCarried, clog_},
+        {PickPlunger, plunger_, {324.701, 353.281}, kCarried, {basin_.dirtInRoom, &bathroom_dirt::kBasinInRoom}},
+        {PickPlungerAgain, plunger_, {519.676, 421.889}, kCarried, {clog_, &bathroom_dirt::kClog}},
         // On the rim of the basin, where the dirt lies around the drain.
         {PickBrush, brush_, {526.6, 285}, kScrubs},
         {PickBroom, broom_, {478.992, 116.737}, kScrubs},

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/shared_state.h"
+#include "levels/bath_dishes_pool/dishes/dirt_shapes.h"
 #include "levels/bath_dishes_pool/dishes/utensils_view.h"
 
 namespace sudsworth {
@@ -40,32 +41,6 @@ constexpr std::array<Vec2, 96> kBasinBubbleSpots{{
     {930.4, 132.1}, {930.4, 66.6},  {859.0, 127.0}, {857.4, 70.7},  {783.7, 131.1}, {786.0, 61.4},
 }};
 
-// Where the basin's film is drawn, at least half opaque and 4 units in from its edges.
-// clang-format off
-constexpr DirtShape kBasinDirt{24, R"(
-...#################################...
-..###################################..
-..###################################..
-..###################################..
-..###################################..
-..###################################..
-.#####################################.
-.#####################################.
-.#####################################.
-.#####################################.
-.#####################################.
-.#####################################.
-.#####################################.
-.#####################################.
-.#####################################.
-.#####################################.
-.#####################################.
-.#####################################.
-.#####################################.
-..###################################..
-.......................................
-)"};
-// clang-format on
 
 }  // namespace
 
@@ -89,7 +64,7 @@ Utensils_View::Utensils_View()
 }
 
 void Utensils_View::buildSink() {
-    basinDirt_ = {addSprite("Dirt_basin_4vumrrrrr.png", {505.091, 269.313}), &kBasinDirt};
+    basinDirt_ = {addSprite("Dirt_basin_4vumrrrrr.png", {505.091, 269.313}), &dishes_dirt::kBasinDirt};
     plug_ = addSprite("Flush_uvvum.png", kPlugSpot);
     sinkWater_ = addSprite(kDrainingWater.front(), kPlugSpot, {.anchor = Vec2{0.5, 0.4}, .opacity = 0});
     addSprite("Shower_body_uvvum_1.png", kTapSpot);
@@ -173,7 +148,8 @@ void Utensils_View::buildTools() {
                    .spot = {590.297, 513.026},
                    .drip = addSprite("Liquid_b_thumb_uvvum_2.png", {415.28, 448.513}, {.visible = false}),
                    .fall = 200,
-                   .burst = {{429.1, 267.3}}};
+                   .burst = {{429.1, 267.3}},
+                   .into = &basinDirt_};
     basin_.scrubbing.scrubber = addTool("Brush_thumb_uvvum.png", "Brush_use_uvvum.png", kTraySpot);
 
     // A stack, with the dish for the first slot on top.

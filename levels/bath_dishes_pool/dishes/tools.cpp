@@ -73,7 +73,16 @@ void Utensils_View::letGoOf(const Tool& tool) {
 
 bool Utensils_View::deliver(Sprite& thing, const Node& target) {
     carry(thing);
-    if (!reaches(thing, target)) return false;
+    return arrive(reaches(thing, target));
+}
+
+bool Utensils_View::deliver(Sprite& thing, const DirtArea& place) {
+    carry(thing);
+    return arrive(worksOn(thing, place));
+}
+
+bool Utensils_View::arrive(bool arrived) {
+    if (!arrived) return false;
     stage_ = stageAfter(stage_);
     audio().play("open_the_popup.mp3");
     return true;
@@ -91,9 +100,7 @@ void Utensils_View::ToolCome() {
             for (std::size_t i = 0; i < pieces_.size(); ++i)
                 placeDropTargetOver(pieces_[i].inDish->boundingBox(), i);
             return bring({pieces_[0].thumb, pieces_[1].thumb});
-        case PickLiquid:
-            placeDropTargetOver(basinDirt_.dirt->boundingBox());
-            return bring({basin_.pour.bottle.sprite});
+        case PickLiquid: placeDropTargets({{419.886, 257.025}}); return bring({basin_.pour.bottle.sprite});
         case PickBrush: return bring({basin_.scrubbing.scrubber.sprite});
         case PickRackDish:
             placeDropTargets({{416.048, 429.057}, {360.012, 428.033}, {290.926, 413.697}}, 3);

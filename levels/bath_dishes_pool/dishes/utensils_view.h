@@ -67,6 +67,8 @@ private:
         Sprite* drip = nullptr;
         double fall = 0;
         Burst burst;
+        /// Where it is taken in, if not over the first drop target: the dirt as it is drawn.
+        const DirtArea* into = nullptr;
     };
     struct Scrubbing {
         Tool scrubber;
@@ -119,6 +121,9 @@ private:
     void letGoOf(const Tool& tool);
     /// One move of a carried thing. True if it has arrived, which begins the next stage.
     bool deliver(Sprite& thing, const Node& target);
+    bool deliver(Sprite& thing, const DirtArea& place);
+    /// Whether a carried thing has arrived; if so, the next stage begins.
+    bool arrive(bool arrived);
     // These two are for whatever the stage is waiting for.
     void ToolCome();
     void OneWayHand();

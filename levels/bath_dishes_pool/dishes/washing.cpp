@@ -28,7 +28,9 @@ Rect Utensils_View::dirtAtWashSpot() const {
 }
 
 void Utensils_View::pour(const Pour& pour) {
-    if (!deliver(*pour.bottle.sprite, dropTarget())) return;
+    const bool arrived = pour.into != nullptr ? deliver(*pour.bottle.sprite, *pour.into)
+                                              : deliver(*pour.bottle.sprite, dropTarget());
+    if (!arrived) return;
     schedule("Drop_Sound", 1s, 1, 1s, Drop_Sound);
     const Action drip = call([&pour] { pour.drip->run(dripTwice(pour.fall)); });
     const Action leave = call([this, &pour] {

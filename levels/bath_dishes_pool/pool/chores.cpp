@@ -77,14 +77,15 @@ void PoolCleaning_View::sweepNet() {
     net_.sprite->setPosition(touch_point);
     netFront_->setPosition(touch_point);
     for (std::size_t i = 0; i < kSpots; ++i) {
-        if (floatingDirt_[i]->isVisible() && worksOn(*net_.sprite, *floatingDirt_[i])) return catchDirt(i);
+        if (floatingDirt_[i]->opacity() == kOpaque && worksOn(*net_.sprite, *floatingDirt_[i])) return catchDirt(i);
     }
 }
 
 void PoolCleaning_View::catchDirt(std::size_t index) {
     audio().play("Dustbin.mp3");
     guideRings_[index]->putAway();
-    floatingDirt_[index]->setVisible(false);
+    floatingDirt_[index]->setOpacity(kCaught);
+    floatingDirt_[index]->run(sequence(fadeOut(0.15s), hide()));  // as it goes into the net
     caughtDirt_[index]->setVisible(true);
     ToolCompleteParticle({floatingDirt_[index]->position(), 0.25}, 0s);
     if (!countItem(kSpots)) return;

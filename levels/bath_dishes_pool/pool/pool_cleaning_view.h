@@ -52,6 +52,8 @@ private:
     static constexpr std::size_t kSpots = 8;
     static constexpr Vec2 kSprayHome{72.2, 157.7};
     static constexpr Vec2 kDustbinSpot{109.8, 124.9};
+    /// A piece of floating dirt that the net has caught.
+    static constexpr int kCaught = 254;
     static constexpr const char* kPipeCoiled = "cleaning_pipe_thumb_pvvum_1.png";
     static constexpr const char* kPipeAtWork = "cleaning_pipe_use_pvvum.png";
     static constexpr const char* kCleanSlide = "pool_bg_01_pvvum.png";
@@ -88,6 +90,8 @@ private:
     void ToolCome();
     void ToolOut();
     void OneWayHand();
+    /// The hand alone, to the first piece of garbage, dirt or spot that is left.
+    void showWay();
     /// Sends the tool out after `wait`, and 1 s later the next one in.
     Action makeWay(Seconds wait);
     void touchBegan() override;

@@ -40,12 +40,12 @@ void PoolCleaning_View::OneWayHand() {
     const Tool& tool = step().tool;
     const auto showTo = [&](Vec2 target) { showDragHint(*tool.sprite, guidingTo(tool, target)); };
     const auto showRingsOn = [&](const std::array<Sprite*, kSpots>& targets) {
-        showTo(targets.front()->position());
+        showWay();
         for (std::size_t i = 0; i < kSpots; ++i) guideRings_[i]->Round1Indi1(targets[i]->position(), 0s, 1.3);
     };
     if (step().scrubs) return showTo(kScrubPoint);
     switch (stage_) {
-        case Stage::PickGarbage: return showDragHint(*garbage_.front().item, dropTarget());
+        case Stage::PickGarbage: return showWay();
         case Stage::PickNet: return showRingsOn(floatingDirt_);
         case Stage::PickBottle: return showRingsOn(puddles_);
         // The pipe is carried by its hose.
@@ -53,6 +53,30 @@ void PoolCleaning_View::OneWayHand() {
         case Stage::PickPipeAgain:
             return showDragHint(*tool.sprite, guidingTo({hose_}, dropTarget().position()));
         default: return showTo(dropTarget().position());
+    }
+}
+
+void PoolCleaning_View::showWay() {
+    const auto firstOf = [](const auto& things, auto isLeft) {
+        return static_cast<std::size_t>(std::ranges::find_if(things, isLeft) - things.begin());
+    };
+    switch (stage_) {
+        case Stage::PickGarbage: {
+            const std::size_t left = firstOf(garbage_, [](const Garbage& each) { return each.item->isVisible(); });
+            if (left < garbage_.size()) showDragHint(*garbage_[left].item, dropTarget());
+            return;
+        }
+        case Stage::PickNet: {
+            const std::size_t left = firstOf(floatingDirt_, [](const Sprite* dirt) { return dirt->opacity() == kOpaque; });
+            if (left < kSpots) showDragHint(*net_.sprite, guidingTo(net_, floatingDirt_[left]->position()));
+            return;
+        }
+        case Stage::PickBottle: {
+            const std::size_t left = firstOf(puddles_, [](const Sprite* puddle) { return puddle->opacity() == 0; });
+            if (left < kSpots) showDragHint(*bottle_.sprite, guidingTo(bottle_, dropTarget(left).position()));
+            return;
+        }
+        default: return;
     }
 }
 
@@ -105,7 +129,8 @@ void PoolCleaning_View::stopShower() {
     showerSpray_->run(sequence(hide(), moveTo(0.5s, kSprayHome)));
 }
 
-// The garbage, the net and the bottle get no new hint: their rings still show what is left to do.
+// The rings on the garbage, the dirt or the spots still show what is left to do; the hand shows the way to
+// the first.
 void PoolCleaning_View::touchEnded() {
     using enum Stage;
     if (!isToolHeld()) return;
@@ -115,7 +140,11 @@ void PoolCleaning_View::touchEnded() {
         case PickNet: return releaseNet();
         case PickPipe:
         case PickPipeAgain: return releasePipe();
-        case PickBottle: return release(bottle_, [this] { bottleShadow_->setVisible(true); });
+        case PickBottle:
+            return release(bottle_, [this] {
+                bottleShadow_->setVisible(true);
+                showWay();
+            });
         case PickShower:
         case PickShowerAgain: stopShower(); [[fallthrough]];
         default: return release(step().tool, [this] { OneWayHand(); });
@@ -123,12 +152,15 @@ void PoolCleaning_View::touchEnded() {
 }
 
 void PoolCleaning_View::releaseGarbage() {
-    release({heldGarbage_->item}, [ring = heldGarbage_->ring] { ring->setVisible(true); });
+    release({heldGarbage_->item}, [this, ring = heldGarbage_->ring] {
+        ring->setVisible(true);
+        showWay();
+    });
 }
 
 void PoolCleaning_View::releaseNet() {
     netFront_->run(easeHome());
-    release(net_);
+    release(net_, [this] { showWay(); });
 }
 
 void PoolCleaning_View::releasePipe() {

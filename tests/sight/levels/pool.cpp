@@ -1,5 +1,7 @@
 // Level 10: the swimming pool.
 
+#include <algorithm>
+
 #include "levels/bath_dishes_pool/pool/pool_cleaning_view.h"
 #include "tests/sight/sight.h"
 
@@ -14,6 +16,12 @@ const std::vector<std::string> kPipe{"cleaning_pipe_thumb_pvvum_1.png"};
 const std::vector<std::string> kShower{"shower_pipe_thumb_pvvum.png"};
 const std::vector<std::string> kShowerInHand{"shower_pipe_use_pvvum.png"};
 const Watch kWaterRising{"water_final_pvvum.png", Shows::Coating};
+
+/// The pour spots are marked by the rings alone, which fade in with the hint.
+bool whenRingsShow(Game& game) {
+    const auto shows = [](const Sprite* ring) { return ring->isShowing() && ring->opacity() == kOpaque; };
+    return freeAtStage<Pool>(PickBottle)(game) && std::ranges::any_of(game.sprites("round.png"), shows);
+}
 
 const bool added = addLevel({
     .number = 10,
@@ -44,11 +52,12 @@ const bool added = addLevel({
              .dirt = {"dirty_water_pvvum.png"},
              .once = true},
             {.name = "cleaner bottle",
-             .reached = freeAtStage<Pool>(PickBottle),
+             .reached = whenRingsShow,
              .take = {"cleaner_bottle_shadow_pvvum_2.png"},
              .tool = {"cleaner_bottle_shadow_pvvum_2.png"},
              .dirt = {"round.png"},
-             .watch = {{"cleaner_liquid_01_pvvum.png", Shows::Coating}}},
+             .watch = {{"cleaner_liquid_01_pvvum.png", Shows::Coating}},
+             .once = true},
             {.name = "liquid brush",
              .reached = freeAtStage<Pool>(PickLiquidBrush),
              .take = {"liquid_brush_thumb_pvvum.png"},
@@ -71,7 +80,8 @@ const bool added = addLevel({
              .reached = freeAtStage<Pool>(PickShowerAgain),
              .take = kShower,
              .tool = kShowerInHand,
-             .dirt = {"pool_bg_pvvum.png"},
+             // The empty pool, and then the water that fills it.
+             .dirt = {"pool_bg_pvvum.png", "water_final_pvvum.png"},
              .spot = Spot{{480, 400}, 120},
              .watch = {kWaterRising}},
             {.name = "toy",
