@@ -819,6 +819,24 @@ private:
         std::string fault;
     };
 
+    /// A move of the held tool that keeps its working end off all it works on, for a tool whose place lies
+    /// close to where it is taken.
+    Vec2 offsetShortOfDirt(Session& session) {
+        const std::vector<Vec2> offsets{{-80, 80}, {80, 80}, {0, 120}, {-120, 0}, {0, -80}, {120, 0}};
+        const Frame frame = session.look();
+        const Shown* held = nullptr;
+        for (const Shown& shown : frame.items) {
+            if (contains(chore_.tool, shown.name) && shown.mark()) held = &shown;
+        }
+        if (held == nullptr) return offsets.front();
+        for (const Vec2 offset : offsets) {
+            if (!kReach.contains(session.finger() + offset)) continue;
+            const PlacedMark end{*held->picture->mark, Affine{{1, 0}, {0, 1}, offset} * held->toScreen};
+            if (!touchesDirt(session, frame, end)) return offset;
+        }
+        return offsets.front();
+    }
+
     enum class Way { Lift, Cancel, UnderPopup };
 
     Release letGo(Way way) {
@@ -838,7 +856,7 @@ private:
             return seen;
         }
         if (chore_.once) {
-            session->move(session->finger() + Vec2{-80, 80});  // held, short of where it goes
+            session->move(session->finger() + offsetShortOfDirt(*session));  // held, short of where it goes
         } else {
             for (Sample& sample : samples_) {
                 const std::optional<Vec2> point = sample.interior ? session->locate(sample) : std::nullopt;
