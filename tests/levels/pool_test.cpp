@@ -96,12 +96,12 @@ TEST_F(Pool, TheNetCatchesOnePieceAMoveAndKeepsItsCatchWhenLetGo) {
     }
 }
 
-TEST_F(Pool, TheNetAlsoCatchesThePieceUnderTheFingerAsItsHintSuggests) {
+TEST_F(Pool, TheNetCatchesWhatItsHoopIsPutOnAsItsHintSuggests) {
     playTo(Stage::Netting);
     for (int left = 8; left > 0; --left) {
-        move(hand().middleOf(firstOf(sprites("round.png"), [](const Sprite& ring) {
-            return ring.isVisible() && ring.opacity() > 0;
-        })));
+        const Sprite& ring = firstOf(
+            sprites("round.png"), [](const Sprite& each) { return each.isVisible() && each.opacity() > 0; });
+        move(aimFor(sprite("garbeg_cleaner_thumb_pvvum_1.png"), hand().middleOf(ring)));
         EXPECT_EQ(showing("round.png"), left - 1);
     }
 }

@@ -45,7 +45,9 @@ void playDishes(Hand& hand) {
         case PieceToDish: return carryPiece(hand);
         case TapPlug: return hand.pick("Flush_uvvum.png");
         case PickLiquid: return hand.pick("Liquid_b_thumb_uvvum_1.png");
-        case LiquidToBasin: return hand.dragTo(aimFor(hand.sprite("Liquid_b_use_uvvum.png"), kBasin));
+        case LiquidToBasin:
+            return hand.dragTo(
+                aimFor(hand.sprite("Liquid_b_use_uvvum.png"), hand.middleOf(hand.sprite("Flush_uvvum.png"))));
         case PickBrush: return hand.pick("Brush_thumb_uvvum.png");
         case ScrubbingBasin:
             return hand.rubAcross(aimFor(hand.sprite("Brush_use_uvvum.png"), kBasin), {200, 90});

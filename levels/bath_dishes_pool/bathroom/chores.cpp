@@ -25,7 +25,8 @@ void Bathroom_Cleaning::touchMoved() {
 bool Bathroom_Cleaning::deliver(const Tool& tool) {
     carry(*tool.sprite);
     const DirtArea& place = heldStep()->over;
-    if (!(place.dirt != nullptr ? worksOn(*tool.sprite, place) : reaches(*tool.sprite, dropTarget()))) return false;
+    if (!(place.dirt != nullptr ? worksOn(*tool.sprite, place) : reaches(*tool.sprite, dropTarget())))
+        return false;
     stage_ = stageAfter(stage_);
     return true;
 }

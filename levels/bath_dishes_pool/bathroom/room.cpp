@@ -1,6 +1,6 @@
 #include "app/shared_state.h"
-#include "levels/bath_dishes_pool/bathroom/dirt_shapes.h"
 #include "levels/bath_dishes_pool/bathroom/bathroom_cleaning.h"
+#include "levels/bath_dishes_pool/bathroom/dirt_shapes.h"
 
 namespace sudsworth {
 namespace {
@@ -35,7 +35,6 @@ constexpr std::array<Vec2, 36> kFoamSpots{{
     {565.7, 312.3}, {611.0, 341.0}, {624.1, 390.1}, {618.7, 460.8}, {585.7, 504.8}, {541.2, 539.6},
     {488.2, 528.4}, {431.4, 506.9}, {453.7, 466.9}, {512.0, 487.4}, {565.0, 480.3}, {585.7, 425.0},
 }};
-
 
 /// The pictures face left, so a sprite is flipped while it goes right.
 void startPatrol(Sprite* sprite, const Patrol& patrol) {
@@ -147,12 +146,24 @@ void Bathroom_Cleaning::planSteps() {
     constexpr bool kScrubs = true;
     constexpr bool kCarried = false;
     steps_ = {
-        {PickBottle, bottle_, {112.838, 208.897}, kCarried, {toilet_.dirtInRoom, &bathroom_dirt::kToiletInRoom}},
+        {PickBottle,
+         bottle_,
+         {112.838, 208.897},
+         kCarried,
+         {toilet_.dirtInRoom, &bathroom_dirt::kToiletInRoom}},
         {PickBottleAgain, bottle_, kBowl, kCarried, bowl_.area.front()},
         {PickBigBrush, bigBrush_, kBowl, kScrubs},
-        {PickSponge, sponge_, {719.257, 259.073}, kCarried, {bathtub_.dirtInRoom, &bathroom_dirt::kBathtubInRoom}},
+        {PickSponge,
+         sponge_,
+         {719.257, 259.073},
+         kCarried,
+         {bathtub_.dirtInRoom, &bathroom_dirt::kBathtubInRoom}},
         {PickSpongeAgain, sponge_, {509.697, 321.537}, kScrubs},
-        {PickPlunger, plunger_, {324.701, 353.281}, kCarried, {basin_.dirtInRoom, &bathroom_dirt::kBasinInRoom}},
+        {PickPlunger,
+         plunger_,
+         {324.701, 353.281},
+         kCarried,
+         {basin_.dirtInRoom, &bathroom_dirt::kBasinInRoom}},
         {PickPlungerAgain, plunger_, {519.676, 421.889}, kCarried, {clog_, &bathroom_dirt::kClog}},
         // On the rim of the basin, where the dirt lies around the drain.
         {PickBrush, brush_, {526.6, 285}, kScrubs},

@@ -41,7 +41,8 @@ void Bathroom_Cleaning::showWay() {
     const Step& step = *stepWaitingIn(stage_);
     Vec2 target = step.target;
     if (stage_ == Stage::PickTowel) {
-        const auto dusty = std::ranges::find_if(wallDust_, [](const Sprite* dust) { return dust->opacity() > 0; });
+        const auto dusty =
+            std::ranges::find_if(wallDust_, [](const Sprite* dust) { return dust->opacity() > 0; });
         if (dusty != wallDust_.end()) target = (*dusty)->position();
     }
     showDragHint(*step.tool.sprite, guidingTo(step.tool, target));

@@ -41,7 +41,6 @@ constexpr std::array<Vec2, 96> kBasinBubbleSpots{{
     {930.4, 132.1}, {930.4, 66.6},  {859.0, 127.0}, {857.4, 70.7},  {783.7, 131.1}, {786.0, 61.4},
 }};
 
-
 }  // namespace
 
 // Everything here is drawn in the order in which it is built.
@@ -66,6 +65,7 @@ Utensils_View::Utensils_View()
 void Utensils_View::buildSink() {
     basinDirt_ = {addSprite("Dirt_basin_4vumrrrrr.png", {505.091, 269.313}), &dishes_dirt::kBasinDirt};
     plug_ = addSprite("Flush_uvvum.png", kPlugSpot);
+    plugArea_ = {plug_, &dishes_dirt::kPlug};
     sinkWater_ = addSprite(kDrainingWater.front(), kPlugSpot, {.anchor = Vec2{0.5, 0.4}, .opacity = 0});
     addSprite("Shower_body_uvvum_1.png", kTapSpot);
     tap_ = addSprite(kTapClosed, kTapSpot);
@@ -149,7 +149,7 @@ void Utensils_View::buildTools() {
                    .drip = addSprite("Liquid_b_thumb_uvvum_2.png", {415.28, 448.513}, {.visible = false}),
                    .fall = 200,
                    .burst = {{429.1, 267.3}},
-                   .into = &basinDirt_};
+                   .into = &plugArea_};
     basin_.scrubbing.scrubber = addTool("Brush_thumb_uvvum.png", "Brush_use_uvvum.png", kTraySpot);
 
     // A stack, with the dish for the first slot on top.

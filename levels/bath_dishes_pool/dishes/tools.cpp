@@ -119,7 +119,7 @@ void Utensils_View::OneWayHand() {
         case PickSoap: return showTo(crockery_.pour.bottle, dirtAtWashSpot().centre());
         case PickSponge: return showTo(crockery_.scrubbing.scrubber, dirtAtWashSpot().centre());
         case PickPiece: return showPieceHint();
-        case PickLiquid: return showTo(basin_.pour.bottle, {419.886, 257.025});
+        case PickLiquid: return showTo(basin_.pour.bottle, plug_->position());
         case PickBrush: return showTo(basin_.scrubbing.scrubber, {513.535, 269.313});
         // From the lowest dish of the stack, a point that each of the three covers.
         case PickRackDish: return showDragHint(*slots_.back().dish.sprite, dropTarget(dishesRacked_));

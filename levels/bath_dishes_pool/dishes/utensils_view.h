@@ -164,6 +164,8 @@ private:
     Stage stage_ = Stage::PickSoap;
 
     DirtArea basinDirt_{};
+    /// Where the cleaner is poured: down the drain, on its plug.
+    DirtArea plugArea_{};
     Sprite* plug_ = nullptr;
     Sprite* sinkWater_ = nullptr;
     Sprite* tap_ = nullptr;

@@ -86,12 +86,19 @@ void PoolCleaning_View::buildPool() {
     Sprite* brushDust = addSprite("brush_dust_pvvum.png", {588.8, 401.4});
     brushDust_ = {.area = {{brushDust, &pool_dirt::kBrushDust}}, .dirt = {brushDust}};
     poolWater_ = {clearWater_, &pool_dirt::kPoolWater};
+    dirtyWaterArea_ = {dirtyWater_, &pool_dirt::kDirtyWater};
+    for (Sprite* bubble : lather_.foam) foamArea_.push_back({bubble, &pool_dirt::kBubble});
 }
 
 void PoolCleaning_View::buildLitter() {
     dustbinBack_ = addOffstage("dustbin_back_pvvum.png", kDustbinSpot);
     dustbinFront_ = addOffstage("dustbin_up_pvvum.png", kDustbinSpot);
     floatingDirt_ = addNumbered("garbeg_dirt_0%d_pvvum.png", kFloatingDirtSpots);
+    constexpr std::array<const DirtShape*, kSpots> kShapes{
+        &pool_dirt::kFloatingDirt1, &pool_dirt::kFloatingDirt2, &pool_dirt::kFloatingDirt3,
+        &pool_dirt::kFloatingDirt4, &pool_dirt::kFloatingDirt5, &pool_dirt::kFloatingDirt6,
+        &pool_dirt::kFloatingDirt7, &pool_dirt::kFloatingDirt8};
+    for (std::size_t i = 0; i < kSpots; ++i) floatingArea_[i] = {floatingDirt_[i], kShapes[i]};
     for (Sprite* item : addNumbered("garbage_0%d_pvvum.png", kGarbageSpots)) {
         garbage_.push_back({item, addSpinningRing(item->position())});
     }

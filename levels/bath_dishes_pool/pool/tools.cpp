@@ -62,17 +62,20 @@ void PoolCleaning_View::showWay() {
     };
     switch (stage_) {
         case Stage::PickGarbage: {
-            const std::size_t left = firstOf(garbage_, [](const Garbage& each) { return each.item->isVisible(); });
+            const std::size_t left =
+                firstOf(garbage_, [](const Garbage& each) { return each.item->isVisible(); });
             if (left < garbage_.size()) showDragHint(*garbage_[left].item, dropTarget());
             return;
         }
         case Stage::PickNet: {
-            const std::size_t left = firstOf(floatingDirt_, [](const Sprite* dirt) { return dirt->opacity() == kOpaque; });
+            const std::size_t left =
+                firstOf(floatingDirt_, [](const Sprite* dirt) { return dirt->opacity() == kOpaque; });
             if (left < kSpots) showDragHint(*net_.sprite, guidingTo(net_, floatingDirt_[left]->position()));
             return;
         }
         case Stage::PickBottle: {
-            const std::size_t left = firstOf(puddles_, [](const Sprite* puddle) { return puddle->opacity() == 0; });
+            const std::size_t left =
+                firstOf(puddles_, [](const Sprite* puddle) { return puddle->opacity() == 0; });
             if (left < kSpots) showDragHint(*bottle_.sprite, guidingTo(bottle_, dropTarget(left).position()));
             return;
         }

@@ -17,6 +17,13 @@ const std::vector<std::string> kShower{"shower_pipe_thumb_pvvum.png"};
 const std::vector<std::string> kShowerInHand{"shower_pipe_use_pvvum.png"};
 const Watch kWaterRising{"water_final_pvvum.png", Shows::Coating};
 
+/// A piece of garbage goes into the bin.
+std::vector<Watch> piecesGoing() {
+    std::vector<Watch> watch;
+    for (const std::string& piece : kGarbage) watch.push_back({piece, Shows::Fading});
+    return watch;
+}
+
 /// The pour spots are marked by the rings alone, which fade in with the hint.
 bool whenRingsShow(Game& game) {
     const auto shows = [](const Sprite* ring) { return ring->isShowing() && ring->opacity() == kOpaque; };
@@ -33,7 +40,7 @@ const bool added = addLevel({
              .take = kGarbage,
              .tool = kGarbage,
              .dirt = {"dustbin_back_pvvum.png", "dustbin_up_pvvum.png"},
-             .watch = {{"dustbin_up_pvvum.png", Shows::Moving}},
+             .watch = piecesGoing(),
              .once = true},
             {.name = "brush",
              .reached = freeAtStage<Pool>(PickBrush),
