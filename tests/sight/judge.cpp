@@ -302,7 +302,13 @@ public:
                     break;
             }
         }
-        return false;
+        // Or one of what fades has gone: caught, thrown away. Counted over all names, so that a picture that
+        // is animated frame by frame does not seem to go.
+        const auto fading = [](const Marks& marks) {
+            return std::count_if(marks.items.begin(), marks.items.end(),
+                                 [](const Marks::Item& item) { return item.shows == Shows::Fading; });
+        };
+        return fading(after) < fading(before);
     }
 
     // --- Acting ---
