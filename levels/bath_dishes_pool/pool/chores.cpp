@@ -35,8 +35,11 @@ void PoolCleaning_View::finishItem(std::size_t total, Seconds time) {
         stage_ = stageAfter(stage_);
         background_->run(makeWay(time + 0.2s));
     } else {
-        background_->run(after(time, [this] { stage_ = step().waitsIn; }));
-        touch_manage(time + 0.2s);
+        // The rings still show what is left; the hand shows the way to the first, as touches count again.
+        background_->run(sequence(after(time, [this] { stage_ = step().waitsIn; }), after(0.2s, [this] {
+                                      showWay();
+                                      busy_flag = 0;
+                                  })));
     }
 }
 
