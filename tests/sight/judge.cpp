@@ -713,9 +713,13 @@ private:
             return false;
         }
         session.down(path.front());
-        for (const Vec2 point : path) session.move(point);
-        // What the finger does on the way counts as much as what it does at the end.
-        bool went = Session::advanced(before, session.marks());
+        // What the finger does on the way counts as much as what it does at the end, also what is over by the
+        // end of the way, such as dirt caught by a net that has gone on.
+        bool went = false;
+        for (const Vec2 point : path) {
+            session.move(point);
+            went = went || Session::advanced(before, session.marks());
+        }
         const Vec2 end = path.back();
         for (int i = 0; i < kHintMoves && !(went && chore_.once); ++i) {
             const double angle = i * 2.399963;
