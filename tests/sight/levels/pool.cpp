@@ -20,6 +20,7 @@ const Watch kWaterRising{"water_final_pvvum.png", Shows::Coating};
 /// A piece of garbage goes into the bin.
 std::vector<Watch> piecesGoing() {
     std::vector<Watch> watch;
+    watch.reserve(kGarbage.size());
     for (const std::string& piece : kGarbage) watch.push_back({piece, Shows::Fading});
     return watch;
 }
