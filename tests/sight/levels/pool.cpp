@@ -96,7 +96,9 @@ const bool added = addLevel({
              .reached = freeAtStage<Pool>(PickToy),
              .take = {"toy_thumb_01_pvvum.png"},
              .tool = {"toy_thumb_01_pvvum.png"},
+             // The water where the hand leads; the toy goes in anywhere, as the rest of the water shows.
              .dirt = {"water_final_pvvum.png"},
+             .spot = Spot{{385, 484}, 110},
              .watch = {{"toy_01_pvvum.png", Shows::Appearing}},
              .once = true},
         },
