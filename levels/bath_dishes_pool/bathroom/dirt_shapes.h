@@ -1,9 +1,9 @@
 #pragma once
 
-// Where the bathroom's large pictures of dirt are drawn, so that a tool works on them there and not over the clean gaps in their boxes.
-// Each grid lays cells of 12 units (or as given) over its picture from the top-left corner, one line a row; a '#' marks
-// a cell that is at least half opaque all over. The sighted check
-// tells when a grid no longer follows its picture.
+// Where the bathroom's large pictures of dirt are drawn, so that a tool works on them there and not over the
+// clean gaps in their boxes. Each grid lays cells of 12 units (or as given) over its picture from the
+// top-left corner, one line a row; a '#' marks a cell that is at least half opaque all over. The sighted
+// check tells when a grid no longer follows its picture.
 
 #include "levels/bath_dishes_pool/dirt_area.h"
 
