@@ -1,5 +1,7 @@
 #include "levels/bath_dishes_pool/scrub_level.h"
 
+#include <algorithm>
+
 namespace sudsworth {
 namespace {
 
@@ -34,7 +36,6 @@ ScrubLevel::ScrubLevel(const Room& room)
       sound_throttle(add<Node>()) {
     progress_->setUp(kPanelOut, {.z = 10});
     if (room.hasFlash) whiteFlash_ = addSprite("white_bg 2vum.png", kScreenCentre, {.z = 500, .opacity = 0});
-    for (int i = 0; i < room.dirtMarkers; ++i) dirtMarkers_.push_back(addHitBox());
     for (int i = 0; i < room.dropTargets; ++i) dropTargets_.push_back(addHitBox());
 }
 
@@ -69,7 +70,8 @@ Sprite* ScrubLevel::addSpinningRing(Vec2 spot) {
 void ScrubLevel::bringIn(const std::vector<Node*>& things, Callback hint) {
     hint_hand->putAway();
     slide(things, -room_.offstage);
-    background_->run(sequence(delay(1s), callIfAny(std::move(hint)), after(0.2s, [this] { busy_flag = 0; })));
+    // The hand shows once the tool can be taken, so that a child who follows it at once is not ignored.
+    background_->run(sequence(delay(1.2s), callIfAny(std::move(hint)), call([this] { busy_flag = 0; })));
 }
 
 void ScrubLevel::sendOut(const std::vector<Node*>& things) {
@@ -80,8 +82,10 @@ void ScrubLevel::placeDropTargets(const std::vector<Vec2>& spots, double scale) 
     place(dropTargets_, spots, scale);
 }
 
-void ScrubLevel::placeDirtMarkers(const std::vector<Vec2>& spots, double scale) {
-    place(dirtMarkers_, spots, scale);
+void ScrubLevel::placeDropTargetOver(const Rect& box, std::size_t index) {
+    Sprite& target = *dropTargets_.at(index);
+    target.setPosition(box.centre());
+    target.setScale({box.width() / target.size().width, box.height() / target.size().height});
 }
 
 void ScrubLevel::acceptTouch(const std::string& click) {
@@ -111,24 +115,30 @@ void ScrubLevel::touch_manage(Seconds wait) {
     scheduleOnce("touch_manage", wait, [this] { busy_flag = 0; });
 }
 
-void ScrubLevel::carry(Node& thing, Vec2 tipOffset) {
-    moveWithTip(thing, tipOffset, 2);
-}
-
-void ScrubLevel::moveScrubber(Node& tool, Vec2 tipOffset) {
-    moveWithTip(tool, tipOffset, 3);
-}
-
-void ScrubLevel::moveWithTip(Node& thing, Vec2 tipOffset, double tipScale) {
+void ScrubLevel::carry(Node& thing) {
     thing.setPosition(touch_point);
-    tool_tip->setPosition(touch_point + tipOffset);
-    tool_tip->setScale(tipScale);
+    tool_tip->setPosition(touch_point);
+    tool_tip->setScale(2);
+}
+
+bool ScrubLevel::reaches(const Sprite& thing, const Node& target) const {
+    if (thing.mark()) return worksOn(thing, target);
+    return tool_tip->intersects(target);
+}
+
+Vec2 ScrubLevel::reachOf(const Tool& tool) {
+    const Sprite& sprite = *tool.sprite;
+    const PictureRef held = tool.usePicture != nullptr ? assets().picture(tool.usePicture)
+                                                       : assets().picture(sprite.pictureName());
+    if (!held->mark) return {};
+    const Vec2 anchor{sprite.anchor().x * held->size.width, sprite.anchor().y * held->size.height};
+    const Vec2 fromAnchor = held->mark->bounds.centre() - anchor;
+    return {fromAnchor.x * sprite.scale().x, fromAnchor.y * sprite.scale().y};
 }
 
 void ScrubLevel::ProgressPanel_Come() {
     if (panelIsIn_) return;
     panelIsIn_ = true;
-    for (Sprite* marker : dirtMarkers_) marker->setOpacity(kOpaque);
     progress_->run(moveBy(0.3s, kPanelSlide, Ease::BackOut));
 }
 
@@ -138,26 +148,27 @@ void ScrubLevel::ProgressPanel_Go() {
                             call([this] { progress_->empty(); })));
 }
 
-bool ScrubLevel::scrub(Node& tool, const Scrub& effect) {
-    moveScrubber(tool, effect.tipOffset);
-    bool metAMarker = false;
-    for (Sprite* marker : dirtMarkers_) {
-        if (marker->opacity() <= kClean || !tipMeets(*marker)) continue;
-        metAMarker = true;
-        if (!stroke(effect)) continue;
-        marker->setOpacity(marker->opacity() - 1);
-        if (isBarFull()) return true;  // a step at a further marker would wrap the opacities round
-    }
-    return !metAMarker && effect.worksAtHint && tipMeets(dropTarget()) && stroke(effect) && isBarFull();
+bool ScrubLevel::scrub(Sprite& tool, const Scrub& effect) {
+    tool.setPosition(touch_point);
+    const auto isMet = [&tool](const DirtArea& area) { return worksOn(tool, area); };
+    if (!std::ranges::any_of(effect.area, isMet) || !stroke(effect)) return false;
+    if (!isBarFull() && !hasFaded(effect.dirt)) return false;
+    for (Sprite* dirt : effect.dirt) dirt->setOpacity(0);
+    for (Sprite* foam : effect.foam) foam->setOpacity(kOpaque);
+    return true;
 }
 
 bool ScrubLevel::stroke(const Scrub& effect) {
     if (!effect.silent) playScrubSound();
     if (!countHit()) return false;
-    const bool done = isBarFull();
-    for (Sprite* dirt : effect.dirt) dirt->setOpacity(done ? 0 : dirt->opacity() - 1);
-    for (Sprite* foam : effect.foam) foam->setOpacity(done ? kOpaque : foam->opacity() + 1);
+    for (Sprite* dirt : effect.dirt) dirt->setOpacity(dirt->opacity() - 1);
+    for (Sprite* foam : effect.foam) foam->setOpacity(foam->opacity() + 1);
     return true;
+}
+
+bool ScrubLevel::hasFaded(const std::vector<Sprite*>& dirt) {
+    return !dirt.empty() &&
+           std::ranges::all_of(dirt, [](const Sprite* each) { return each->opacity() < kFaint; });
 }
 
 bool ScrubLevel::countHit() {
@@ -177,7 +188,8 @@ void ScrubLevel::finishScrub(const Tool& tool, const Burst& burst, Callback tool
 
 void ScrubLevel::showDragHint(const Node& from, Vec2 handGoal) {
     hint_hand->putAway();
-    hint_hand->OneWayHandMove(pointingAt(from), handGoal, 0s);
+    // From the middle of the tool as it is seen, which for a tool held at one end is not its position.
+    hint_hand->OneWayHandMove(pointingAt(from.boundingBox().centre()), handGoal, 0s);
 }
 
 void ScrubLevel::showTapHint(Vec2 handSpot) {

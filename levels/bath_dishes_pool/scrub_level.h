@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "levels/bath_dishes_pool/dirt_area.h"
 #include "levels/common/hints.h"
 #include "levels/common/level.h"
 #include "levels/common/praise.h"
@@ -11,7 +12,9 @@
 namespace sudsworth {
 
 /// The template of the bathroom, the dishes and the pool. Tools slide in from the side one after another.
-/// Each is either carried onto a drop target, or scrubbed over invisible dirt markers until the bar is full.
+/// Each is either carried onto a drop target, or scrubbed over the dirt until the bar is full. A tool works
+/// where its picture marks it: the bristles, the sponge, the nozzle. A thing without a mark, such as a piece
+/// of garbage or a toy, is held by an invisible tip under the finger.
 ///
 /// The stage is the level's own, and so are `ToolCome`, `ToolOut` and `OneWayHand`, which it writes with
 /// `bringIn`, `sendOut` and the two kinds of hint.
@@ -22,8 +25,8 @@ protected:
     /// From a tool's place in the tray to where it waits out of view.
     static constexpr Vec2 kOffstageRight{1000, 0};
     static constexpr Vec2 kOffstageLeft{-1000, 0};
-    /// Dirt or a dirt marker at or below this opacity no longer counts.
-    static constexpr int kClean = 10;
+    /// Dirt fainter than this cannot be seen, and so counts as clean.
+    static constexpr int kFaint = 40;
 
     /// What differs between the three levels.
     struct Room {
@@ -32,7 +35,6 @@ protected:
         const char* background;
         Vec2 offstage;
         RubSound scrubSound;
-        int dirtMarkers;
         int dropTargets;
         bool hasFlash;
     };
@@ -47,14 +49,12 @@ protected:
 
     /// What scrubbing changes: each step makes the dirt fainter and the foam stronger.
     struct Scrub {
-        /// From the finger to the tool's working end.
-        Vec2 tipOffset{};
+        /// Where the tool's working end must be for a move to count: the dirt as it is drawn.
+        std::vector<DirtArea> area{};
         std::vector<Sprite*> dirt{};
         std::vector<Sprite*> foam{};
         /// For a tool that brings its own loop sound.
         bool silent = false;
-        /// For dirt whose markers ring the point where the hint ends, without reaching it.
-        bool worksAtHint = false;
     };
 
     struct Burst {
@@ -77,14 +77,14 @@ protected:
 
     // --- Tools coming and going ---
 
-    /// Slides `things` into the tray. `hint`, if any, runs 1 s later, and touches count after 1.2 s.
+    /// Slides `things` into the tray. `hint`, if any, runs 1.2 s later, as touches begin to count.
     void bringIn(const std::vector<Node*>& things, Callback hint = {});
     void sendOut(const std::vector<Node*>& things);
-    /// Puts the first drop targets or dirt markers on `spots`, one each.
+    /// Puts the first drop targets on `spots`, one each.
     void placeDropTargets(const std::vector<Vec2>& spots, double scale = 2);
-    void placeDirtMarkers(const std::vector<Vec2>& spots, double scale = 2);
+    /// Stretches drop target `index` over `box`: all of the picture that the child sees as the place.
+    void placeDropTargetOver(const Rect& box, std::size_t index = 0);
     Sprite& dropTarget(std::size_t index = 0) const { return *dropTargets_[index]; }
-    Sprite& dirtMarker(std::size_t index = 0) const { return *dirtMarkers_[index]; }
 
     // --- Picking up and letting go ---
 
@@ -103,23 +103,24 @@ protected:
 
     // --- Carrying ---
 
-    /// Puts `thing` under the finger, and the tool tip `tipOffset` from it.
-    void carry(Node& thing, Vec2 tipOffset = {});
-    bool tipMeets(const Node& target) const { return tool_tip->intersects(target); }
+    /// Puts `thing` under the finger, and the tool tip with it.
+    void carry(Node& thing);
+    /// Whether the carried thing has reached `target`: a tool with its working end, anything else with the
+    /// tip.
+    bool reaches(const Sprite& thing, const Node& target) const;
 
     // --- Scrubbing ---
 
-    /// Slides the panel in and refills the dirt markers, unless it is in already.
+    /// Slides the panel in, unless it is in already.
     void ProgressPanel_Come();
-    /// One move of a scrubbing tool over the dirt markers. True when that has filled the bar, cleared the
-    /// dirt and completed the foam: the level then leaves the stage and calls `finishScrub`.
-    bool scrub(Node& tool, const Scrub& effect);
+    /// One move of a scrubbing tool over the dirt. True when that has filled the bar, or faded the dirt too
+    /// far to be seen: then it has cleared the dirt and completed the foam, and the level leaves the stage
+    /// and calls `finishScrub`.
+    bool scrub(Sprite& tool, const Scrub& effect);
     /// Takes the panel away and the tool home. After 0.5 s come the burst and `toolOut`, 1 s later `next`.
     void finishScrub(const Tool& tool, const Burst& burst, Callback toolOut, Callback next);
 
-    // The pieces of `scrub`, for a chore that has no markers.
-    /// As `carry`, with the wider tip of a scrubbing tool.
-    void moveScrubber(Node& tool, Vec2 tipOffset = {});
+    // The pieces of `scrub`, for a chore of its own.
     void playScrubSound() { playThrottled(room_.scrubSound, *sound_throttle); }
     /// The tip has met dirt. Every second time that is a step, which advances the bar and returns true.
     bool countHit();
@@ -127,8 +128,13 @@ protected:
 
     // --- Hints and rewards ---
 
-    /// Where the hint hand stands to have its fingertip on `thing`.
-    static Vec2 pointingAt(const Node& thing) { return thing.position() - Vec2{30, 25}; }
+    /// Where the hint hand stands to have its fingertip on `spot`, or on `thing`.
+    static Vec2 pointingAt(Vec2 spot) { return spot - Vec2{30, 25}; }
+    static Vec2 pointingAt(const Node& thing) { return pointingAt(thing.position()); }
+    /// Where the hint hand stands to show the finger's place for `tool`'s working end to be on `spot`.
+    static Vec2 guidingTo(const Tool& tool, Vec2 spot) { return pointingAt(spot - reachOf(tool)); }
+    /// From the finger to the middle of the tool's working end, as the tool is held.
+    static Vec2 reachOf(const Tool& tool);
     /// Each replaces the hint that was showing.
     void showDragHint(const Node& from, Vec2 handGoal);
     void showDragHint(const Node& from, const Node& to) { showDragHint(from, pointingAt(to)); }
@@ -146,8 +152,8 @@ protected:
 private:
     /// One hit of a scrub. True if it is one that counts.
     bool stroke(const Scrub& effect);
+    static bool hasFaded(const std::vector<Sprite*>& dirt);
     Sprite* addHitBox();
-    void moveWithTip(Node& thing, Vec2 tipOffset, double tipScale);
     void ProgressPanel_Go();
     void Appriciation_Sound() { praise_.speak(*sound_throttle, 1.6s); }
 
@@ -157,7 +163,6 @@ private:
     HintHand* hint_hand;
     Sprite* whiteFlash_ = nullptr;
     Sprite* tool_tip;
-    std::vector<Sprite*> dirtMarkers_;
     std::vector<Sprite*> dropTargets_;
     /// Shared by the scrub sound and the praise, so that either mutes the other.
     Node* sound_throttle;

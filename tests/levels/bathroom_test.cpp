@@ -59,23 +59,25 @@ TEST_F(Bathroom, PouringAndPlungingPlayOutByThemselves) {
     EXPECT_EQ(showing("besing_dust_bcvum_1.png"), 1);
 }
 
-TEST_F(Bathroom, ScrubbingCountsEverySecondMoveAtAMarkerAndLettingGoKeepsTheWork) {
-    constexpr Vec2 kOneMarker{340, 560};
+TEST_F(Bathroom, ScrubbingCountsEverySecondMoveOnTheDirtAndEndsWhenItIsTooFaintToSee) {
     playTo(Stage::ScrubbingToilet);
     const Sprite& dirt = sprite("toilet_zoom_dust_bcvum.png");
+    // A blob of slime at the rim, far from where the hint leads.
+    const Vec2 atTheRim = aimFor(sprite("big_brush_bcvum.png"), {404, 596});
     rubAt({100, 100}, 20);
     EXPECT_EQ(bar(), 0);
-    rubAt(kOneMarker, 200);
+    rubAt(atTheRim, 200);
     letGo();
     EXPECT_TRUE(isHinting());
     EXPECT_EQ(dirt.opacity(), 155);
     EXPECT_EQ(sprite("bubble_bcvum.png").opacity(), 100);
 
     down(kTray);
-    rubAt(kOneMarker, 285);
+    rubAt(atTheRim, 230);
     EXPECT_NEAR(sprite("progress_bar_back.png").position().x, 30, 0.001) << "the panel comes in only once";
     EXPECT_EQ(level().stage(), Stage::ScrubbingToilet);
-    rubAt(kOneMarker, 1);
+    EXPECT_EQ(dirt.opacity(), 40);
+    rubAt(atTheRim, 2);
     EXPECT_EQ(level().stage(), Stage::TapFlush);
     EXPECT_EQ(dirt.opacity(), 0);
     EXPECT_EQ(sprite("bubble_bcvum.png").opacity(), kOpaque);
@@ -84,21 +86,21 @@ TEST_F(Bathroom, ScrubbingCountsEverySecondMoveAtAMarkerAndLettingGoKeepsTheWork
 }
 
 TEST_F(Bathroom, AWiggleWhereTheHintEndsIsEnoughForEveryScrub) {
-    struct Case {
-        Stage stage;
-        Vec2 hinted;
-    };
-    for (const Case& each :
-         {Case{Stage::ScrubbingToilet, {512, 393}}, Case{Stage::ScrubbingBathtub, {510, 322}},
-          Case{Stage::ScrubbingBasin, {525, 427}}, Case{Stage::Sweeping, {479, 117}}}) {
-        SCOPED_TRACE(static_cast<int>(each.stage));
-        playTo(each.stage);
-        if (each.stage == Stage::Sweeping) {
+    for (const Stage scrubbing :
+         {Stage::ScrubbingToilet, Stage::ScrubbingBathtub, Stage::ScrubbingBasin, Stage::Sweeping}) {
+        SCOPED_TRACE(static_cast<int>(scrubbing));
+        playTo(stageBefore(scrubbing));
+        letGo();
+        const Sprite& pointer = sprite("hand_indicator_1_pvvum.png");
+        dragHintEnd(pointer);
+        const Vec2 fingertip = pointer.mark()->centre();
+        down(kTray);
+        if (scrubbing == Stage::Sweeping) {
             rubAt({525, 427}, 10);
             EXPECT_EQ(bar(), 0) << "nothing of the basin is left to sweep";
         }
-        rubAt(each.hinted, 486);
-        EXPECT_EQ(level().stage(), stageAfter(each.stage));
+        rubAt(fingertip, 432);
+        EXPECT_EQ(level().stage(), stageAfter(scrubbing));
     }
 }
 
@@ -115,15 +117,15 @@ TEST_F(Bathroom, OnlyTheCordFlushesAndThatEmptiesTheBowl) {
     }
 }
 
-TEST_F(Bathroom, EachWallDustTakesItsArrowWithItAndTheLastGoesWithTheFullBar) {
+TEST_F(Bathroom, EachWallDustGoesWithItsArrowOnceTooFaintToSeeAndTheLastEndsTheWiping) {
     playTo(Stage::WipingWalls);
     EXPECT_EQ(showing("aerrow.png"), 6);
     const Sprite& corner = sprite("wall_dust_4_bcvumr.png");
-    rubAt(corner.position(), 80);
-    EXPECT_EQ(corner.opacity(), 15);
-    rubAt(corner.position(), 20);
+    rubAt(corner.position(), 70);
+    EXPECT_EQ(corner.opacity(), 45);
+    rubAt(corner.position(), 2);
     EXPECT_EQ(corner.opacity(), 0);
-    EXPECT_NEAR(bar(), 41 * 0.4, 0.01);
+    EXPECT_NEAR(bar(), 36 * 0.4, 0.01);
 
     letGo();
     EXPECT_EQ(showing("Towel_thumb_bcvum.png"), 1);

@@ -74,7 +74,7 @@ TEST_F(Dishes, TheTapAnswersWhereTheHandPointsAndRunsForTwoSecondsAtLeast) {
     }
 }
 
-TEST_F(Dishes, TheWaterStaysUntilThePlugIsPulledAndTheBrushLyingInTheTrayScrubsNothing) {
+TEST_F(Dishes, TheWaterStaysUntilThePlugIsPulledAndTheBrushScrubsOnlyInTheBasin) {
     waitIn(Stage::TapPlug);
     tap(kTray);
     EXPECT_TRUE(isShowing("Water_1_uvvum.png"));
@@ -83,8 +83,8 @@ TEST_F(Dishes, TheWaterStaysUntilThePlugIsPulledAndTheBrushLyingInTheTrayScrubsN
     EXPECT_FALSE(isShowing("Water_3_uvvum.png"));
 
     playTo(Stage::ScrubbingBasin);
-    rubAt(kTray, 20);
-    EXPECT_EQ(sprite("Dirt_basin_4vumrrrrr.png").opacity(), kOpaque);
+    rubAt({1000, 600}, 20);
+    EXPECT_EQ(sprite("Dirt_basin_4vumrrrrr.png").opacity(), kOpaque) << "the counter beside the sink";
     rubAt({300, 100}, 20);
     EXPECT_EQ(sprite("Dirt_basin_4vumrrrrr.png").opacity(), kOpaque - 10);
 }

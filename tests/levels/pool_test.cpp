@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(Pool, GarbageLetGoEarlyGetsItsRingBackAndThrownGarbageIsGoneForGood) {
+TEST_F(Pool, GarbageLetGoEarlyGetsItsRingAndTheHandBackAndThrownGarbageIsGoneForGood) {
     constexpr Vec2 kFifth{375.4, 475.1};
     letGo();
     down(kFifth);
@@ -37,7 +37,7 @@ TEST_F(Pool, GarbageLetGoEarlyGetsItsRingBackAndThrownGarbageIsGoneForGood) {
     letGo();
     EXPECT_TRUE(isAt("garbage_05_pvvum.png", kFifth));
     EXPECT_EQ(showing("round.png"), 12);
-    EXPECT_FALSE(isHinting());
+    EXPECT_TRUE(isHinting()) << "the hand shows the way to the first piece again";
 
     down(kFifth);
     move(kDustbinMouth);
@@ -96,12 +96,12 @@ TEST_F(Pool, TheNetCatchesOnePieceAMoveAndKeepsItsCatchWhenLetGo) {
     }
 }
 
-TEST_F(Pool, TheNetAlsoCatchesThePieceUnderTheFingerAsItsHintSuggests) {
+TEST_F(Pool, TheNetCatchesWhatItsHoopIsPutOnAsItsHintSuggests) {
     playTo(Stage::Netting);
     for (int left = 8; left > 0; --left) {
-        move(hand().middleOf(firstOf(sprites("round.png"), [](const Sprite& ring) {
-            return ring.isVisible() && ring.opacity() > 0;
-        })));
+        const Sprite& ring = firstOf(
+            sprites("round.png"), [](const Sprite& each) { return each.isVisible() && each.opacity() > 0; });
+        move(aimFor(sprite("garbeg_cleaner_thumb_pvvum_1.png"), hand().middleOf(ring)));
         EXPECT_EQ(showing("round.png"), left - 1);
     }
 }
@@ -128,7 +128,10 @@ TEST_F(Pool, ThePipeIsAHoseInTheHandAndDrainsThePoolByItself) {
 TEST_F(Pool, SpotsArePouredInAnyOrderAndOnlyOnce) {
     constexpr Vec2 kFifth{875, 371};
     playTo(Stage::BottleToSpot);
+    const Vec2 nozzleOnFifth = aimFor(sprite("cleaner_bottle_shadow_pvvum_2.png"), kFifth);
     move(kFifth);
+    EXPECT_EQ(level().stage(), Stage::BottleToSpot) << "the bottle pours from its nozzle, not its body";
+    move(nozzleOnFifth);
     EXPECT_NEAR(secondsUntilFree(), 2.2, kAFrame);
     EXPECT_EQ(sprite("cleaner_liquid_05_pvvum.png").opacity(), kOpaque);
     EXPECT_EQ(showing("round.png"), 7);
@@ -136,29 +139,29 @@ TEST_F(Pool, SpotsArePouredInAnyOrderAndOnlyOnce) {
 
     up();
     down(kTray);
-    move(kFifth);
+    move(nozzleOnFifth);
     EXPECT_EQ(level().stage(), Stage::BottleToSpot);
     EXPECT_EQ(showing("cleaner_bottle_shadow_pvvum_1.png"), 0);
     letGo();
     EXPECT_EQ(showing("cleaner_bottle_shadow_pvvum_1.png"), 1);
 }
 
-TEST_F(Pool, AScrubThatEndsOverThreeMarkersDoesNotBringTheDirtBack) {
-    // After two hits on one marker, the last step falls on the first of the three, with two hits to come.
-    const auto finishOverThreeMarkers = [this](Stage stage, Vec2 tipOffset) {
+TEST_F(Pool, ScrubbingWorksAllOverTheDirtAndEndsWhenItIsTooFaintToSee) {
+    // Places that the tools once could not clean: at the far end of the stains, and of the foam.
+    const auto scrubAt = [this](Stage stage, const char* tool, Vec2 dirt) {
         playTo(stage);
-        rubAt(Vec2{725, 330} - tipOffset, 2);
-        rubAt(Vec2{381, 405} - tipOffset, 161);
+        const Vec2 finger = aimFor(sprite(tool), dirt);
+        rubAt(finger, 430);
         ASSERT_EQ(level().stage(), stage);
-        rubAt(Vec2{381, 405} - tipOffset, 1);
+        rubAt(finger, 2);
         ASSERT_EQ(level().stage(), stageAfter(stage));
     };
-    finishOverThreeMarkers(Stage::Foaming, {-40, 40});
+    scrubAt(Stage::Foaming, "liquid_brush_use_pvvum.png", {628, 492});
     EXPECT_EQ(showing("cleaner_dust_pvvum.png"), 0);
     EXPECT_EQ(showing("cleaner_liquid_08_pvvum.png"), 0);
     EXPECT_EQ(showing("bubble_pvvum.png"), 36);
 
-    finishOverThreeMarkers(Stage::Rinsing, {-90, 46});
+    scrubAt(Stage::Rinsing, "shower_pipe_use_pvvum.png", {644, 428});
     EXPECT_EQ(clearWater(), kOpaque);
     EXPECT_EQ(showing("bubble_pvvum.png"), 16);
 }

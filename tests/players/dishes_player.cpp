@@ -34,7 +34,7 @@ void playDishes(Hand& hand) {
     using enum Utensils_View::Stage;
     switch (hand.game().screen<Utensils_View>()->stage()) {
         case PickSoap: return hand.pick("Dish_b_thumb_uvvum_1.png");
-        case SoapToDish: return hand.dragTo(kWashSpot);
+        case SoapToDish: return hand.dragTo(aimFor(hand.sprite("Dish_b_use_uvvum.png"), kWashSpot));
         case PickSponge: return hand.pick("Sponge_thumb_uvvum.png");
         case ScrubbingDish: return hand.rubAcross(kWashSpot, {90, 30});
         case OpenTapOnDish:
@@ -45,9 +45,12 @@ void playDishes(Hand& hand) {
         case PieceToDish: return carryPiece(hand);
         case TapPlug: return hand.pick("Flush_uvvum.png");
         case PickLiquid: return hand.pick("Liquid_b_thumb_uvvum_1.png");
-        case LiquidToBasin: return hand.dragTo(kBasin);
+        case LiquidToBasin:
+            return hand.dragTo(
+                aimFor(hand.sprite("Liquid_b_use_uvvum.png"), hand.middleOf(hand.sprite("Flush_uvvum.png"))));
         case PickBrush: return hand.pick("Brush_thumb_uvvum.png");
-        case ScrubbingBasin: return hand.rubAcross(kBasin, {200, 90});
+        case ScrubbingBasin:
+            return hand.rubAcross(aimFor(hand.sprite("Brush_use_uvvum.png"), kBasin), {200, 90});
         case PickRackDish: return pickTopDish(hand);
         case DishToRack: return hand.dragTo(kRack);
         case RinsingDish:

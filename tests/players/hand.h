@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,12 @@ private:
     Game& game_;
     const Level& level_;
 };
+
+/// Where the finger must be for the working end of `tool`, which follows the finger, to lie on `spot`.
+inline Vec2 aimFor(const Sprite& tool, Vec2 spot) {
+    const std::optional<PlacedMark> end = tool.mark();
+    return end ? spot - (end->centre() - tool.position()) : spot;
+}
 
 /// The first of `sprites` that `wanted` holds for, or else the first of all.
 template <class Predicate>

@@ -4,10 +4,7 @@
 namespace sudsworth::test {
 namespace {
 
-/// From the middle of the net to its hoop.
-constexpr Vec2 kNetHoop{105, 20};
 // Where the hints lead.
-constexpr Vec2 kPoolEdge{554, 264};
 constexpr std::array<Vec2, 3> kToyPlaces{{{355, 459}, {631, 325}, {438, 312}}};
 
 }  // namespace
@@ -16,21 +13,23 @@ void playPool(Hand& hand) {
     using enum PoolCleaning_View::Stage;
     const auto isThere = [](const Sprite& thing) { return thing.isVisible() && thing.opacity() > 0; };
     const auto ringed = [&] { return hand.middleOf(firstOf(hand.sprites("round.png"), isThere)); };
-    const auto rubPool = [&] { hand.rubAcross(hand.middleOf(hand.sprite("dirty_water_pvvum.png"))); };
+    // Where the finger goes for the held tool to work on `spot`.
+    const auto with = [&hand](const char* tool, Vec2 spot) { return aimFor(hand.sprite(tool), spot); };
+    const Vec2 pool = hand.middleOf(hand.sprite("dirty_water_pvvum.png"));
     int toy = 1;
     while (toy < 3 && !hand.sprites(numbered("toy_0%d_pvvum.png", toy)).empty()) ++toy;
 
     switch (hand.game().screen<PoolCleaning_View>()->stage()) {
         case PickGarbage: return hand.press(ringed());
         case GarbageToDustbin: return hand.dragTo(hand.sprite("dustbin_up_pvvum.png"));
-        case Netting: return hand.dragTo(ringed() - kNetHoop);
+        case Netting: return hand.dragTo(with("garbeg_cleaner_thumb_pvvum_1.png", ringed()));
         case PipeToDirtyWater:
-        case PipeToSoapyWater: return hand.dragTo(kPoolEdge);
-        case BottleToSpot: return hand.dragTo(ringed());
-        case Brushing:
-        case Foaming:
+        case PipeToSoapyWater: return hand.dragTo(with("pipekkk.png", pool));
+        case BottleToSpot: return hand.dragTo(with("cleaner_bottle_shadow_pvvum_2.png", ringed()));
+        case Brushing: return hand.rubAcross(with("brush_pvvum.png", pool));
+        case Foaming: return hand.rubAcross(with("liquid_brush_use_pvvum.png", pool));
         case Rinsing:
-        case Refilling: return rubPool();
+        case Refilling: return hand.rubAcross(with("shower_pipe_use_pvvum.png", pool));
         case ToyToWater: return hand.dragTo(kToyPlaces.at(toy - 1));
         case PickBrush: return hand.pick("brush_pvvum.png");
         case PickNet: return hand.pick("garbeg_cleaner_thumb_pvvum_1.png");

@@ -357,7 +357,14 @@ public:
                     break;
             }
         }
-        // Dirt that goes, or a fading picture that is taken away, has faded all the way.
+        // Dirt that goes, or a fading picture that is taken away, has faded all the way: caught, thrown away.
+        // Only if fewer fading pictures show than before, so that one animated frame by frame does not seem
+        // to go.
+        const auto fading = [](const Marks& marks) {
+            return std::count_if(marks.items.begin(), marks.items.end(),
+                                 [](const Marks::Item& item) { return item.shows == Shows::Fading; });
+        };
+        if (fading(after) >= fading(before)) return false;
         for (const Marks::Item& old : before.items) {
             if (old.shows != Shows::Fading) continue;
             const bool stays =
@@ -875,7 +882,8 @@ private:
         }
         session.down(path.front());
         // What the finger does on the way counts as much as what it does at the end. It is looked at move by
-        // move: a chore that ends on the way soon takes its bar away, and its dirt is no longer drawn.
+        // move: a chore that ends on the way soon takes its bar away, and its dirt is no longer drawn, and dirt
+        // caught by a net has gone on by the end of the way.
         bool went = false;
         for (const Vec2 point : path) {
             session.move(point);

@@ -91,7 +91,8 @@ std::function<bool(Game&)> atStage(typename Screen::Stage stage) {
     };
 }
 
-/// The same, once the level also takes touches again: for a stage that is set before its tool has come.
+/// The same, once the level also takes touches again: for a stage that is set before its tool has come, or
+/// its close-up has opened.
 template <class Screen>
 std::function<bool(Game&)> waitingAt(typename Screen::Stage stage) {
     return [stage](Game& game) {

@@ -52,10 +52,12 @@ private:
     struct Step {
         Stage waitsIn;
         Tool tool;
-        /// Where the hint leads and, for a tool that is carried, where it is accepted.
+        /// Where the hint takes the tool's working end and, for a tool that is carried, where it is accepted.
         Vec2 target;
-        /// For a tool that scrubs.
-        std::vector<Vec2> dirtMarkers{};
+        /// For a tool that fills the bar.
+        bool scrubs = false;
+        /// For a tool that is carried: the picture over which it is taken in, the place as the child sees it.
+        DirtArea over{};
     };
 
     struct CloseUp {
@@ -64,6 +66,9 @@ private:
         Sprite* dirtInRoom = nullptr;
     };
     enum class Zoom { In, Out };
+
+    /// A fly that has had its shot, still hanging in the air for a moment.
+    static constexpr int kSprayed = 254;
 
     struct Fly {
         Sprite* body;
@@ -89,7 +94,10 @@ private:
     void take(const Step& step);
     // These two are for the tool that the stage is waiting for.
     void ToolCome();
+    /// The tool's hint and, for the towel and the spray, the arrows and rings on what is left to do.
     void OneWayHand();
+    /// The hand alone, from the tool to the first thing left to do.
+    void showWay();
     void ToolOut(const Tool& tool) { sendOut({tool.sprite}); }
     /// From wherever it has worked: home, out of view, and the next tool in.
     Action makeWay(const Tool& tool);
@@ -105,7 +113,7 @@ private:
     void pour();
     void scrubToilet();
     void flush();
-    void scrubInCloseUp(const Tool& tool, const CloseUp& closeUp, Sprite* dirt, Vec2 burstAt);
+    void scrubInCloseUp(const Tool& tool, const CloseUp& closeUp, const Scrub& dirt, Vec2 burstAt);
     void plunge();
     void sweep();
     void wipeWalls();
@@ -124,7 +132,7 @@ private:
     std::vector<Fly> flies_;
     std::array<Sprite*, 6> wallDust_{};
     std::array<GuideArrow*, 6> wallArrows_{};
-    Sprite* floorDust_ = nullptr;
+    Scrub floorDust_;
 
     CloseUp toilet_, bathtub_, basin_;
     Sprite* flushLever_ = nullptr;
@@ -132,8 +140,7 @@ private:
     ProgressTimer* toiletLiquid_ = nullptr;
     /// The bowl's dirt and its foam.
     Scrub bowl_;
-    Sprite* bathtubDirt_ = nullptr;
-    Sprite* basinDirt_ = nullptr;
+    Scrub bathtubDirt_, basinDirt_;
     Sprite* clog_ = nullptr;
 };
 

@@ -24,7 +24,9 @@ void Bathroom_Cleaning::touchMoved() {
 
 bool Bathroom_Cleaning::deliver(const Tool& tool) {
     carry(*tool.sprite);
-    if (!tipMeets(dropTarget())) return false;
+    const DirtArea& place = heldStep()->over;
+    if (!(place.dirt != nullptr ? worksOn(*tool.sprite, place) : reaches(*tool.sprite, dropTarget())))
+        return false;
     stage_ = stageAfter(stage_);
     return true;
 }
@@ -70,8 +72,9 @@ void Bathroom_Cleaning::flush() {
     ToolCompleteParticle({{514.3, 387.1}, 0.5}, 4.5s);
 }
 
-void Bathroom_Cleaning::scrubInCloseUp(const Tool& tool, const CloseUp& closeUp, Sprite* dirt, Vec2 burstAt) {
-    if (!scrub(*tool.sprite, {.dirt = {dirt}, .worksAtHint = true})) return;
+void Bathroom_Cleaning::scrubInCloseUp(const Tool& tool, const CloseUp& closeUp, const Scrub& dirt,
+                                       Vec2 burstAt) {
+    if (!scrub(*tool.sprite, dirt)) return;
     finishWith(tool, {burstAt}, [this, &closeUp] { flash_effect_method(closeUp, Zoom::Out); });
 }
 
@@ -86,30 +89,31 @@ void Bathroom_Cleaning::plunge() {
 }
 
 void Bathroom_Cleaning::sweep() {
-    if (!scrub(*broom_.sprite, {.tipOffset = {0, -35}, .dirt = {floorDust_}})) return;
+    if (!scrub(*broom_.sprite, floorDust_)) return;
     finishWith(broom_, {{489, 122.9}}, [this] { ToolCome(); });
 }
 
 void Bathroom_Cleaning::wipeWalls() {
-    moveScrubber(*towel_.sprite);
+    towel_.sprite->setPosition(touch_point);
+    const auto isWiped = [](const Sprite* dust) { return dust->opacity() == 0; };
     for (std::size_t i = 0; i < wallDust_.size(); ++i) {
         wipe(*wallDust_[i], *wallArrows_[i]);
-        if (isBarFull()) return finishWalls();
+        if (isBarFull() || std::ranges::all_of(wallDust_, isWiped)) return finishWalls();
     }
 }
 
 void Bathroom_Cleaning::wipe(Sprite& dust, GuideArrow& arrow) {
-    if (dust.opacity() <= kClean || !tipMeets(dust)) return;
+    if (dust.opacity() < kFaint || !worksOn(*towel_.sprite, dust)) return;
     playScrubSound();
     if (countHit()) dust.setOpacity(dust.opacity() - 6);
-    if (dust.opacity() > kClean) return;
+    if (dust.opacity() >= kFaint) return;
     dust.setOpacity(0);
     arrow.putAway();
     ToolCompleteParticle({dust.position(), 0.35}, 0s);
 }
 
+// A dust clears once it is too faint to be seen, after 36 steps, so the six are gone before the bar is full.
 void Bathroom_Cleaning::finishWalls() {
-    // The bar is full three steps before the last dust would clear.
     for (Sprite* dust : wallDust_) dust->setOpacity(0);
     for (GuideArrow* arrow : wallArrows_) arrow->putAway();
     finishWith(towel_, {{491.3, 441.3}}, [this] { ToolCome(); });
@@ -117,8 +121,8 @@ void Bathroom_Cleaning::finishWalls() {
 
 void Bathroom_Cleaning::chaseFlies() {
     spray_.sprite->setPosition(touch_point);
-    const auto fly = std::ranges::find_if(
-        flies_, [this](const Fly& each) { return each.body->intersects(*spray_.sprite); });
+    const auto fly =
+        std::ranges::find_if(flies_, [this](const Fly& each) { return worksOn(*spray_.sprite, *each.body); });
     if (fly == flies_.end()) return;
     sprayAt(*fly);
     flies_.erase(fly);
@@ -138,6 +142,7 @@ void Bathroom_Cleaning::chaseFlies() {
 
 void Bathroom_Cleaning::sprayAt(const Fly& fly) {
     audio().play("open_the_popup.mp3");
+    fly.body->setOpacity(kSprayed);
     fly.ring->setVisible(false);
     fly.ring->stopAllActions();
     fly.body->stopAllActions();

@@ -1,5 +1,6 @@
 #include "app/shared_state.h"
 #include "levels/bath_dishes_pool/bathroom/bathroom_cleaning.h"
+#include "levels/bath_dishes_pool/bathroom/dirt_shapes.h"
 
 namespace sudsworth {
 namespace {
@@ -52,7 +53,6 @@ Bathroom_Cleaning::Bathroom_Cleaning()
                   .background = "bathroom_bg_bcvum.png",
                   .offstage = kOffstageRight,
                   .scrubSound = {"towel.mp3", 1s},
-                  .dirtMarkers = 4,
                   .dropTargets = 1,
                   .hasFlash = true}) {
     audio().preload("toilet_flush.mp3");
@@ -85,7 +85,8 @@ void Bathroom_Cleaning::Bees_Animation() {
 void Bathroom_Cleaning::buildRoomDirt() {
     wallDust_ = addNumbered("wall_dust_%d_bcvumr.png", kWallDustSpots);
     for (GuideArrow*& arrow : wallArrows_) arrow = add<GuideArrow>(5);
-    floorDust_ = addSprite("broom_dust_bcvum.png", {312.4, 118.8});
+    Sprite* floorDust = addSprite("broom_dust_bcvum.png", {312.4, 118.8});
+    floorDust_ = {.area = {{floorDust, &bathroom_dirt::kFloorDust}}, .dirt = {floorDust}};
     toilet_.dirtInRoom = addSprite("out_toilet_dust_bcvum.png", {120.5, 178.2});
     bathtub_.dirtInRoom = addSprite("out_bathtub_dust_bcvum.png", {704.7, 259.1});
     basin_.dirtInRoom = addSprite("out_besing_dust_bcvum.png", {324.7, 353.3});
@@ -99,9 +100,8 @@ void Bathroom_Cleaning::buildToilet() {
     addToCloseUp(toilet_, "zoom_toilet_bg_bcvum.png", kScreenCentre);
     flushLever_ = addToCloseUp(toilet_, "flush_cock_bcvum.png", {808.3, 622.6});
     flushLever_->setAnchor({0.5, 0.1});
-    bowl_.tipOffset = {-40, 40};
-    bowl_.worksAtHint = true;
     bowl_.dirt = {addToCloseUp(toilet_, "toilet_zoom_dust_bcvum.png", {526.6, 462.8})};
+    bowl_.area = {{bowl_.dirt.front(), &bathroom_dirt::kBowlDirt}};
 
     flushWater_ = addSprite("water_anim_1_bcvum.png", kBowlMiddle, {.visible = false});
     preload("water_anim_2_bcvum.png");
@@ -112,10 +112,12 @@ void Bathroom_Cleaning::buildToilet() {
 
 void Bathroom_Cleaning::buildBathtubAndBasin() {
     addToCloseUp(bathtub_, "zoom_bathtube_bcvum.png", kScreenCentre);
-    bathtubDirt_ = addToCloseUp(bathtub_, "bath_dust_bcvum.png", {512, 332.8});
+    Sprite* bathtubDirt = addToCloseUp(bathtub_, "bath_dust_bcvum.png", {512, 332.8});
+    bathtubDirt_ = {.area = {{bathtubDirt, &bathroom_dirt::kBathtubDirt}}, .dirt = {bathtubDirt}};
 
     addToCloseUp(basin_, "basing_zoom_bcvum.png", kScreenCentre);
-    basinDirt_ = addToCloseUp(basin_, "besing_dust_bcvum_1.png", {526.6, 448.5});
+    Sprite* basinDirt = addToCloseUp(basin_, "besing_dust_bcvum_1.png", {526.6, 448.5});
+    basinDirt_ = {.area = {{basinDirt, &bathroom_dirt::kBasinDirt}}, .dirt = {basinDirt}};
     clog_ = addToCloseUp(basin_, "besing_dust_bcvum_2.png", {519.7, 421.9});
 }
 
@@ -141,26 +143,34 @@ void Bathroom_Cleaning::buildTools() {
 void Bathroom_Cleaning::planSteps() {
     using enum Stage;
     constexpr Vec2 kBowl{512, 393.217};
-    const std::vector<Vec2> inBowl{
-        {385.343, 569.346}, {630.213, 579.586}, {400.695, 282.625}, {618.699, 282.625}};
-    const std::vector<Vec2> inBathtub{
-        {227.981, 413.697}, {371.526, 215.041}, {651.707, 447.489}, {779.131, 183.297}};
-    const std::vector<Vec2> inBasin{
-        {317.025, 529.41}, {698.531, 541.698}, {375.364, 312.321}, {672.432, 325.633}};
-    const std::vector<Vec2> onFloor{
-        {263.292, 79.872}, {455.964, 171.009}, {599.508, 54.272}, {785.272, 136.193}};
+    constexpr bool kScrubs = true;
+    constexpr bool kCarried = false;
     steps_ = {
-        {PickBottle, bottle_, {112.838, 208.897}},
-        {PickBottleAgain, bottle_, kBowl},
-        {PickBigBrush, bigBrush_, kBowl, inBowl},
-        {PickSponge, sponge_, {719.257, 259.073}},
-        {PickSpongeAgain, sponge_, {509.697, 321.537}, inBathtub},
-        {PickPlunger, plunger_, {324.701, 353.281}},
-        {PickPlungerAgain, plunger_, {519.676, 421.889}},
-        {PickBrush, brush_, {525.05, 427.009}, inBasin},
-        {PickBroom, broom_, {478.992, 116.737}, onFloor},
-        {PickTowel, towel_, kWallDustSpots.front()},
-        {PickSpray, spray_, {679.404, 377.257}},
+        {PickBottle,
+         bottle_,
+         {112.838, 208.897},
+         kCarried,
+         {toilet_.dirtInRoom, &bathroom_dirt::kToiletInRoom}},
+        {PickBottleAgain, bottle_, kBowl, kCarried, bowl_.area.front()},
+        {PickBigBrush, bigBrush_, kBowl, kScrubs},
+        {PickSponge,
+         sponge_,
+         {719.257, 259.073},
+         kCarried,
+         {bathtub_.dirtInRoom, &bathroom_dirt::kBathtubInRoom}},
+        {PickSpongeAgain, sponge_, {509.697, 321.537}, kScrubs},
+        {PickPlunger,
+         plunger_,
+         {324.701, 353.281},
+         kCarried,
+         {basin_.dirtInRoom, &bathroom_dirt::kBasinInRoom}},
+        {PickPlungerAgain, plunger_, {519.676, 421.889}, kCarried, {clog_, &bathroom_dirt::kClog}},
+        // On the rim of the basin, where the dirt lies around the drain.
+        {PickBrush, brush_, {526.6, 285}, kScrubs},
+        {PickBroom, broom_, {478.992, 116.737}, kScrubs},
+        {PickTowel, towel_, kWallDustSpots.front(), kScrubs},
+        // The mist over the middle of the fifth fly's way, which it never leaves.
+        {PickSpray, spray_, {689, 404.5}},
     };
 }
 

@@ -19,7 +19,7 @@ void Bathroom_Cleaning::touchBegan() {
 
 void Bathroom_Cleaning::take(const Step& step) {
     pickUp(step.tool);
-    if (!step.dirtMarkers.empty() || stage_ == Stage::PickTowel) ProgressPanel_Come();
+    if (step.scrubs) ProgressPanel_Come();
     stage_ = stageAfter(stage_);
 }
 
@@ -27,22 +27,29 @@ void Bathroom_Cleaning::touchEnded() {
     const Step* step = heldStep();
     if (step == nullptr) return;
     stage_ = step->waitsIn;
-    if (stage_ == Stage::PickTowel || stage_ == Stage::PickSpray) {
-        release(step->tool);  // the arrows or the rings are still showing what is left to do
-    } else {
-        release(step->tool, [this] { OneWayHand(); });
-    }
+    // The arrows and the rings still show what is left to do; the hand shows the way again.
+    release(step->tool, [this] { showWay(); });
 }
 
 void Bathroom_Cleaning::ToolCome() {
     const Step& step = *stepWaitingIn(stage_);
     placeDropTargets({step.target});
-    placeDirtMarkers(step.dirtMarkers);
     bringIn({step.tool.sprite}, [this] { OneWayHand(); });
 }
 
+void Bathroom_Cleaning::showWay() {
+    const Step& step = *stepWaitingIn(stage_);
+    Vec2 target = step.target;
+    if (stage_ == Stage::PickTowel) {
+        const auto dusty =
+            std::ranges::find_if(wallDust_, [](const Sprite* dust) { return dust->opacity() > 0; });
+        if (dusty != wallDust_.end()) target = (*dusty)->position();
+    }
+    showDragHint(*step.tool.sprite, guidingTo(step.tool, target));
+}
+
 void Bathroom_Cleaning::OneWayHand() {
-    showDragHint(*stepWaitingIn(stage_)->tool.sprite, dropTarget());
+    showWay();
     if (stage_ == Stage::PickTowel) {
         for (std::size_t i = 0; i < wallDust_.size(); ++i) {
             wallArrows_[i]->ArrowIndication(wallDust_[i]->position() + Vec2{0, 60}, 0s);

@@ -27,6 +27,12 @@ void Utensils_View::openPuzzle() {
     flash([this] { puzzle_->setScale(1); }, bringPieces);
 }
 
+void Utensils_View::showPieceHint() {
+    const auto open = std::ranges::find_if(pieces_, [](const Piece& each) { return !each.placed; });
+    if (open == pieces_.end()) return;
+    showDragHint(*open->thumb, dropTarget(static_cast<std::size_t>(open - pieces_.begin())));
+}
+
 void Utensils_View::pickPieceIfTouched() {
     const auto piece = std::ranges::find_if(
         pieces_, [this](const Piece& each) { return !each.placed && isTouched(*each.thumb); });
@@ -50,6 +56,7 @@ void Utensils_View::carryPiece() {
     } else {
         background_->run(after(1s, [this] {
             stage_ = Stage::PickPiece;
+            showPieceHint();
             busy_flag = 0;
         }));
     }
@@ -58,7 +65,10 @@ void Utensils_View::carryPiece() {
 void Utensils_View::letGoOfPiece() {
     const Piece& piece = pieces_[heldPiece_];
     stage_ = Stage::PickPiece;
-    release({piece.thumb}, [&piece] { piece.inDish->setOpacity(0); });
+    release({piece.thumb}, [this, &piece] {
+        piece.inDish->setOpacity(0);
+        showPieceHint();
+    });
 }
 
 void Utensils_View::closePuzzle() {

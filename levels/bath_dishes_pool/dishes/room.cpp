@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/shared_state.h"
+#include "levels/bath_dishes_pool/dishes/dirt_shapes.h"
 #include "levels/bath_dishes_pool/dishes/utensils_view.h"
 
 namespace sudsworth {
@@ -49,7 +50,6 @@ Utensils_View::Utensils_View()
                   .background = "Utensils_cleaning_bg_uvvum.png",
                   .offstage = kOffstageRight,
                   .scrubSound = {"rubbing_soap.mp3", 4s},
-                  .dirtMarkers = 1,
                   .dropTargets = 3,
                   .hasFlash = true}) {
     buildSink();
@@ -63,8 +63,9 @@ Utensils_View::Utensils_View()
 }
 
 void Utensils_View::buildSink() {
-    basinDirt_ = addSprite("Dirt_basin_4vumrrrrr.png", {505.091, 269.313});
+    basinDirt_ = {addSprite("Dirt_basin_4vumrrrrr.png", {505.091, 269.313}), &dishes_dirt::kBasinDirt};
     plug_ = addSprite("Flush_uvvum.png", kPlugSpot);
+    plugArea_ = {plug_, &dishes_dirt::kPlug};
     sinkWater_ = addSprite(kDrainingWater.front(), kPlugSpot, {.anchor = Vec2{0.5, 0.4}, .opacity = 0});
     addSprite("Shower_body_uvvum_1.png", kTapSpot);
     tap_ = addSprite(kTapClosed, kTapSpot);
@@ -147,7 +148,8 @@ void Utensils_View::buildTools() {
                    .spot = {590.297, 513.026},
                    .drip = addSprite("Liquid_b_thumb_uvvum_2.png", {415.28, 448.513}, {.visible = false}),
                    .fall = 200,
-                   .burst = {{429.1, 267.3}}};
+                   .burst = {{429.1, 267.3}},
+                   .into = &plugArea_};
     basin_.scrubbing.scrubber = addTool("Brush_thumb_uvvum.png", "Brush_use_uvvum.png", kTraySpot);
 
     // A stack, with the dish for the first slot on top.

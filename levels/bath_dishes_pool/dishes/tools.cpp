@@ -33,7 +33,7 @@ void Utensils_View::touchMoved() {
     using enum Stage;
     switch (stage_) {
         case SoapToDish: return pour(crockery_.pour);
-        case ScrubbingDish: return scrubOff(sinkItem().dirt, crockery_.scrubbing);
+        case ScrubbingDish: return scrubOff({sinkItem().dirt}, crockery_.scrubbing);
         case PieceToDish: return carryPiece();
         case LiquidToBasin: return pour(basin_.pour);
         case ScrubbingBasin: return scrubOff(basinDirt_, basin_.scrubbing);
@@ -71,9 +71,18 @@ void Utensils_View::letGoOf(const Tool& tool) {
     release(tool, [this] { OneWayHand(); });
 }
 
-bool Utensils_View::deliver(Node& thing, const Node& target) {
+bool Utensils_View::deliver(Sprite& thing, const Node& target) {
     carry(thing);
-    if (!tipMeets(target)) return false;
+    return arrive(reaches(thing, target));
+}
+
+bool Utensils_View::deliver(Sprite& thing, const DirtArea& place) {
+    carry(thing);
+    return arrive(worksOn(thing, place));
+}
+
+bool Utensils_View::arrive(bool arrived) {
+    if (!arrived) return false;
     stage_ = stageAfter(stage_);
     audio().play("open_the_popup.mp3");
     return true;
@@ -85,17 +94,14 @@ void Utensils_View::ToolCome() {
         bringIn(things, [this] { OneWayHand(); });
     };
     switch (stage_) {
-        case PickSoap: placeDropTargets({{526.585, 373.761}}); return bring({crockery_.pour.bottle.sprite});
-        case PickSponge:
-            placeDirtMarkers({{517.373, 399.361}}, 4);
-            return bring({crockery_.scrubbing.scrubber.sprite});
+        case PickSoap: placeDropTargetOver(dirtAtWashSpot()); return bring({crockery_.pour.bottle.sprite});
+        case PickSponge: return bring({crockery_.scrubbing.scrubber.sprite});
         case PickPiece:
-            placeDropTargets({{506.627, 484.354}, {512.768, 279.553}});
+            for (std::size_t i = 0; i < pieces_.size(); ++i)
+                placeDropTargetOver(pieces_[i].inDish->boundingBox(), i);
             return bring({pieces_[0].thumb, pieces_[1].thumb});
         case PickLiquid: placeDropTargets({{419.886, 257.025}}); return bring({basin_.pour.bottle.sprite});
-        case PickBrush:
-            placeDirtMarkers({{513.535, 269.313}}, 7);
-            return bring({basin_.scrubbing.scrubber.sprite});
+        case PickBrush: return bring({basin_.scrubbing.scrubber.sprite});
         case PickRackDish:
             placeDropTargets({{416.048, 429.057}, {360.012, 428.033}, {290.926, 413.697}}, 3);
             return bring({slots_[0].dish.sprite, slots_[1].dish.sprite, slots_[2].dish.sprite});
@@ -105,12 +111,16 @@ void Utensils_View::ToolCome() {
 
 void Utensils_View::OneWayHand() {
     using enum Stage;
+    // A tool's hint ends where the finger must be for its working end to be on the target.
+    const auto showTo = [this](const Tool& tool, Vec2 target) {
+        showDragHint(*tool.sprite, guidingTo(tool, target));
+    };
     switch (stage_) {
-        case PickSoap: return showDragHint(*crockery_.pour.bottle.sprite, dropTarget());
-        case PickSponge: return showDragHint(*crockery_.scrubbing.scrubber.sprite, dirtMarker());
-        case PickPiece: return showDragHint(*pieces_[0].thumb, dropTarget());
-        case PickLiquid: return showDragHint(*basin_.pour.bottle.sprite, dropTarget());
-        case PickBrush: return showDragHint(*basin_.scrubbing.scrubber.sprite, dirtMarker());
+        case PickSoap: return showTo(crockery_.pour.bottle, dirtAtWashSpot().centre());
+        case PickSponge: return showTo(crockery_.scrubbing.scrubber, dirtAtWashSpot().centre());
+        case PickPiece: return showPieceHint();
+        case PickLiquid: return showTo(basin_.pour.bottle, plug_->position());
+        case PickBrush: return showTo(basin_.scrubbing.scrubber, {513.535, 269.313});
         // From the lowest dish of the stack, a point that each of the three covers.
         case PickRackDish: return showDragHint(*slots_.back().dish.sprite, dropTarget(dishesRacked_));
         case TapPlug: return showTapHint(pointingAt(*plug_));

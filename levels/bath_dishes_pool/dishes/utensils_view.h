@@ -67,6 +67,8 @@ private:
         Sprite* drip = nullptr;
         double fall = 0;
         Burst burst;
+        /// Where it is taken in, if not over the first drop target: the dirt as it is drawn.
+        const DirtArea* into = nullptr;
     };
     struct Scrubbing {
         Tool scrubber;
@@ -118,7 +120,10 @@ private:
     void pickScrubberIfTouched(const Tool& scrubber);
     void letGoOf(const Tool& tool);
     /// One move of a carried thing. True if it has arrived, which begins the next stage.
-    bool deliver(Node& thing, const Node& target);
+    bool deliver(Sprite& thing, const Node& target);
+    bool deliver(Sprite& thing, const DirtArea& place);
+    /// Whether a carried thing has arrived; if so, the next stage begins.
+    bool arrive(bool arrived);
     // These two are for whatever the stage is waiting for.
     void ToolCome();
     void OneWayHand();
@@ -128,9 +133,11 @@ private:
 
     // washing.cpp
     const SinkItem& sinkItem() const { return sinkItems_[itemsWashed_]; }
+    /// Where the dirt of the item being washed lies once the item is at the wash spot.
+    Rect dirtAtWashSpot() const;
     void moveItemToWashSpot();
     void pour(const Pour& pour);
-    void scrubOff(Sprite* dirt, const Scrubbing& scrubbing);
+    void scrubOff(const DirtArea& dirt, const Scrubbing& scrubbing);
     void openTap(const Wash& wash);
     void closeTap(const Rinse& rinse);
     void rinseItem();
@@ -142,6 +149,8 @@ private:
     // close_ups.cpp
     void openPuzzle();
     void pickPieceIfTouched();
+    /// From the first piece that is still missing to its gap.
+    void showPieceHint();
     void carryPiece();
     void letGoOfPiece();
     void closePuzzle();
@@ -154,7 +163,9 @@ private:
 
     Stage stage_ = Stage::PickSoap;
 
-    Sprite* basinDirt_ = nullptr;
+    DirtArea basinDirt_{};
+    /// Where the cleaner is poured: down the drain, on its plug.
+    DirtArea plugArea_{};
     Sprite* plug_ = nullptr;
     Sprite* sinkWater_ = nullptr;
     Sprite* tap_ = nullptr;

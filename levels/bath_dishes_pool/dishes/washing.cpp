@@ -20,8 +20,17 @@ void Utensils_View::moveItemToWashSpot() {
     item.dirt->run(move);
 }
 
+Rect Utensils_View::dirtAtWashSpot() const {
+    const SinkItem& item = sinkItem();
+    const Vec2 shift = item.washSpot - item.body->position();
+    const Rect now = item.dirt->boundingBox();
+    return {now.left + shift.x, now.bottom + shift.y, now.right + shift.x, now.top + shift.y};
+}
+
 void Utensils_View::pour(const Pour& pour) {
-    if (!deliver(*pour.bottle.sprite, dropTarget())) return;
+    const bool arrived = pour.into != nullptr ? deliver(*pour.bottle.sprite, *pour.into)
+                                              : deliver(*pour.bottle.sprite, dropTarget());
+    if (!arrived) return;
     schedule("Drop_Sound", 1s, 1, 1s, Drop_Sound);
     const Action drip = call([&pour] { pour.drip->run(dripTwice(pour.fall)); });
     const Action leave = call([this, &pour] {
@@ -34,8 +43,11 @@ void Utensils_View::pour(const Pour& pour) {
     ToolCompleteParticle(pour.burst, 3.2s);
 }
 
-void Utensils_View::scrubOff(Sprite* dirt, const Scrubbing& scrubbing) {
-    if (!scrub(*scrubbing.scrubber.sprite, {.dirt = {dirt}, .foam = scrubbing.bubbles})) return;
+void Utensils_View::scrubOff(const DirtArea& dirt, const Scrubbing& scrubbing) {
+    if (!scrub(*scrubbing.scrubber.sprite,
+               {.area = {dirt}, .dirt = {dirt.dirt}, .foam = scrubbing.bubbles})) {
+        return;
+    }
     stage_ = stageAfter(stage_);
     const auto toolOut = [this, &scrubbing] { ToolOut(scrubbing.scrubber); };
     finishScrub(scrubbing.scrubber, scrubbing.burst, toolOut, [this] { waitIn(stage_); });

@@ -11,13 +11,13 @@ void PoolCleaning_View::touchMoved() {
     using enum Stage;
     switch (stage_) {
         case GarbageToDustbin: return carryGarbage();
-        case Brushing: return scrubPool({.dirt = {brushDust_}});
+        case Brushing: return scrubPool(brushDust_);
         case Netting: return sweepNet();
-        case PipeToDirtyWater: return carryPipe({dirtyWater_});
+        case PipeToDirtyWater: return carryPipe({dirtyWater_}, dirtyWaterArea_);
         case BottleToSpot: return carryBottle();
         case Foaming: return scrubPool(lather_);
         case Rinsing: return shower(rinsedFoam_);
-        case PipeToSoapyWater: return carryPipe(soapyWater_);
+        case PipeToSoapyWater: return carryPipe(soapyWater_, poolWater_);
         case Refilling: return shower({});
         case ToyToWater: return carryToy();
         default: return;
@@ -35,8 +35,11 @@ void PoolCleaning_View::finishItem(std::size_t total, Seconds time) {
         stage_ = stageAfter(stage_);
         background_->run(makeWay(time + 0.2s));
     } else {
-        background_->run(after(time, [this] { stage_ = step().waitsIn; }));
-        touch_manage(time + 0.2s);
+        // The rings still show what is left; the hand shows the way to the first, as touches count again.
+        background_->run(sequence(after(time, [this] { stage_ = step().waitsIn; }), after(0.2s, [this] {
+                                      showWay();
+                                      busy_flag = 0;
+                                  })));
     }
 }
 
@@ -44,7 +47,7 @@ void PoolCleaning_View::carryGarbage() {
     Sprite& item = *heldGarbage_->item;
     carry(item);
     item.setPosition(touch_point + Vec2{0, 10});
-    if (!tipMeets(dropTarget())) return;
+    if (!reaches(item, dropTarget())) return;
     audio().play("Dustbin.mp3");
     item.run(sequence(together(jumpTo(1s, {111.303, 198.657}, 200), rotateBy(1s, -360)), hide(),
                       call([this] { squashDustbin(); })));
@@ -69,22 +72,27 @@ void PoolCleaning_View::scrubPool(const Scrub& effect) {
 void PoolCleaning_View::shower(const std::vector<Sprite*>& washedAway) {
     constexpr Vec2 kToSpray{-90, 46};
     showerSpray_->setPosition(touch_point + kToSpray);
-    scrubPool({.tipOffset = kToSpray, .dirt = washedAway, .foam = {clearWater_}, .silent = true});
+    // The rinse washes the foam where the water lands on it; the refill fills the pool wherever it lands in
+    // it.
+    const std::vector<DirtArea> wetted = washedAway.empty() ? std::vector{poolWater_} : foamArea_;
+    scrubPool({.area = wetted, .dirt = washedAway, .foam = {clearWater_}, .silent = true});
     if (!isToolHeld()) stopShower();
 }
 
 void PoolCleaning_View::sweepNet() {
-    carry(*net_.sprite, {105, 20});
+    net_.sprite->setPosition(touch_point);
     netFront_->setPosition(touch_point);
     for (std::size_t i = 0; i < kSpots; ++i) {
-        if (floatingDirt_[i]->isVisible() && tipMeets(*floatingDirt_[i])) return catchDirt(i);
+        if (floatingDirt_[i]->opacity() == kOpaque && worksOn(*net_.sprite, floatingArea_[i]))
+            return catchDirt(i);
     }
 }
 
 void PoolCleaning_View::catchDirt(std::size_t index) {
     audio().play("Dustbin.mp3");
     guideRings_[index]->putAway();
-    floatingDirt_[index]->setVisible(false);
+    floatingDirt_[index]->setOpacity(kCaught);
+    floatingDirt_[index]->run(sequence(fadeOut(0.15s), hide()));  // as it goes into the net
     caughtDirt_[index]->setVisible(true);
     ToolCompleteParticle({floatingDirt_[index]->position(), 0.25}, 0s);
     if (!countItem(kSpots)) return;
@@ -95,11 +103,11 @@ void PoolCleaning_View::catchDirt(std::size_t index) {
     net_.sprite->run(sequence(moveTo(0.5s, tool_home_position), makeWay(0s)));
 }
 
-void PoolCleaning_View::carryPipe(const std::vector<Sprite*>& drained) {
+void PoolCleaning_View::carryPipe(const std::vector<Sprite*>& drained, const DirtArea& water) {
     constexpr Vec2 kAtWork{747.659, 158.721};
     carry(*pipe_.sprite);
     hose_->setPosition(touch_point);
-    if (!tipMeets(dropTarget())) return;
+    if (!worksOn(*hose_, water)) return;
     stage_ = stageAfter(stage_);
     audio().play("open_the_popup.mp3");
     hose_->run(jumpTo(1s, kAtWork + Vec2{0, 100}, 200));
@@ -132,7 +140,7 @@ void PoolCleaning_View::endDraining() {
 void PoolCleaning_View::carryBottle() {
     carry(*bottle_.sprite);
     for (std::size_t i = 0; i < kSpots; ++i) {
-        if (puddles_[i]->opacity() == 0 && tipMeets(dropTarget(i))) return pourOn(i);
+        if (puddles_[i]->opacity() == 0 && reaches(*bottle_.sprite, dropTarget(i))) return pourOn(i);
     }
 }
 
@@ -152,7 +160,8 @@ void PoolCleaning_View::pourOn(std::size_t spot) {
 void PoolCleaning_View::carryToy() {
     Sprite* toy = step().tool.sprite;
     carry(*toy);
-    if (!tipMeets(dropTarget())) return;
+    // Anywhere in the water: the toy then swims to its own place.
+    if (!worksOn(*toy, poolWater_)) return;
     audio().play("open_the_popup.mp3");
     const Action land = call([toy, number = stage_counter + 1] {
         toy->setPicture(numbered(kToyAfloat, number));

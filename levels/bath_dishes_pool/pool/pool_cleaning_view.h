@@ -51,6 +51,9 @@ private:
     /// Of floating dirt and of pour spots, which use the same guide rings in turn.
     static constexpr std::size_t kSpots = 8;
     static constexpr Vec2 kSprayHome{72.2, 157.7};
+    static constexpr Vec2 kDustbinSpot{109.8, 124.9};
+    /// A piece of floating dirt that the net has caught.
+    static constexpr int kCaught = 254;
     static constexpr const char* kPipeCoiled = "cleaning_pipe_thumb_pvvum_1.png";
     static constexpr const char* kPipeAtWork = "cleaning_pipe_use_pvvum.png";
     static constexpr const char* kCleanSlide = "pool_bg_01_pvvum.png";
@@ -87,6 +90,8 @@ private:
     void ToolCome();
     void ToolOut();
     void OneWayHand();
+    /// The hand alone, to the first piece of garbage, dirt or spot that is left.
+    void showWay();
     /// Sends the tool out after `wait`, and 1 s later the next one in.
     Action makeWay(Seconds wait);
     void touchBegan() override;
@@ -112,7 +117,7 @@ private:
     void shower(const std::vector<Sprite*>& washedAway);
     void sweepNet();
     void catchDirt(std::size_t index);
-    void carryPipe(const std::vector<Sprite*>& drained);
+    void carryPipe(const std::vector<Sprite*>& drained, const DirtArea& water);
     void startDraining(const std::vector<Sprite*>& drained);
     void endDraining();
     void carryBottle();
@@ -128,7 +133,11 @@ private:
     Sprite* backgroundOverlay_ = nullptr;
     Sprite* dirtyWater_ = nullptr;
     Sprite* clearWater_ = nullptr;
-    Sprite* brushDust_ = nullptr;
+    Scrub brushDust_;
+    /// Where the pipe and the toys go in and the shower refills: in the pool, then in its dirty water.
+    DirtArea poolWater_{}, dirtyWaterArea_{};
+    /// All the foam, where the shower rinses it.
+    std::vector<DirtArea> foamArea_;
     std::array<Sprite*, kSpots> puddles_{};
     /// The stains and the puddles that turn into bubbles.
     Scrub lather_;
@@ -139,6 +148,7 @@ private:
     std::vector<Garbage> garbage_;
     const Garbage* heldGarbage_ = nullptr;
     std::array<Sprite*, kSpots> floatingDirt_{};
+    std::array<DirtArea, kSpots> floatingArea_{};
     std::array<Sprite*, kSpots> caughtDirt_{};
     std::array<GuideRing*, kSpots> guideRings_{};
 

@@ -1,4 +1,5 @@
 #include "app/shared_state.h"
+#include "levels/bath_dishes_pool/pool/dirt_shapes.h"
 #include "levels/bath_dishes_pool/pool/pool_cleaning_view.h"
 
 namespace sudsworth {
@@ -7,7 +8,6 @@ namespace {
 constexpr Vec2 kTraySpot{160.4, 113.7};
 constexpr Vec2 kBrushSpot{106.7, 90.1};
 constexpr Vec2 kNetSpot{171, 121.9};
-constexpr Vec2 kDustbinSpot{109.8, 124.9};
 
 // clang-format off
 constexpr std::array<Vec2, 12> kGarbageSpots{{
@@ -53,14 +53,12 @@ PoolCleaning_View::PoolCleaning_View()
                   .background = "pool_bg_pvvum.png",
                   .offstage = kOffstageLeft,
                   .scrubSound = {"towel.mp3", 1s},
-                  .dirtMarkers = 4,
                   .dropTargets = kSpots,
                   .hasFlash = false}) {
     buildPool();
     buildLitter();
     buildTools();
     planSteps();
-    placeDirtMarkers({{274.806, 486.402}, {488.204, 507.906}, {399.928, 304.129}, {725.398, 330.753}});
     ToolCome();
 }
 
@@ -69,9 +67,13 @@ void PoolCleaning_View::buildPool() {
     preload(kCleanSlide);
     clearWater_ = addSprite("water_final_pvvum.png", {553.5, 404.5}, {.opacity = 0});
 
-    lather_ = {.tipOffset = {-40, 40}, .dirt = {addSprite("cleaner_dust_pvvum.png", {538.1, 388.1})}};
+    Sprite* cleanerDust = addSprite("cleaner_dust_pvvum.png", {538.1, 388.1});
+    lather_ = {.area = {{cleanerDust, &pool_dirt::kCleanerDust}}, .dirt = {cleanerDust}};
     puddles_ = addNumbered("cleaner_liquid_0%d_pvvum.png", kPourSpots, {.opacity = 0});
-    lather_.dirt.insert(lather_.dirt.end(), puddles_.begin(), puddles_.end());
+    for (Sprite* puddle : puddles_) {
+        lather_.area.push_back({puddle});
+        lather_.dirt.push_back(puddle);
+    }
 
     const auto addFoam = [this](Vec2 spot) {
         return lather_.foam.emplace_back(addBubble("bubble_pvvum.png", spot));
@@ -81,13 +83,22 @@ void PoolCleaning_View::buildPool() {
     for (const Vec2 spot : kRinsedFoamSpots) rinsedFoam_.push_back(addFoam(spot));
 
     dirtyWater_ = addSprite("dirty_water_pvvum.png", {557.3, 406.5});
-    brushDust_ = addSprite("brush_dust_pvvum.png", {588.8, 401.4});
+    Sprite* brushDust = addSprite("brush_dust_pvvum.png", {588.8, 401.4});
+    brushDust_ = {.area = {{brushDust, &pool_dirt::kBrushDust}}, .dirt = {brushDust}};
+    poolWater_ = {clearWater_, &pool_dirt::kPoolWater};
+    dirtyWaterArea_ = {dirtyWater_, &pool_dirt::kDirtyWater};
+    for (Sprite* bubble : lather_.foam) foamArea_.push_back({bubble, &pool_dirt::kBubble});
 }
 
 void PoolCleaning_View::buildLitter() {
     dustbinBack_ = addOffstage("dustbin_back_pvvum.png", kDustbinSpot);
     dustbinFront_ = addOffstage("dustbin_up_pvvum.png", kDustbinSpot);
     floatingDirt_ = addNumbered("garbeg_dirt_0%d_pvvum.png", kFloatingDirtSpots);
+    constexpr std::array<const DirtShape*, kSpots> kShapes{
+        &pool_dirt::kFloatingDirt1, &pool_dirt::kFloatingDirt2, &pool_dirt::kFloatingDirt3,
+        &pool_dirt::kFloatingDirt4, &pool_dirt::kFloatingDirt5, &pool_dirt::kFloatingDirt6,
+        &pool_dirt::kFloatingDirt7, &pool_dirt::kFloatingDirt8};
+    for (std::size_t i = 0; i < kSpots; ++i) floatingArea_[i] = {floatingDirt_[i], kShapes[i]};
     for (Sprite* item : addNumbered("garbage_0%d_pvvum.png", kGarbageSpots)) {
         garbage_.push_back({item, addSpinningRing(item->position())});
     }

@@ -12,6 +12,12 @@ std::vector<Node*> PoolCleaning_View::Step::sprites() const {
 void PoolCleaning_View::ToolCome() {
     ++toolsBrought_;
     placeDropTargets(step().dropTargets);
+    // Garbage goes in wherever it meets the bin, which is on its way to the tray.
+    if (step().waitsIn == Stage::PickGarbage) {
+        const Size bin = dustbinBack_->size();
+        const Vec2 corner = kDustbinSpot - Vec2{bin.width / 2, bin.height / 2};
+        placeDropTargetOver({corner.x, corner.y, corner.x + bin.width, corner.y + bin.height});
+    }
     bringIn(step().sprites(), [this] { OneWayHand(); });
 }
 
@@ -28,19 +34,52 @@ Action PoolCleaning_View::makeWay(Seconds wait) {
     return sequence(after(wait, [this] { ToolOut(); }), after(1s, [this] { ToolCome(); }));
 }
 
+// Each hint ends where the finger must be for the working end to be on the target.
 void PoolCleaning_View::OneWayHand() {
     constexpr Vec2 kScrubPoint{451.358, 340.993};
-    const Sprite& tool = *step().tool.sprite;
+    const Tool& tool = step().tool;
+    const auto showTo = [&](Vec2 target) { showDragHint(*tool.sprite, guidingTo(tool, target)); };
     const auto showRingsOn = [&](const std::array<Sprite*, kSpots>& targets) {
-        showDragHint(tool, *targets.front());
+        showWay();
         for (std::size_t i = 0; i < kSpots; ++i) guideRings_[i]->Round1Indi1(targets[i]->position(), 0s, 1.3);
     };
-    if (step().scrubs) return showDragHint(tool, kScrubPoint);
+    if (step().scrubs) return showTo(kScrubPoint);
     switch (stage_) {
-        case Stage::PickGarbage: return showDragHint(*garbage_.front().item, dropTarget());
+        case Stage::PickGarbage: return showWay();
         case Stage::PickNet: return showRingsOn(floatingDirt_);
         case Stage::PickBottle: return showRingsOn(puddles_);
-        default: return showDragHint(tool, dropTarget());
+        // The pipe is carried by its hose.
+        case Stage::PickPipe:
+        case Stage::PickPipeAgain:
+            return showDragHint(*tool.sprite, guidingTo({hose_}, dropTarget().position()));
+        default: return showTo(dropTarget().position());
+    }
+}
+
+void PoolCleaning_View::showWay() {
+    const auto firstOf = [](const auto& things, auto isLeft) {
+        return static_cast<std::size_t>(std::ranges::find_if(things, isLeft) - things.begin());
+    };
+    switch (stage_) {
+        case Stage::PickGarbage: {
+            const std::size_t left =
+                firstOf(garbage_, [](const Garbage& each) { return each.item->isVisible(); });
+            if (left < garbage_.size()) showDragHint(*garbage_[left].item, dropTarget());
+            return;
+        }
+        case Stage::PickNet: {
+            const std::size_t left =
+                firstOf(floatingDirt_, [](const Sprite* dirt) { return dirt->opacity() == kOpaque; });
+            if (left < kSpots) showDragHint(*net_.sprite, guidingTo(net_, floatingDirt_[left]->position()));
+            return;
+        }
+        case Stage::PickBottle: {
+            const std::size_t left =
+                firstOf(puddles_, [](const Sprite* puddle) { return puddle->opacity() == 0; });
+            if (left < kSpots) showDragHint(*bottle_.sprite, guidingTo(bottle_, dropTarget(left).position()));
+            return;
+        }
+        default: return;
     }
 }
 
@@ -93,7 +132,8 @@ void PoolCleaning_View::stopShower() {
     showerSpray_->run(sequence(hide(), moveTo(0.5s, kSprayHome)));
 }
 
-// The garbage, the net and the bottle get no new hint: their rings still show what is left to do.
+// The rings on the garbage, the dirt or the spots still show what is left to do; the hand shows the way to
+// the first.
 void PoolCleaning_View::touchEnded() {
     using enum Stage;
     if (!isToolHeld()) return;
@@ -103,7 +143,11 @@ void PoolCleaning_View::touchEnded() {
         case PickNet: return releaseNet();
         case PickPipe:
         case PickPipeAgain: return releasePipe();
-        case PickBottle: return release(bottle_, [this] { bottleShadow_->setVisible(true); });
+        case PickBottle:
+            return release(bottle_, [this] {
+                bottleShadow_->setVisible(true);
+                showWay();
+            });
         case PickShower:
         case PickShowerAgain: stopShower(); [[fallthrough]];
         default: return release(step().tool, [this] { OneWayHand(); });
@@ -111,12 +155,15 @@ void PoolCleaning_View::touchEnded() {
 }
 
 void PoolCleaning_View::releaseGarbage() {
-    release({heldGarbage_->item}, [ring = heldGarbage_->ring] { ring->setVisible(true); });
+    release({heldGarbage_->item}, [this, ring = heldGarbage_->ring] {
+        ring->setVisible(true);
+        showWay();
+    });
 }
 
 void PoolCleaning_View::releaseNet() {
     netFront_->run(easeHome());
-    release(net_);
+    release(net_, [this] { showWay(); });
 }
 
 void PoolCleaning_View::releasePipe() {
