@@ -29,7 +29,7 @@ void BedroomCleaning::ToolCome(Chore chore) {
             hitSprite_->setPosition(kSofaSeat);
             return showCushionPath(kHintWait);
         case Chore::Frames: beginStep(TapFrames); return pointAt(frames_);
-        case Chore::Sticker: return askForTap(TapSticker, {86, 399}, 1);
+        case Chore::Sticker: return askForTap(TapSticker, {102, 399}, 1);
         case Chore::StickerDust: bringIn(stickerSpray_); return pointAt({&stickerDust_, 1});
         case Chore::StickerDrops: bringIn(dropHanky_); return pointAtDrop(stickerDrops_);
         case Chore::Floor: bringIn(mop_); return pointAt(floorDust_);
