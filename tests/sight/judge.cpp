@@ -103,7 +103,9 @@ struct Sample {
     /// On the screen, when the chore began.
     Vec2 point;
     bool interior = false;
-    enum class State { Unjudged, Live, Dead } state = State::Unjudged;
+    /// `Hidden`: its dirt no longer shows on a fresh level once the tool is taken, so there is nothing to
+    /// rub.
+    enum class State { Unjudged, Live, Dead, Hidden } state = State::Unjudged;
     /// Rubbed while its dirt was going away, so that it could not be judged: it goes first next time.
     int deferred = 0;
 };
@@ -192,6 +194,18 @@ public:
     }
     std::optional<Vec2> locate(Sample& sample) { return locate(look(), sample); }
 
+    /// Whether a sample's dirt is still drawn but wiped off there through its stencil, as where a cloth has
+    /// passed.
+    bool isWipedAt(const Sample& sample) {
+        const Frame frame = look();
+        for (const Shown& shown : frame.items) {
+            if (shown.name != sample.picture || (shown.middle() - sample.origin).length() > 40) continue;
+            const Vec2 point = shown.toScreen(sample.local);
+            if (shown.stencil && !shown.isUnmaskedAt(point)) return true;
+        }
+        return false;
+    }
+
     /// The frontmost dirt picture that shows at a point.
     const Shown* dirtAt(const Frame& frame, Vec2 point) {
         const Shown* found = nullptr;
@@ -204,13 +218,35 @@ public:
         return found;
     }
 
-    /// Whether any of the chore's dirt can still be seen.
+    /// Where the held tool works; a carried piece without a mark works as a whole.
     std::optional<PlacedMark> workingEnd(const Frame& frame) const {
         for (std::size_t i = frame.items.size(); i-- > 0;) {
             const Shown& shown = frame.items[i];
-            if (contains(chore_.tool, shown.name) && shown.mark()) return shown.mark();
+            if (!contains(chore_.tool, shown.name)) continue;
+            if (shown.mark()) return shown.mark();
+            if (carried_)
+                return PlacedMark{Mark{Mark::Shape::Box, Rect::of(shown.picture->size)}, shown.toScreen};
         }
         return std::nullopt;
+    }
+
+    void setCarried(bool carried) { carried_ = carried; }
+
+    /// Where the pieces that can be taken lie, by their middles.
+    std::vector<Vec2> piecesAtRest() {
+        std::vector<Vec2> places;
+        const Frame frame = look();
+        for (const Shown* shown : frame.all(chore_.take)) places.push_back(shown->box().centre());
+        return places;
+    }
+
+    /// Whether every piece that lay at `places` lies there again, as it did (a wobble aside).
+    bool allBack(const std::vector<Vec2>& places) {
+        const std::vector<Vec2> now = piecesAtRest();
+        return std::all_of(places.begin(), places.end(), [&](Vec2 place) {
+            return std::any_of(now.begin(), now.end(),
+                               [&](Vec2 piece) { return (piece - place).length() < 8; });
+        });
     }
 
     /// The fingertip of the hint hand, if one shows; else, if `points`, the tip of an arrow or the middle of
@@ -446,6 +482,7 @@ private:
     std::vector<std::string> ignored_;
     /// Where the working end lies from the finger that holds the tool.
     std::optional<Vec2> grip_;
+    bool carried_ = false;
     Game game_;
 };
 
@@ -495,23 +532,49 @@ public:
                 samples_[i].state = Sample::State::Live;  // not judged
         }
         row_.samples = static_cast<int>(samples_.size());
+        carried_ = chore_.carried || isCarried(*first);
         first.reset();  // one engine at a time
         followHints();
-        if (chore_.once) {
+        if (carried_) {
+            // The target is what must show; the piece is not rubbed, and no part of it is idle.
+            row_.deadDirt = {true, "- (carried)"};
+            row_.unseen = samples_.empty() ? Verdict{false, "the target it goes to does not show"}
+                                           : Verdict{true, "ok (the target shows)"};
+            row_.falseReach = {true, "- (carried)"};
+        } else if (chore_.once) {
             judgeOnce();
         } else {
             judgeRubbing();
         }
-        if (!chore_.tool.empty()) falseReach();
+        if (!chore_.tool.empty() && !carried_) falseReach();
         if (!chore_.tool.empty()) lostTouches();
         summariseDeadDirt();
         return row_;
     }
 
 private:
+    /// A `once` chore whose piece, once taken, has no working-end mark or one over the whole picture.
+    bool isCarried(Session& session) {
+        if (!chore_.once || chore_.tool.empty()) return false;
+        const Frame start = session.look();
+        const Shown* piece = start.front(chore_.take);
+        if (piece == nullptr) return false;
+        session.down(piece->box().overlap(kReach).centre());
+        session.move(session.finger() + Vec2{0.5, 0.5});
+        const Frame frame = session.look();
+        const Shown* held = frame.front(chore_.tool);
+        if (held == nullptr) return false;
+        const std::optional<Mark>& mark = held->picture->mark;
+        const Rect whole = Rect::of(held->picture->size);
+        return !mark ||
+               (mark->shape == Mark::Shape::Box && mark->bounds.overlap(whole).width() >= whole.width() - 1 &&
+                mark->bounds.overlap(whole).height() >= whole.height() - 1);
+    }
+
     /// A new level at the chore. With `--trace`, the first session of each kind writes its script.
     std::unique_ptr<Session> fresh(const std::string& kind = {}) {
         auto session = std::make_unique<Session>(level_, chore_, pixels_);
+        session->setCarried(carried_);
         if (!options_.trace.empty() && !kind.empty() && !scripts_.contains(kind)) {
             std::ofstream& script = scripts_[kind];
             script.open(options_.trace + "." + kind);
@@ -568,21 +631,51 @@ private:
                 return;
             }
             bool judgedAny = false;
+            // Whether the chore has gone on in this session: from then on, a sample may show nothing more
+            // only because its spot is done already (wetted, brushed), so it is dead only on a fresh level.
+            bool wentOn = false;
+            int retakes = 0;
             std::vector<Sample*> left = unjudged();
             std::stable_sort(left.begin(), left.end(),
                              [](const Sample* a, const Sample* b) { return a->deferred > b->deferred; });
             for (Sample* sample : left) {
                 if (session->isOver(session->look())) break;
                 const std::optional<Vec2> point = session->locate(*sample);
-                if (!point) continue;
+                if (!point) {
+                    // Wiped off through the stencil by the stroke over a neighbour, which made the chore go
+                    // on, as a stroke over it would have: it is live. Else it went with its neighbour before
+                    // its turn, as dirt that fades as a whole, and goes first next time.
+                    if (wentOn && session->isWipedAt(*sample)) {
+                        record(*sample, true);
+                    } else if (wentOn) {
+                        ++sample->deferred;
+                    }
+                    continue;
+                }
                 const Rubbed rubbed = tryRubbing(*session, *point);
-                if (rubbed == Rubbed::Lost) break;
-                // Dirt that went from under it, knocked off or faded by the rubbing before, is judged later.
+                if (rubbed == Rubbed::Lost) {
+                    // The tool has gone home, as some do after each clean spot: the child takes it again.
+                    session->up();
+                    session->wait(kSettle);
+                    if (session->isOver(session->look()) || ++retakes > kMaxRounds ||
+                        !session->take(std::nullopt)) {
+                        break;
+                    }
+                    continue;
+                }
                 const bool live = rubbed == Rubbed::Live;
-                if (live || session->locate(*sample)) {
-                    record(*sample, live);
-                } else {
+                if (live) {
+                    record(*sample, true);
+                    wentOn = true;
+                } else if (!session->locate(*sample)) {
+                    // Dirt that went from under it, knocked off or faded by the rubbing before, is judged
+                    // later.
                     ++sample->deferred;
+                    wentOn = true;
+                } else if (wentOn) {
+                    ++sample->deferred;
+                } else {
+                    record(*sample, false);
                 }
                 judgedAny = true;
             }
@@ -590,6 +683,29 @@ private:
             firstRun = false;
             session.reset();
             if (!judgedAny) break;
+        }
+        judgeOneByOne();
+    }
+
+    /// Samples that never came to their turn while their dirt showed, each first on a fresh level, the tool
+    /// taken as soon as the chore waits: hidden if its dirt does not show there within 2 s, as dirt that a
+    /// picture of the held tool's stage replaces; else live or dead as it works.
+    void judgeOneByOne() {
+        for (Sample* sample : unjudged()) {
+            auto session = fresh();
+            if (!session || !session->take(std::nullopt)) break;
+            // What pulses over it, as a ring, may hide it for a moment.
+            std::optional<Vec2> point = session->locate(*sample);
+            for (int i = 0; i < kShowsWithin && !point; ++i) {
+                session->step();
+                point = session->locate(*sample);
+            }
+            if (!point) {
+                sample->state = Sample::State::Hidden;
+                continue;
+            }
+            const Rubbed rubbed = tryRubbing(*session, *point);
+            if (rubbed != Rubbed::Lost) record(*sample, rubbed == Rubbed::Live);
         }
     }
 
@@ -673,18 +789,21 @@ private:
     }
 
     void summariseDeadDirt() {
-        if (!row_.deadDirt.ok) return;
+        if (!row_.deadDirt.ok || carried_) return;
         const int interior =
             static_cast<int>(std::count_if(samples_.begin(), samples_.end(), [](const Sample& s) {
-                return s.interior && s.state != Sample::State::Unjudged;
+                return s.interior && s.state != Sample::State::Unjudged && s.state != Sample::State::Hidden;
             }));
         std::ostringstream text;
         text.precision(1);
         text << std::fixed << (interior == 0 ? 0.0 : 100.0 * row_.dead / interior) << " %";
         const int left = static_cast<int>(unjudged().size());
         if (left > 0) text << " (" << left << " unjudged)";
+        const auto hidden = std::count_if(samples_.begin(), samples_.end(),
+                                          [](const Sample& s) { return s.state == Sample::State::Hidden; });
+        if (hidden > 0) text << " (" << hidden << " hidden once the tool is taken)";
         if (!deadAt_.empty()) text << " at " << deadAt_;
-        row_.deadDirt = {row_.dead == 0 && row_.judged > 0, text.str()};
+        row_.deadDirt = {row_.dead == 0 && row_.judged > 0 && left == 0, text.str()};
         if (row_.samples == 0) row_.deadDirt = {false, "no dirt shows"};
     }
 
@@ -731,7 +850,16 @@ private:
         row_.cue = cueAlways ? Verdict{true, "ok"} : Verdict{false, cueMissing};
     }
 
+    /// Follows one hand; a carried piece that does not come back to where it lay has gone in.
     bool followOnce(Session& session, const std::vector<Vec2>& path) {
+        const std::vector<Vec2> lay = session.piecesAtRest();
+        const bool went = followPath(session, path);
+        if (went || !carried_) return went;
+        session.wait(kSettle);
+        return !session.allBack(lay);
+    }
+
+    bool followPath(Session& session, const std::vector<Vec2>& path) {
         if (path.size() == 1 && !chore_.tool.empty()) return bringToPoint(session, path.front());
         Marks before = session.marks();
         if (path.size() == 1 && chore_.tool.empty()) {
@@ -879,6 +1007,24 @@ private:
         std::string fault;
     };
 
+    /// A move of the held tool that keeps its working end off all it works on, for a tool whose place lies
+    /// close to where it is taken.
+    Vec2 offsetShortOfDirt(Session& session) {
+        const std::vector<Vec2> offsets{{-80, 80}, {80, 80}, {0, 120}, {-120, 0}, {0, -80}, {120, 0}};
+        const Frame frame = session.look();
+        const Shown* held = nullptr;
+        for (const Shown& shown : frame.items) {
+            if (contains(chore_.tool, shown.name) && shown.mark()) held = &shown;
+        }
+        if (held == nullptr) return offsets.front();
+        for (const Vec2 offset : offsets) {
+            if (!kReach.contains(session.finger() + offset)) continue;
+            const PlacedMark end{*held->picture->mark, Affine{{1, 0}, {0, 1}, offset} * held->toScreen};
+            if (!touchesDirt(session, frame, end)) return offset;
+        }
+        return offsets.front();
+    }
+
     enum class Way { Lift, Cancel, UnderPopup };
 
     Release letGo(Way way) {
@@ -893,12 +1039,13 @@ private:
             return seen;
         }
         const Vec2 home = tool->origin();
+        const std::vector<Vec2> lay = session->piecesAtRest();
         if (!session->take(start)) {
             seen.fault = "the tool cannot be taken";
             return seen;
         }
         if (chore_.once) {
-            session->move(session->finger() + Vec2{-80, 80});  // held, short of where it goes
+            session->move(session->finger() + offsetShortOfDirt(*session));  // held, short of where it goes
         } else {
             for (Sample& sample : samples_) {
                 const std::optional<Vec2> point = sample.interior ? session->locate(sample) : std::nullopt;
@@ -946,6 +1093,8 @@ private:
         for (const Shown* shown : after.all(chore_.take)) {
             if ((shown->origin() - home).length() < 2) seen.home = true;
         }
+        // A carried piece goes back to where it lay, among the others.
+        if (carried_) seen.home = session->allBack(lay);
         for (std::size_t i = heard; i < game.recording.events.size(); ++i) {
             if (const auto* sound = std::get_if<test::SoundEvent>(&game.recording.events[i]))
                 seen.sounds.insert(sound->file);
@@ -989,6 +1138,7 @@ private:
     std::string deadAt_;
     std::map<std::string, std::ofstream> scripts_;
     Row row_;
+    bool carried_ = false;
 };
 
 }  // namespace

@@ -63,6 +63,11 @@ struct Chore {
     /// The chore is done by the first touch that works (a tap, a nozzle put in), so each sample is judged
     /// on a fresh level.
     bool once = false;
+    /// With `once`: a piece carried whole to where it goes, as trash into a bin. It is judged by the hand
+    /// followed, the target showing and the piece going back to where it lay when let go short of it; it is
+    /// not rubbed. A `once` chore whose tool pictures carry no working-end mark, or one that covers the whole
+    /// picture, is carried without saying so.
+    bool carried = false;
 };
 
 struct LevelChores {
