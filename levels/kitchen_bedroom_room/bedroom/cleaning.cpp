@@ -164,7 +164,8 @@ bool BedroomCleaning::wipe(const Tool& tool, const Drops& drops, const Step& dry
         drop.setTag(kWiped);
         drop.run(fadeOut(0.3s));
     }
-    progress_->advance((100 - progress_->percentage()) * (before - wetness()) / before);
+    const double wiped = static_cast<double>(before - wetness()) / before;
+    progress_->advance((100 - progress_->percentage()) * wiped);
     if (progress_->percentage() > kDryPercentage || std::ranges::none_of(drops, isWet, &Drop::sprite)) {
         for (const Drop& each : drops) {
             each.sprite->stopAllActions();
