@@ -35,8 +35,12 @@ public:
 
     /// Rubs the dirt off along the finger's path.
     void wipe(Vec2 from, Vec2 to);
-    /// Counts the check points that `tip` meets for the first time, and says how many those are.
-    int countPointsUnder(const Node& tip);
+    /// Counts the check points that `tip` meets for the first time on its way from `from` to `to` (the
+    /// finger's path, which the tip follows), and says how many those are. A quick swipe counts all it has
+    /// wiped.
+    int countPointsAlong(const Node& tip, Vec2 from, Vec2 to);
+    /// Counts the check points that `tip` meets where it is now.
+    int countPointsUnder(const Node& tip) { return countPointsAlong(tip, {}, {}); }
     bool isClean() const { return std::ssize(check_points) <= pointsToSpare_; }
     /// The middle of the first check point that has not been met yet, if any is left: where to wipe next.
     std::optional<Vec2> firstUnwiped() const {

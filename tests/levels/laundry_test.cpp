@@ -200,19 +200,24 @@ TEST_F(Laundry, ABottleGoesBackIfLetGoAndCannotBePickedOnceItIsInTheBox) {
 TEST_F(Laundry, TheTorchStaysNearTheBreakAndKeepsItsWorkWhenLetGo) {
     playTo(Stage::Welding);
     const Vec2 handle = fingers().at(0);
+    const Vec2 flameOnTheBreak = fingerToWork(*this, sprite("Ld_usetool_71.png"), {894, 344});
     EXPECT_EQ(sprites("Ld_Cloth_Stand_4.png").size(), 1);
-    rubAt({100, 700}, 50);
-    EXPECT_EQ(sprite("Ld_usetool_71.png").position(), Vec2(151, 202));
-    rubAt({1000, 20}, 50);
-    EXPECT_EQ(sprite("Ld_usetool_71.png").position(), Vec2(195, 154));
+    rubAt({100, 700}, 1);
+    EXPECT_EQ(sprite("Ld_usetool_71.png").position(), Vec2(146, 202));
+    rubAt({1000, 20}, 1);
+    EXPECT_EQ(sprite("Ld_usetool_71.png").position(), Vec2(200, 170));
+    rubAt(flameOnTheBreak, 100);
     letGo();
 
+    // A weld takes 164 moves of the flame; what was done before the torch was let go counts.
     down(handle);
-    const Vec2 flameOnTheBreak = fingerToWork(*this, sprite("Ld_usetool_71.png"), {892, 327});
-    rubAt(flameOnTheBreak, 63);
-    EXPECT_EQ(level().stage(), Stage::Welding);
-    rubAt(flameOnTheBreak, 1);
+    int moves = 0;
+    while (level().stage() == Stage::Welding && sprites("Ld_Cloth_Stand_5.png").empty() && moves < 200) {
+        rubAt(flameOnTheBreak, 1);
+        ++moves;
+    }
     EXPECT_EQ(sprites("Ld_Cloth_Stand_5.png").size(), 1);
+    EXPECT_LE(moves, 64);
 }
 
 TEST_F(Laundry, TheTrialRunGoesRightMachineFirstAndCannotBeCutShort) {

@@ -187,6 +187,17 @@ TEST_F(StudyRoom, TheNapkinClearsWhereItsClothPassesAndTakesUpTheDirt) {
     EXPECT_EQ(dirtOnNapkin.opacity(), kOpaque);
 }
 
+TEST_F(StudyRoom, QuickSwipesAcrossTheTabletCountAllTheyWipe) {
+    playTo(Stage::WipingTablet);
+    const Vec2 cloth = toWork("SRV_Napkin_Use.png", {0, 0});
+    // One swipe a row, each from one side of the screen to the other in a single move.
+    for (int row = 0; row < 7 && level().stage() == Stage::WipingTablet; ++row) {
+        move(Vec2{170, 603.0 - 73 * row} + cloth);
+        move(Vec2{850, 603.0 - 73 * row} + cloth);
+    }
+    EXPECT_EQ(level().stage(), Stage::TapVase);
+}
+
 TEST_F(StudyRoom, ASprayWhoseTouchWasCancelledStopsHissing) {
     playTo(Stage::SprayingWindow);
     cancel();

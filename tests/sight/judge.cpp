@@ -688,12 +688,14 @@ private:
     }
 
     /// Samples that never came to their turn while their dirt showed, each first on a fresh level, the tool
-    /// taken as soon as the chore waits: hidden if its dirt does not show there within 2 s, as dirt that a
+    /// taken once the hand shows: hidden if its dirt does not show there within 2 s, as dirt that a
     /// picture of the held tool's stage replaces; else live or dead as it works.
     void judgeOneByOne() {
         for (Sample* sample : unjudged()) {
             auto session = fresh();
-            if (!session || !session->take(std::nullopt)) break;
+            if (!session) break;
+            session->awaitHint(kCueWithin);
+            if (!session->take(std::nullopt)) break;
             // What pulses over it, as a ring, may hide it for a moment.
             std::optional<Vec2> point = session->locate(*sample);
             for (int i = 0; i < kShowsWithin && !point; ++i) {

@@ -18,6 +18,8 @@ constexpr std::array<std::pair<std::size_t, std::size_t>, 5> kDripsOfSpot{
 
 /// The brush turns round to reach this web, at the left edge of the room.
 constexpr std::size_t kLeftmostWeb = 3;
+/// Where the cobweb brush's bristles are from the finger that holds it by the handle.
+constexpr Vec2 kFingerToBristles{48, 35};
 
 bool meetsDirt(const Sprite& tool, const Sprite& dirt) {
     return LaundryView::isDirty(dirt) && reaches(tool, dirt);
@@ -66,10 +68,17 @@ void LaundryView::wipe() {
 void LaundryView::brushWebs() {
     constexpr Stroke kBrush{{"brush_spider.mp3", 0.76s}, 4, 0.3175, "tool_end_qv_6.plist"};
     Sprite& brush = *tool().use;
-    brush.setPosition(touch_point + Vec2{60, 70});
+    // Turned round or not, the bristles stay where the finger holds them.
+    const auto hold = [&] {
+        brush.setPosition(touch_point + Vec2{60, 70});
+        if (const std::optional<PlacedMark> end = brush.mark())
+            brush.setPosition(brush.position() + touch_point + kFingerToBristles - end->centre());
+    };
+    hold();
     for (std::size_t i = 0; i < webs_.size(); ++i) {
         if (!meetsDirt(brush, *webs_[i])) continue;
         brush.setFlippedX(i == kLeftmostWeb);
+        hold();
         if (rub(*webs_[i], i, kBrush)) stopLoopSound();
     }
     if (isAllClean(webs_)) Progress_Go();

@@ -16,12 +16,13 @@ constexpr Vec2 kFingerToTorch{-680, -140};
 /// Where the hand taps the torch's grip once the welder stands in place.
 constexpr Vec2 kTorchHint{805, 276};
 
-/// The hose lets the torch go no further than around the break. Pulled too high, it springs back a little.
+/// The hose lets the torch go no further than around the break, whose flame reaches both broken ends. Pulled
+/// too high, it springs back a little.
 Vec2 withinHoseReach(Vec2 finger) {
-    if (finger.y <= 293) finger.y = 294;
+    if (finger.y <= 309) finger.y = 310;
     if (finger.y >= 370) finger.y = 342;
-    if (finger.x >= 876) finger.x = 875;
-    if (finger.x <= 830) finger.x = 831;
+    if (finger.x >= 881) finger.x = 880;
+    if (finger.x <= 825) finger.x = 826;
     return finger;
 }
 

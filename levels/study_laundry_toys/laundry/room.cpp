@@ -163,7 +163,7 @@ void LaundryView::buildHitBoxes() {
         return addSprite("CloseSelected.png", position, {.scale = scale, .visible = false});
     };
     tool_tip = addHitBox(kFarAway, 1);
-    weldTarget_ = addHitBox({892, 327}, 0.5);
+    weldTarget_ = addHitBox({894, 344}, 0.5);  // the gap between the two broken ends
     right_.hitBox = addHitBox({386, 398}, 2);
     left_.hitBox = addHitBox({152, 396}, 2);
 }

@@ -136,7 +136,7 @@ int StudyRoomView::rubOff(RubOffSurface& surface, const RubSound& rubSound) {
     hide_arrow_method(true);
     playThrottled(rubSound, *sound_throttle);
     surface.wipe(touch_before, touch_point);
-    return surface.countPointsUnder(*tool_tip);
+    return surface.countPointsAlong(*tool_tip, touch_before, touch_point);
 }
 
 void StudyRoomView::wipeWindow() {

@@ -167,10 +167,11 @@ void ToyCleanRoomView::sweepUp(std::size_t crumb) {
 void ToyCleanRoomView::releaseBroom() {
     letGo();
     stopLoopSound();
-    // Just short of the first crumb that is left.
+    // To where the finger puts the bristles on the first crumb that is left.
     const auto left = std::ranges::find_if(crumbs, [](const Sprite* crumb) { return !isDone(*crumb); });
-    const Vec2 shortOf = left == crumbs.end() ? Vec2{} : (*left)->position() - crumbs[0]->position();
-    hint_hand->OneWayHandMove(kBroomHintFrom, kBroomHintTo + shortOf, 0.5s);
+    const Vec2 toBristles = broom->mark() ? broom->mark()->centre() - broom->position() : Vec2{};
+    const Vec2 end = left == crumbs.end() ? kBroomHintTo : (*left)->position() - toBristles - kFingertip;
+    hint_hand->OneWayHandMove(kBroomHintFrom, end, 0.5s);
     broom->run(sequence(moveTo(0.6s, tool_home_position, Ease::BackInOut), thenWaitIn(Stage::PickBroom)));
 }
 
