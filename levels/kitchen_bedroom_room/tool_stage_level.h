@@ -8,7 +8,7 @@
 #include "levels/common/level.h"
 #include "levels/common/praise.h"
 #include "levels/common/progress_panel.h"
-#include "levels/kitchen_bedroom_room/dirt_reach.h"
+#include "levels/common/working_end.h"
 
 namespace sudsworth {
 

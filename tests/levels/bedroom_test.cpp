@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "app/shared_state.h"
 #include "levels/kitchen_bedroom_room/bedroom/bedroom_cleaning.h"
 #include "menus/coin_panal.h"
@@ -130,16 +132,29 @@ TEST_F(Bedroom, OnlyTheDropsUnderTheNozzleDripAndEachShowsBelowItsSpotAfterAnUns
     }
 }
 
-TEST_F(Bedroom, WipingShowsAnUnseenDropAndTheLastWipeClosesTheCloseUpOnACleanWindow) {
+TEST_F(Bedroom, EverySprayedDropShowsUntilWipedAndTheLastClosesTheCloseUpOnACleanWindow) {
     settleAt(Stage::PickWiper);
     const Sprite& unsprayed = *sprites("Sv_WaterDrop.png")[1];
     ASSERT_EQ(unsprayed.opacity(), 0);
+    std::vector<const Sprite*> sprayed;
+    for (const Sprite* drop : sprites("Sv_WaterDrop.png")) {
+        if (drop->opacity() > 0) sprayed.push_back(drop);
+    }
+    ASSERT_FALSE(sprayed.empty());
+    wait(5s);
+    for (const Sprite* drop : sprayed) EXPECT_EQ(drop->opacity(), kOpaque) << "a sprayed drop waits in sight";
+
     down({928, 103});
     move(unsprayed.position());
-    EXPECT_EQ(unsprayed.opacity(), kOpaque);
-    EXPECT_NEAR(bar(), 0.39, 0.001);
-
-    playTo(Stage::Locked);
+    EXPECT_EQ(unsprayed.opacity(), 0) << "a drop that was never sprayed stays unseen";
+    EXPECT_EQ(bar(), 0);
+    // A few strokes wipe each drop; the last of them leaves the window clean, however little the bar had.
+    for (const Sprite* drop : sprayed) {
+        for (int stroke = 0; stroke < 8 && drop->opacity() > 0; ++stroke) {
+            move(drop->position() + Vec2{stroke % 2 == 0 ? 3.0 : -3.0, 0});
+        }
+    }
+    EXPECT_EQ(level().stage(), Stage::Locked);
     EXPECT_NEAR(secondsUntilStage(Stage::PickToy), 2, kAFrame);
     wait(4s);
     for (const Sprite* drop : sprites("Sv_WaterDrop.png")) EXPECT_EQ(drop->opacity(), 0);

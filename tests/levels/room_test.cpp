@@ -123,10 +123,12 @@ TEST_F(Room, TheTowelClearsItsWholePathAndWipesTheDropsWhereItStops) {
     EXPECT_EQ(recording.timesPlayed("wipe.mp3"), 0) << "it is beside the glass";
     move({769, 351});  // one fast stroke
     EXPECT_EQ(recording.timesPlayed("wipe.mp3"), 1);
+    EXPECT_NEAR(bar(), 9 * 1.851, 0.01) << "every check point of the row that the stroke went along";
     letGo();
-    for (int x = 192; x < 790; ++x) ASSERT_FALSE(showsDust(x, x < 769 ? 374 : 351)) << x;
-    EXPECT_TRUE(showsDust(500, 378));
-    EXPECT_TRUE(showsDust(800, 351));
+    // The cloth wipes a band as wide as it is drawn.
+    for (int x = 192; x < 790; ++x) ASSERT_FALSE(showsDust(x, x < 769 ? 392 : 351)) << x;
+    EXPECT_TRUE(showsDust(500, 398));
+    EXPECT_TRUE(showsDust(820, 351));
 
     wait(2s);
     EXPECT_EQ(drops().back()->opacity(), 0);

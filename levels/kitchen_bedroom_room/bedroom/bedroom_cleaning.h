@@ -81,7 +81,7 @@ private:
     using Drops = std::vector<Drop>;
 
     static constexpr Vec2 kSocket{515, 421};
-    static constexpr Vec2 kStickerSpot{66, 453};
+    static constexpr Vec2 kStickerSpot{82, 453};
     /// In the window close-up the bottle waits at the right edge. Its sprayer rests a little higher after
     /// each clean dust, and a little lower when it is let go.
     static constexpr Vec2 kCloseUpBottleSpot{931, 142};
@@ -110,6 +110,8 @@ private:
     void ringNails();
     void showSprayPath(Seconds wait);
     void showWiperPath();
+    /// Points the arrow at a drop still to be wiped.
+    void pointAtDrop(const Drops& drops);
     void showCushionPath(Seconds wait);
 
     // cleaning.cpp
@@ -125,8 +127,13 @@ private:
     void Tool12_Action();  // the mop
     /// Starts the drip of each drop that the spray's mist meets, once.
     void startDrips(const Tool& spray, const Drops& drops, Action (*drip)(Vec2 spot));
-    /// Wipes the first drop under the tool. True if that has filled the bar; then all the drops are gone.
-    bool wipe(const Tool& tool, const Drops& drops);
+    /// Wipes the first sprayed drop under the tool. Once the bar is full, or no sprayed drop shows, all the
+    /// drops are gone and `dry` runs. True if a drop was met.
+    bool wipe(const Tool& tool, const Drops& drops, const Step& dry);
+    /// The first drop still dripping, if any.
+    const Drop* nextDrop(const Drops& drops);
+    /// Shows every sprayed drop at its spot until it is wiped, so that the child sees what to wipe.
+    void showDrops(const Drops& drops);
 
     // tidying.cpp
     void Tool6_Action();  // a toy to the box

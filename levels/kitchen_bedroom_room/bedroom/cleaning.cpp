@@ -7,8 +7,18 @@ namespace {
 
 /// The tag of a drop whose drip has been started.
 constexpr int kDripping = 10;
-/// Wiping is over once the bar has passed this.
+/// The tag of a drop that has been wiped away; it drips no more.
+constexpr int kWiped = 11;
+/// Wiping is over once the bar has passed this, or once no sprayed drop shows any more.
 constexpr double kDryPercentage = 98;
+/// A drop fainter than this cannot be told from the glass: it counts as dry.
+constexpr int kSeenOpacity = 40;
+/// How much of a drop's opacity one stroke of the wiper or the hanky takes away.
+constexpr int kWipeStep = 60;
+
+bool isWet(const Sprite* drop) {
+    return drop->tag() == kDripping && drop->opacity() >= kSeenOpacity;
+}
 
 Action windowDrip(Vec2 spot) {
     const Action fall = ToolStageLevel::trickle(0.5s, 50);
@@ -66,17 +76,21 @@ void BedroomCleaning::openWindowCloseUp() {
 }
 
 void BedroomCleaning::Tool4_Action() {
-    scrub(closeUpSpray_, closeUpDust_, {kSpraying, 0.5441333333333334}, onTo(Chore::WindowDrops));
+    scrub(closeUpSpray_, closeUpDust_, {kSpraying, 0.5441333333333334}, [this] {
+        showDrops(windowDrops_);
+        ToolCome(Chore::WindowDrops);
+    });
     startDrips(closeUpSpray_, windowDrops_, windowDrip);
 }
 
 void BedroomCleaning::Tool5_Action() {
-    if (!wipe(wiper_, windowDrops_)) return;
-    dismiss(wiper_, {.linger = 1s}, [this] { windowDust_->setVisible(false); });
-    background_->run(after(2s, [this] {
-        closeCloseUp({closeUpFrame_, closeUpWindow_});
-        ToolCome(Chore::Toys);
-    }));
+    wipe(wiper_, windowDrops_, [this] {
+        dismiss(wiper_, {.linger = 1s}, [this] { windowDust_->setVisible(false); });
+        background_->run(after(2s, [this] {
+            closeCloseUp({closeUpFrame_, closeUpWindow_});
+            ToolCome(Chore::Toys);
+        }));
+    });
 }
 
 // --- The sticker ---
@@ -97,17 +111,24 @@ void BedroomCleaning::Tool10_Action() {
         arrows_[0]->putAway();
         if (rub(stickerSpray_, *stickerDust_, {kSpraying, 0.39, 1})) {
             randompart(stickerDust_->position());
-            dismiss(stickerSpray_, {.linger = 0.5s}, onTo(Chore::StickerDrops));
+            dismiss(stickerSpray_, {.linger = 0.5s}, [this] {
+                showDrops(stickerDrops_);
+                ToolCome(Chore::StickerDrops);
+            });
         }
     }
     startDrips(stickerSpray_, stickerDrops_, stickerDrip);
 }
 
 void BedroomCleaning::Tool11_Action() {
-    if (!wipe(dropHanky_, stickerDrops_)) return;
+    // The arrow goes at the first wipe, and once the hanky is back it shows a drop still there.
+    if (!wipe(dropHanky_, stickerDrops_, [this] {
+            randompart(kStickerSpot);
+            dismiss(dropHanky_, {.linger = 1s}, onTo(Chore::Floor));
+        })) {
+        return;
+    }
     arrows_[0]->putAway();
-    randompart(kStickerSpot);
-    dismiss(dropHanky_, {.linger = 1s}, onTo(Chore::Floor));
 }
 
 // --- Spraying and wiping ---
@@ -120,24 +141,57 @@ void BedroomCleaning::startDrips(const Tool& spray, const Drops& drops, Action (
     }
 }
 
-bool BedroomCleaning::wipe(const Tool& tool, const Drops& drops) {
+bool BedroomCleaning::wipe(const Tool& tool, const Drops& drops, const Step& dry) {
     tool.use->setPosition(touch_point);
-    // Unseen drops count too: there may be too few others to fill the bar.
-    const auto met =
-        std::ranges::find_if(drops, [&](const Drop& drop) { return reachesDirt(*tool.use, *drop.sprite); });
+    const auto met = std::ranges::find_if(
+        drops, [&](const Drop& drop) { return isWet(drop.sprite) && reachesDirt(*tool.use, *drop.sprite); });
     if (met == drops.end()) return false;
 
     work(tool, kWiping);
-    met->sprite->run(trickle(1s, 10));
-    met->sprite->setOpacity(met->sprite->opacity() - 1);  // an unseen drop wraps round, and so appears
-    progress_->advance(0.39);
-    if (progress_->percentage() <= kDryPercentage) return false;
-
-    for (const Drop& drop : drops) {
-        drop.sprite->stopAllActions();
-        drop.sprite->setOpacity(0);
+    // Each stroke over a drop stops its drip and fades it a step. The bar fills as the wet that shows is
+    // wiped, and is full with the last of it.
+    const auto wetness = [&drops] {
+        int wet = 0;
+        for (const Drop& drop : drops)
+            wet += isWet(drop.sprite) ? drop.sprite->opacity() - kSeenOpacity + 1 : 0;
+        return wet;
+    };
+    const int before = wetness();
+    Sprite& drop = *met->sprite;
+    drop.stopAllActions();
+    drop.setOpacity(std::max(drop.opacity() - kWipeStep, 0));
+    if (drop.opacity() < kSeenOpacity) {
+        drop.setTag(kWiped);
+        drop.run(fadeOut(0.3s));
+    }
+    const double wiped = static_cast<double>(before - wetness()) / before;
+    progress_->advance((100 - progress_->percentage()) * wiped);
+    if (progress_->percentage() > kDryPercentage || std::ranges::none_of(drops, isWet, &Drop::sprite)) {
+        for (const Drop& each : drops) {
+            each.sprite->stopAllActions();
+            each.sprite->setOpacity(0);
+        }
+        dry();
     }
     return true;
+}
+
+const BedroomCleaning::Drop* BedroomCleaning::nextDrop(const Drops& drops) {
+    const auto next =
+        std::ranges::find_if(drops, [](const Drop& drop) { return drop.sprite->tag() == kDripping; });
+    return next != drops.end() ? &*next : nullptr;
+}
+
+void BedroomCleaning::showDrops(const Drops& drops) {
+    // While they wait to be wiped the drops cling to the glass, each at its spot, sliding a little down and
+    // back, so that every one can be seen until it is wiped.
+    for (const auto& [sprite, spot] : drops) {
+        if (sprite->tag() != kDripping) continue;
+        sprite->stopAllActions();
+        sprite->setPosition(spot);
+        sprite->setOpacity(255);
+        sprite->run(forever(moveBy(1s, {0, -12}), moveBy(1s, {0, 12})));
+    }
 }
 
 }  // namespace sudsworth

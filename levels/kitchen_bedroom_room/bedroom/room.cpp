@@ -80,7 +80,7 @@ void BedroomCleaning::buildFurniture() {
     floorDust_ = addNumbered("florr_dust_%d_merin.png", kFloorDustSpots);
     addSprite("Purplecushion_merin.png", {530, 338});
     placedCushion_ = addSprite("orange_big_cushion_merin.png", {580, 339}, kHidden);
-    stickerDust_ = addSprite("sticker_dust_merin.png", {85, 445}, kHidden);
+    stickerDust_ = addSprite("sticker_dust_merin.png", {101, 445}, kHidden);
     sticker_ = addSprite("sticker_merin.png", kStickerSpot);
     webs_ = addNumbered("spider_%d_merin.png", kWebSpots);
     frames_ = addNumbered("frame_%d_merin.png", kFrameSpots, {.rotation = -45});

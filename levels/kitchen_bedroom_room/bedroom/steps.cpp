@@ -29,9 +29,9 @@ void BedroomCleaning::ToolCome(Chore chore) {
             hitSprite_->setPosition(kSofaSeat);
             return showCushionPath(kHintWait);
         case Chore::Frames: beginStep(TapFrames); return pointAt(frames_);
-        case Chore::Sticker: return askForTap(TapSticker, {86, 399}, 1);
+        case Chore::Sticker: return askForTap(TapSticker, {102, 399}, 1);
         case Chore::StickerDust: bringIn(stickerSpray_); return pointAt({&stickerDust_, 1});
-        case Chore::StickerDrops: bringIn(dropHanky_); return pointAt({&stickerDust_, 1});
+        case Chore::StickerDrops: bringIn(dropHanky_); return pointAtDrop(stickerDrops_);
         case Chore::Floor: bringIn(mop_); return pointAt(floorDust_);
     }
 }
@@ -95,7 +95,7 @@ void BedroomCleaning::touchEnded() {
         case SprayingStickerDust:
             // Its arrow went at the first spray; once the spray is back, it shows the glue again.
             return putBack(stickerSpray_, kSnapBack, [this] { pointAt({&stickerDust_, 1}); });
-        case WipingDrops: return putBack(dropHanky_);
+        case WipingDrops: return putBack(dropHanky_, kGlideBack, [this] { pointAtDrop(stickerDrops_); });
         case Mopping: return putBack(mop_);
         default: return;
     }
@@ -116,8 +116,15 @@ void BedroomCleaning::showSprayPath(Seconds wait) {
     hint_hand->OneWayHandMove({86, 132}, {885, 601}, wait, kSmallHand);
 }
 
+void BedroomCleaning::pointAtDrop(const Drops& drops) {
+    if (const Drop* drop = nextDrop(drops)) pointAt({&drop->sprite, 1});
+}
+
 void BedroomCleaning::showWiperPath() {
-    hint_hand->OneWayHandMove({967, 62}, {480, 353}, kHintWait, kSmallHand);
+    // The hand leads to a drop still to be wiped, where the finger puts the wiper's blade on it.
+    const Drop* drop = nextDrop(windowDrops_);
+    const Vec2 end = drop != nullptr ? holdFor(*wiper_.use, drop->spot) : Vec2{480, 353};
+    hint_hand->OneWayHandMove({967, 62}, end, kHintWait, kSmallHand);
 }
 
 void BedroomCleaning::showCushionPath(Seconds wait) {

@@ -60,8 +60,10 @@ KitchanClean_Popup::KitchanClean_Popup()
     progress_ = add<ProgressPanel>("QE_progress_bar_01.png", "QE_progress_bar_02.png");
     progress_->setPosition(kPanelOut);
     buildTools();
-    sprayZone_ = addHitBox({492, 384});
-    sprayZone_->setScale(14);
+    // The mist wets the table wherever it falls on the tablecloth, which fills the close-up.
+    sprayZone_ = addHitBox(kScreenCentre);
+    sprayZone_->setScale(
+        Scale{kDesignSize.width / sprayZone_->size().width, kDesignSize.height / sprayZone_->size().height});
     hint_hand = add<HintHand>("hand_indicator_1.png", 100);
     hint_hand->setGlobalZ(2);
     ToolCome();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "levels/kitchen_bedroom_room/room/room_cleaning.h"
 
@@ -80,10 +81,18 @@ void RoomCleaning::Tool6_Action() {
 
 void RoomCleaning::Tool7_Action() {
     towel_.use->setPosition(touch_point);
-    towelTip_->setPosition(touch_point);
     glass_->wipe(touch_before, touch_point);
     if (touch_point != touch_before && isTouched(glass_->dust())) work(towel_, kWiping);
-    progress_->advance(1.851 * glass_->countPointsUnder(*towelTip_));
+    // The glass counts as wiped wherever the cloth went between two moves, as it shows wiped there.
+    constexpr double kTipStep = 24;
+    const Vec2 stroke = touch_point - touch_before;
+    const int steps = std::max(1, static_cast<int>(std::ceil(stroke.length() / kTipStep)));
+    int met = 0;
+    for (int step = 1; step <= steps; ++step) {
+        towelTip_->setPosition(touch_before + stroke * (static_cast<double>(step) / steps));
+        met += glass_->countPointsUnder(*towelTip_);
+    }
+    progress_->advance(1.851 * met);
     wipeDrops();
     if (glass_->isClean()) finishWindow();
 }

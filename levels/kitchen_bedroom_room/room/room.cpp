@@ -28,8 +28,10 @@ constexpr std::array<Vec2, 24> kDropSpots{{
     {327, 347}, {446, 349}, {582, 246}, {610, 353}, {693, 338}, {708, 254}, {386, 245}, {769, 351},
 }};
 
+/// The towel wipes as wide as its cloth is drawn, a circle about the finger.
 void stampTowel(DrawNode& stencil, Vec2 finger) {
-    stencil.drawDot(finger, 25);
+    constexpr double kCloth = 44;
+    stencil.drawDot(finger, kCloth);
 }
 
 constexpr RubOffSurface::Layout kGlass{.picture = "window_dust_popup_merin.png",

@@ -59,6 +59,7 @@ private:
     void pickUpShower();
     void showBroomPath(Seconds wait);
     void showWindowPath(Seconds wait);
+    void showTowelPath(Seconds wait);
 
     // chores.cpp
     void Tool1_Action();  // a piece of garbage to the bin

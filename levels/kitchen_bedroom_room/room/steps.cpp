@@ -20,7 +20,7 @@ void RoomCleaning::ToolCome(Chore chore) {
             openCloseUp();
             bringIn(shower_, kCloseUpWait);
             return showWindowPath(kCloseUpWait + kHintWait);
-        case Chore::DryWindow: bringIn(towel_); return showWindowPath(kCloseUpWait + kHintWait);
+        case Chore::DryWindow: bringIn(towel_); return showTowelPath(kCloseUpWait + kHintWait);
     }
 }
 
@@ -70,7 +70,7 @@ void RoomCleaning::touchEnded() {
         case RemovingWebs: return putBack(spiderTool_);
         case DustingWalls: return putBack(wallDustTool_);  // where it was taken, like the other tools
         case SprayingWindow: return putBack(shower_, kGlideBack, remindOfWindow);
-        case WipingWindow: return putBack(towel_, kGlideBack, remindOfWindow);
+        case WipingWindow: return putBack(towel_, kGlideBack, [this] { showTowelPath(kReminderWait); });
         default: return;
     }
 }
@@ -85,6 +85,12 @@ void RoomCleaning::showBroomPath(Seconds wait) {
 
 void RoomCleaning::showWindowPath(Seconds wait) {
     hint_hand->OneWayHandMove({103, 123}, {495, 380}, wait, kSmallHand);
+}
+
+void RoomCleaning::showTowelPath(Seconds wait) {
+    // The hand leads to the glass still dusty, where the finger puts the towel's cloth on it.
+    const Vec2 end = glass_->firstUnwiped().value_or(Vec2{495, 380});
+    hint_hand->OneWayHandMove({103, 123}, holdFor(*towel_.use, end), wait, kSmallHand);
 }
 
 }  // namespace sudsworth

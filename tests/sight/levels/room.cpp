@@ -13,6 +13,13 @@ const bool added = addLevel({
     .name = "room",
     .chores =
         {
+            {.name = "garbage",
+             .reached = atStage<Room>(Room::PickGarbage),
+             .take = numberedPictures("garbage_0%d_merin.png", 10),
+             .tool = numberedPictures("garbage_0%d_merin.png", 10),
+             .dirt = {"dustbin_up_merin.png"},
+             .once = true,
+             .carried = true},
             {.name = "mop",
              .reached = atStage<Room>(Room::PickMop),
              .take = {"mop_merin.png"},
