@@ -62,6 +62,7 @@ void RecordingAudio::start(engine::SoundId sound, const std::string& file, bool 
     });
     voices[sound].sound = {file, loop, volume};
     recording_.record(voices[sound].sound);
+    if (onStart) onStart(sound, voices[sound].sound);
 }
 
 void RecordingAudio::setPaused(engine::SoundId sound, bool paused) {

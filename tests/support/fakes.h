@@ -2,6 +2,7 @@
 
 // A platform that needs no display, sound device or disk, and remembers what it was asked.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -96,6 +97,8 @@ public:
 
     std::map<engine::SoundId, Voice> voices;
     bool suspended = false;
+    /// If set, hears every sound as it starts.
+    std::function<void(engine::SoundId, const SoundEvent&)> onStart;
 
 private:
     Recording& recording_;
