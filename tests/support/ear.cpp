@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "levels/common/level.h"
@@ -11,6 +12,21 @@ namespace sudsworth::test {
 namespace {
 
 constexpr const char* kMusic = "background_music_01.mp3";
+
+/// Loops that something in a level keeps using while the child goes on with another chore.
+struct Busy {
+    std::string_view screen;
+    std::string_view loop;
+};
+constexpr std::array kRunningMachines{
+    Busy{"LaundryView", "washing-machine-soft.mp3"},  // a machine hums as long as it shakes through its run
+};
+
+bool isInUse(const std::string& screen, const std::string& loop) {
+    return loop == kMusic || std::ranges::any_of(kRunningMachines, [&](const Busy& busy) {
+               return busy.screen == screen && busy.loop == loop;
+           });
+}
 
 constexpr std::array kNamedPraise{"amazing.mp3",
                                   "awesome.mp3",
@@ -76,9 +92,10 @@ void Ear::hear(SoundId id, const SoundEvent& sound) {
 void Ear::afterFrame() {
     const auto* level = rig_.screen<Level>();
     if (level == nullptr || level->isBusy() || !rig_.fingers().empty() || rig_.stackDepth() != 1) return;
+    const std::string screen = rig_.screenName();
     for (const std::string& loop : rig_.speaker.audibleLoops()) {
-        if (loop != kMusic)
-            note(at(rig_.now()) + loop + " loops on while " + rig_.screenName() + " waits for a touch");
+        if (!isInUse(screen, loop))
+            note(at(rig_.now()) + loop + " loops on while " + screen + " waits for a touch");
     }
 }
 
