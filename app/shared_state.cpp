@@ -15,6 +15,7 @@ void resetSharedState() {
     StoreiconadX = 0;
     StoreiconadY = 0;
     ScrollLevelPosX = 0;
+    PraiseSpokenUntil = {};
 
     LeavingRoomCleaningCoin = nullptr;
     coin_panal_StudyRoomView = nullptr;

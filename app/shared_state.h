@@ -27,6 +27,9 @@ inline bool RateUsManage = false;
 inline bool LockManage = false;
 inline QuorvelRewardListener* quorvelRewardListener = nullptr;
 
+/// Until when a word of praise is being spoken, on the game's clock.
+inline Ticks PraiseSpokenUntil{};
+
 /// The screen at start-up, in device pixels.
 inline Size ResolutionSize;
 inline float Device_Resosultion_Height = 0;

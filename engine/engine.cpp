@@ -139,6 +139,10 @@ Analytics& analytics() {
     return Engine::current().platform().analytics;
 }
 
+Ticks gameTime() {
+    return Engine::current().time();
+}
+
 int randomInt(int low, int high) {
     return Engine::current().random().integer(low, high);
 }

@@ -20,6 +20,10 @@ UserDefaults& userDefaults();
 Host& host();
 Analytics& analytics();
 
+/// How long the game has been stepped: the clock of actions and the scheduler, which stands still in the
+/// background.
+Ticks gameTime();
+
 /// Uniform, both ends included.
 int randomInt(int low, int high);
 /// Uniform, `high` excluded.

@@ -57,8 +57,11 @@ void coin_panal::serveButtonAt(Vec2 point) {
         Level_Btn->run(tapBounce(Replace_Level));
     } else if (PlayMore_Btn->contains(point)) {
         audio().pauseAll();
+        // The popup pauses all that plays as it is built, so the tap starts after it: it is heard as it is
+        // pressed.
+        ScenePtr popup = PlayArea_NewScreen::createScene();
         acceptTap();
-        director().push(PlayArea_NewScreen::createScene());
+        director().push(std::move(popup));
     } else if (Next_Btn->contains(point)) {
         acceptTap();
         Next_Btn->run(tapBounce(Replace_Next));

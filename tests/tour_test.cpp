@@ -3,7 +3,9 @@
 #include <set>
 
 #include "tests/menus/menu_fixture.h"
+#include "tests/platform/sound_lengths.h"
 #include "tests/players/solve.h"
+#include "tests/support/ear.h"
 
 namespace sudsworth::test {
 namespace {
@@ -53,6 +55,7 @@ protected:
 
     MemoryStorage disk;
     MenuGame game{{.window = GetParam().window, .storage = &disk}};
+    Ear ear{game, soundLength};
 };
 
 TEST_P(Tour, LeadsThroughAllTwelveLevelsAndBackToTheFirst) {
@@ -65,6 +68,7 @@ TEST_P(Tour, LeadsThroughAllTwelveLevelsAndBackToTheFirst) {
     ASSERT_TRUE(reaches(kLevelScreens.front()));
 
     EXPECT_THAT(game.engine.assets().faults(), IsEmpty());
+    EXPECT_THAT(ear.faults(), IsEmpty());
     const std::vector<std::string> reported = game.recording.screens();
     EXPECT_THAT(std::set(reported.begin(), reported.end()),
                 UnorderedElementsAre(

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <string>
+
 #include "app/prelude.h"
 
 namespace sudsworth {
+
+/// Says a word of praise, unless another is still being spoken anywhere in the game: then this one is left
+/// out, not spoken over it. True if it was said.
+bool speakPraise(const std::string& line);
+/// How long a word of praise takes to say; zero for what is not one.
+Seconds praiseLength(const std::string& line);
 
 /// The ten named praise lines, spoken in turn.
 class PraiseCycle {

@@ -200,7 +200,7 @@ void TrayLevel::toolEndParticle(Vec2 at) {
     ParticleSystem* stars = addParticles("toolsParticle_3.plist", at, {.z = 10});
     stars->setGlobalZ(20);
     stars->removeWhenFinished();
-    audio().play(numbered("appreciation_sound_%d.mp3", praise));
+    speakPraise(numbered("appreciation_sound_%d.mp3", praise));
     audio().play(numbered("magical_sound_%d.mp3", chime));
 }
 

@@ -1,5 +1,7 @@
 #include "levels/study_laundry_toys/cleaning_kit.h"
 
+#include "levels/common/praise.h"
+
 namespace sudsworth {
 namespace {
 
@@ -91,7 +93,7 @@ void CleaningKit::ToolCompleteParticle(Vec2 at, double scale, Seconds wait, cons
     praise_number = randomInt(1, 10);
     run(after(wait, [this] {
         audio().play(numbered("magical_sound_%d.mp3", praise_number));
-        audio().play(numbered("appreciation_sound_%d.mp3", praise_number));
+        speakPraise(numbered("appreciation_sound_%d.mp3", praise_number));
     }));
 }
 

@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "tests/levels/level_fixture.h"
+#include "tests/platform/sound_lengths.h"
 #include "tests/players/mischief.h"
+#include "tests/support/ear.h"
 
 namespace sudsworth::test {
 namespace {
@@ -36,10 +38,12 @@ protected:
     static void survive(std::uint32_t seed, std::ostream* script) {
         Game game({.seed = seed});
         game.traceTo(script);
+        const Ear ear(game, soundLength);
         if (seed % 3 == 0) game.answer("bannerHeight", "70");
         game.openLevel(GetParam());
         Mischief(game, seed).runThroughLevel(900s);
         expectCleanFinish(game);
+        EXPECT_THAT(ear.faults(), IsEmpty());
         game.traceTo(nullptr);
     }
 
@@ -57,17 +61,21 @@ protected:
 
 TEST_P(EveryLevel, IsFinishedByItsPlayer) {
     Game game;
+    const Ear ear(game, soundLength);
     game.openLevel(GetParam());
     expectCleanFinish(game);
+    EXPECT_THAT(ear.faults(), IsEmpty());
 }
 
 TEST_P(EveryLevel, IsFinishedByAChildWhoKeepsLettingGo) {
     Game game;
+    const Ear ear(game, soundLength);
     game.openLevel(GetParam());
     Random random(7);
     const auto isOver = [&game] { return hasNextArrived(game); };
     while (game.now() < 1800s && !playUntil(game, isOver, random.real(0, 1) * 2s)) game.up();
     expectCleanFinish(game);
+    EXPECT_THAT(ear.faults(), IsEmpty());
 }
 
 // For a long run: SUDSWORTH_SEEDS=500, and SUDSWORTH_FIRST_SEED to start elsewhere.

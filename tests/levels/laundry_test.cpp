@@ -151,7 +151,7 @@ TEST_F(Laundry, ASprayTakenAgainRingsEverySpotThatStillNeedsIt) {
     EXPECT_THAT(visibleOf(sprites("round.png")), ElementsAre(1, 2, 3, 5));
 }
 
-TEST_F(Laundry, TwoWebsBrushedAwayInTheSameStrokeEachBurstAndSpeakWithOneVoice) {
+TEST_F(Laundry, TwoWebsBrushedAwayInTheSameStrokeEachBurstAndArePraisedOnce) {
     constexpr Vec2 kWhereTheFirstTwoWebsMeet{328, 560};
     const auto bursting = [this] {
         return std::ranges::count_if(nodes(), [](const Node* node) {
@@ -173,8 +173,7 @@ TEST_F(Laundry, TwoWebsBrushedAwayInTheSameStrokeEachBurstAndSpeakWithOneVoice) 
     for (const std::string& sound : recording.sounds()) {
         if (sound.starts_with("appreciation_sound_")) praise.push_back(sound);
     }
-    ASSERT_EQ(praise.size(), 2);
-    EXPECT_EQ(praise[0], praise[1]);
+    EXPECT_EQ(praise.size(), 1);
 }
 
 TEST_F(Laundry, ABottleGoesBackIfLetGoAndCannotBePickedOnceItIsInTheBox) {

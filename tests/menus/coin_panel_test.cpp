@@ -90,6 +90,12 @@ TEST_F(Popups, PlayMoreClosesWhenTheFingerLifts) {
     EXPECT_THAT(takeCalls(), ElementsAre("hideIconAd", "bannerAdTop"));
 }
 
+TEST_F(Popups, PlayMoreSoundsItsTapAsItIsPressed) {
+    tapOn("QE_Game_Play.png");
+    EXPECT_EQ(recording.timesPlayed("tapbutton.mp3"), 1);
+    EXPECT_TRUE(speaker.isAudible("tapbutton.mp3"));  // not paused by the popup that it opens
+}
+
 TEST_F(Popups, CannotBeClosedOnceALevelIsChosen) {
     for (const auto& [opener, closer] :
          {std::pair{"QE_Game_Play.png", "QE_Newcancel.png"}, {"leval_button.png", "New_No.png"}}) {

@@ -61,7 +61,8 @@ void RecordingAudio::start(engine::SoundId sound, const std::string& file, bool 
         return !voice.second.sound.loop && voice.first < sound - kOneShotLife;
     });
     voices[sound].sound = {file, loop, volume};
-    recording_.events.emplace_back(voices[sound].sound);
+    recording_.record(voices[sound].sound);
+    if (onStart) onStart(sound, voices[sound].sound);
 }
 
 void RecordingAudio::setPaused(engine::SoundId sound, bool paused) {
@@ -99,12 +100,12 @@ std::optional<HostValue> RecordingHost::call(const engine::HostMethod& method,
                                              std::span<const HostValue> arguments) {
     const auto told = answers_.find(method.name);
     std::optional<HostValue> answer = told == answers_.end() ? desktopAnswer(method.name) : told->second;
-    if (answer) recording_.events.emplace_back(HostEvent{method.name, {arguments.begin(), arguments.end()}});
+    if (answer) recording_.record(HostEvent{method.name, {arguments.begin(), arguments.end()}});
     return answer;
 }
 
 void RecordingAnalytics::setCurrentScreen(std::string_view name, std::string_view /*screenClass*/) {
-    recording_.events.emplace_back(AnalyticsEvent{std::string(name)});
+    recording_.record(AnalyticsEvent{std::string(name)});
 }
 
 }  // namespace sudsworth::test

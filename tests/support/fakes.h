@@ -2,12 +2,15 @@
 
 // A platform that needs no display, sound device or disk, and remembers what it was asked.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "engine/services/platform.h"
 
 namespace sudsworth::test {
@@ -33,6 +36,15 @@ using Event = std::variant<SoundEvent, HostEvent, AnalyticsEvent, MissingEvent>;
 /// What the game has done to the world outside it, in order.
 struct Recording {
     std::vector<Event> events;
+    /// When each of the events happened, on the game's clock.
+    std::vector<engine::Seconds> times;
+    /// The game time of the frame that runs, or that ran last.
+    engine::Seconds clock{};
+
+    void record(Event event) {
+        events.push_back(std::move(event));
+        times.push_back(clock);
+    }
 
     /// The files, methods and screen names of the events of one kind.
     std::vector<std::string> sounds() const;
@@ -40,7 +52,10 @@ struct Recording {
     std::vector<std::string> screens() const;
     std::vector<std::string> missing() const;
     int timesPlayed(const std::string& file) const;
-    void clear() { events.clear(); }
+    void clear() {
+        events.clear();
+        times.clear();
+    }
 };
 
 class FixedView final : public engine::View {
@@ -82,6 +97,8 @@ public:
 
     std::map<engine::SoundId, Voice> voices;
     bool suspended = false;
+    /// If set, hears every sound as it starts.
+    std::function<void(engine::SoundId, const SoundEvent&)> onStart;
 
 private:
     Recording& recording_;

@@ -30,7 +30,7 @@ Rig::Rig(const RigOptions& options)
               options.storage != nullptr ? *options.storage : memory, host, analytics},
              options.assets, options.seed) {
     engine.assets().setFaultListener(
-        [this](const std::string& name) { recording.events.emplace_back(MissingEvent{name}); });
+        [this](const std::string& name) { recording.record(MissingEvent{name}); });
 }
 
 void Rig::step() {
@@ -40,6 +40,7 @@ void Rig::step() {
 
 void Rig::runFrame() {
     elapsed_ += kFrame;
+    recording.clock = elapsed_;
     if (aroundStep) {
         aroundStep();
     } else {

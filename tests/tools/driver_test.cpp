@@ -36,11 +36,25 @@ TEST_F(Drive, ReportsTimeScreenAndEachEventOnce) {
     const Json opened = ask("level 12");
     EXPECT_EQ(opened["screen"], "BikeCleaningView");
     EXPECT_EQ(opened["stack"], 1);
-    EXPECT_THAT(opened["events"], Contains(Json{{"analytics", "BikeCleaningView"}}));
-    EXPECT_THAT(opened["events"],
-                Contains(Json{{"sound", "background_music_01.mp3"}, {"loop", true}, {"volume", 0.1}}));
+    EXPECT_THAT(opened["events"], Contains(Json{{"analytics", "BikeCleaningView"}, {"at", 0}}));
+    EXPECT_THAT(
+        opened["events"],
+        Contains(Json{{"sound", "background_music_01.mp3"}, {"loop", true}, {"volume", 0.1}, {"at", 0}}));
     EXPECT_EQ(ask("wait 0")["events"], Json::array());
     EXPECT_EQ(ask("  wait\t0.5\r")["time"], 0.5);
+}
+
+TEST_F(Drive, SaysWhenEachEventHappened) {
+    ask("level 12");
+    // The banner squeeze asks for the banner's height once a second.
+    const Json waited = ask("wait 2.5");
+    std::vector<double> asked;
+    for (const Json& event : waited["events"]) {
+        if (event.value("host", std::string()) == "bannerHeight") asked.push_back(event.at("at"));
+    }
+    EXPECT_THAT(asked, testing::Each(testing::AnyOf(1.0, 2.0)));
+    EXPECT_THAT(asked, testing::Contains(1.0));
+    EXPECT_THAT(asked, testing::Contains(2.0));
 }
 
 TEST_F(Drive, ABadCommandSaysWhyAndChangesNothing) {

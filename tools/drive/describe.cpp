@@ -84,7 +84,11 @@ Json describe(const Node& node, int depth) {
 
 Json describeEvents(const test::Recording& recording) {
     Json events = Json::array();
-    for (const test::Event& event : recording.events) events.push_back(std::visit(EventDescriber(), event));
+    for (std::size_t i = 0; i < recording.events.size(); ++i) {
+        Json event = std::visit(EventDescriber(), recording.events[i]);
+        event["at"] = recording.times[i].count();
+        events.push_back(std::move(event));
+    }
     return events;
 }
 

@@ -116,8 +116,9 @@ void KitchenCleaning::ToolCompleteParticle(Vec2 at) {
 
 void KitchenCleaning::Appriciation_Sound() {
     if (!background_->isIdle()) return;
+    if (!speakPraise(numbered("appreciation_sound_%d.mp3", praisesSpoken_ % kPraiseLines + 1))) return;
+    ++praisesSpoken_;
     background_->run(delay(1.6s));
-    audio().play(numbered("appreciation_sound_%d.mp3", praisesSpoken_++ % kPraiseLines + 1));
 }
 
 void KitchenCleaning::ViewComplete() {

@@ -133,7 +133,7 @@ void StudyRoomView::flash_effect_method(bool showTable) {
 void StudyRoomView::ToolEnd(Vec2 at) {
     const int praise = randomInt(1, 10);
     addParticles("All_tool_final_pa.plist", at, {.z = 10});  // spent, it stays: a room has only a dozen
-    audio().play(numbered("appreciation_sound_%d.mp3", praise));
+    speakPraise(numbered("appreciation_sound_%d.mp3", praise));
     audio().play(numbered("magical_sound_%d.mp3", praise));
 }
 
