@@ -86,6 +86,7 @@ void Engine::releaseKey(Key key) {
 void Engine::step() {
     if (!director_.isAnimating()) return;
     time_ += kFrame;
+    audio_.beginFrame();
     for (const auto& function : mailbox().collect()) function();
     if (Scene* scene = director_.runningScene()) {
         touches_.dispatch(*scene);

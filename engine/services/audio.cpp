@@ -13,6 +13,19 @@ bool Audio::load(const std::string& file) {
     return false;
 }
 
+SoundId Audio::play(const std::string& file, double volume) {
+    const auto started = std::find_if(startedThisFrame_.begin(), startedThisFrame_.end(),
+                                      [&file](const auto& each) { return each.first == file; });
+    if (started != startedThisFrame_.end() &&
+        std::any_of(playing_.begin(), playing_.end(),
+                    [&](Playing each) { return each.id == started->second; })) {
+        return started->second;
+    }
+    const SoundId id = start(file, false, volume);
+    startedThisFrame_.emplace_back(file, id);
+    return id;
+}
+
 SoundId Audio::start(const std::string& file, bool loops, double volume) {
     std::erase_if(playing_, [this](Playing sound) { return !sound.loops && device_.hasFinished(sound.id); });
 

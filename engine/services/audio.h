@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/services/platform.h"
@@ -17,7 +18,9 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
-    SoundId play(const std::string& file, double volume = 1) { return start(file, false, volume); }
+    /// An effect that was started already in this frame, and plays still, is not started again: what arrives
+    /// together sounds once, not twice as loud. The second call gets the first one's id.
+    SoundId play(const std::string& file, double volume = 1);
     SoundId loop(const std::string& file, double volume = 1) { return start(file, true, volume); }
     void preload(const std::string& file) { load(file); }
 
@@ -29,6 +32,9 @@ public:
 
     /// True also while the loop is paused.
     bool isLooping(SoundId sound) const;
+
+    /// A new frame begins: the effects started from now on are new.
+    void beginFrame() { startedThisFrame_.clear(); }
 
 private:
     struct Playing {
@@ -42,6 +48,7 @@ private:
     AudioDevice& device_;
     Assets& assets_;
     std::vector<Playing> playing_;
+    std::vector<std::pair<std::string, SoundId>> startedThisFrame_;
     SoundId lastId_ = kNoSound;
 };
 

@@ -92,6 +92,19 @@ TEST_F(Sounds, PauseAllTouchesOnlyWhatIsPlayingAndStaleIdsAreHarmless) {
     EXPECT_GT(audio().play("touch_.mp3"), later);
 }
 
+TEST_F(Sounds, AnEffectStartedTwiceInOneFrameIsHeardOnce) {
+    const SoundId first = audio().play("tool_complete.mp3");
+    EXPECT_EQ(audio().play("tool_complete.mp3"), first);
+    EXPECT_NE(audio().play("magical_sound_1.mp3"), first);
+    const SoundId loop = audio().loop("drop.mp3");
+    EXPECT_NE(audio().loop("drop.mp3"), loop) << "a loop is its caller's own";
+    EXPECT_EQ(recording.timesPlayed("tool_complete.mp3"), 1);
+
+    frames(1);
+    EXPECT_GT(audio().play("tool_complete.mp3"), first);
+    EXPECT_EQ(recording.timesPlayed("tool_complete.mp3"), 2);
+}
+
 TEST(SavedKeys, LastAcrossRunsAndOutliveAFailedWriteInMemory) {
     MemoryStorage storage;
     UserDefaults keys(storage);

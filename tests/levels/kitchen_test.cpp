@@ -192,7 +192,7 @@ TEST_F(Kitchen, TheMopWorksEverySpotUnderItAndKeepsItsWorkWhenLetGo) {
     rubAt(kOverSpots136, 1);
     up();
     for (const int done : {0, 2, 5}) EXPECT_EQ(spots[done]->opacity(), 0);
-    EXPECT_EQ(recording.timesPlayed("tool_complete.mp3"), 3);
+    EXPECT_EQ(recording.timesPlayed("tool_complete.mp3"), 1) << "three spots done in one move chime once";
     EXPECT_LT((handTarget() - (spots[1]->position() - kMopReach)).length(), 0.001);
     EXPECT_NEAR(bar(), 29.39, 0.01);
 }

@@ -13,13 +13,16 @@ namespace {
 
 constexpr const char* kMusic = "background_music_01.mp3";
 
-/// Loops that something in a level keeps using while the child goes on with another chore.
+/// Loops that something in a level keeps using while the child could touch another thing.
 struct Busy {
     std::string_view screen;
     std::string_view loop;
 };
 constexpr std::array kRunningMachines{
     Busy{"LaundryView", "washing-machine-soft.mp3"},  // a machine hums as long as it shakes through its run
+    Busy{"Utensils_View", "HV_pipe_water.mp3"},       // the tap runs, as it shows, until the child shuts it
+    Busy{"KitchenCleaning",
+         "A_cleaningSpray.mp3"},  // the pantry spray sprays the table by itself, touches open
 };
 
 bool isInUse(const std::string& screen, const std::string& loop) {
