@@ -5,7 +5,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian 12 packages.
 build_packages=(
-    g++ cmake ninja-build pkgconf librsvg2-bin fonts-quicksand
+    g++ cmake ninja-build pkgconf librsvg2-bin help2man fonts-quicksand
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
     libpugixml-dev nlohmann-json3-dev libcli11-dev libbenchmark-dev
 )
@@ -13,6 +13,9 @@ test_packages=(
     libgtest-dev libgmock-dev openjdk-17-jdk-headless
     xvfb xauth xdotool libgl1 libgl1-mesa-dri libx11-dev
 )
+# For cpack's search of the package's dependencies, and for checking what it made.
+package_packages=(dpkg-dev)
+package_check_packages=(desktop-file-utils appstream lintian)
 
 is_installed() {
     dpkg-query --show --showformat='${db:Status-Status}\n' "$1" 2>/dev/null | grep -qx installed
@@ -48,4 +51,12 @@ run_tests() {
     xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -noreset' \
         ctest --test-dir "$root/build/$1" --output-on-failure --no-tests=error \
         --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" "${@:2}"
+}
+
+# make_package PRESET: makes the Debian package of a build in build/PRESET/package/ and prints its path.
+make_package() {
+    local folder="$root/build/$1/package"
+    rm -f "$folder"/*.deb
+    cpack --config "$root/build/$1/CPackConfig.cmake" -G DEB -B "$folder" >&2
+    echo "$folder"/*.deb
 }

@@ -5,12 +5,15 @@
 #include <thread>
 #include <utility>
 
+#include "platform/desktop/window_icon.h"
+
 namespace platform {
 
 using Clock = std::chrono::steady_clock;
 
 Desktop::Desktop(const DesktopOptions& options)
     : window_(options.window, options.fullscreen),
+      assets_(options.assets),
       audio_(options.assets),
       storage_(options.data),
       engine_({window_, audio_, storage_, options.host != nullptr ? *options.host : host_, analytics_},
@@ -18,6 +21,7 @@ Desktop::Desktop(const DesktopOptions& options)
 
 void Desktop::run(engine::Application& application) {
     if (!engine_.launch(application) || !window_.isOpen()) throw std::runtime_error("the game did not start");
+    showGameIcon(window_.sdlWindow(), assets_);
     for (Clock::time_point last = Clock::now(); !closed_;) {
         std::this_thread::sleep_until(last + engine_.untilNextFrame());
         handleEvents();

@@ -37,6 +37,7 @@ private:
 
     // The engine is destroyed before what it stands on, and the notice's lettering before the window.
     Window window_;
+    std::filesystem::path assets_;
     SdlAudio audio_;
     FileStorage storage_;
     Notice notice_;

@@ -11,6 +11,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Said in words rather than as this user's folder, so that the manual page made from it holds for everyone.
+constexpr const char* kDataHelp =
+    "Where progress is saved (by default $XDG_DATA_HOME/sudsworth, or ~/.local/share/sudsworth)";
+
 /// Beside the program in a build folder, or with the shared data of the prefix that it is installed in.
 fs::path findAssets() {
     const platform::Handle<char, SDL_free> base(SDL_GetBasePath());
@@ -33,7 +37,7 @@ int play(int argc, char** argv) {
     options.add_option("--window", window, "The window's first size")
         ->type_name("WxH")
         ->capture_default_str();
-    options.add_option("--data", data, "Where progress is saved")->type_name("DIR")->capture_default_str();
+    options.add_option("--data", data, kDataHelp)->type_name("DIR");
     try {
         options.parse(argc, argv);
     } catch (const CLI::Success& helpOrVersion) {

@@ -24,6 +24,7 @@ public:
     engine::Size size() const;
     SdlRenderer& renderer() { return *renderer_; }
     SDL_Renderer& sdlRenderer() { return *sdl_; }
+    SDL_Window& sdlWindow() { return *window_; }
     /// Draws a frame and puts it on the display. False if it is the one already there, and nothing was done.
     bool show(const engine::DrawList& frame);
 

@@ -1,6 +1,7 @@
-// The desktop host as a player meets it: a real window on a real display, the real mixer, and a screenshot
-// taken from the display server, not from the renderer. scripts/test runs it on a virtual display; the
-// screenshot is left as real-window.png in the test's temporary folder, to be looked at.
+// The desktop host as a player meets it: a real window on a real display, the icon it offers the task bar,
+// the real mixer, and a screenshot taken from the display server, not from the renderer. scripts/test runs it
+// on a virtual display; the screenshot is left as real-window.png in the test's temporary folder, to be
+// looked at.
 
 #include <SDL_image.h>
 #include <SDL_mixer.h>
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <cstddef>
 #include <span>
+#include <utility>
 
 #include "engine/nodes/label.h"
 #include "engine/nodes/particle_system.h"
@@ -38,6 +40,7 @@ void listen(void* /*unused*/, Uint8* bytes, int length) {
 class Showcase final : public engine::Application {
 public:
     SurfacePtr shot;
+    SurfacePtr icon;
     Rect bike, name, stars;
 
 private:
@@ -63,6 +66,7 @@ private:
         audio().play("cheer.mp3");
         layer.run(after(0.5s, [this] {
             shot = screenshot();
+            icon = windowIcon();
             keepLibrariesLoaded();
             SDL_Event quit{.type = SDL_QUIT};
             SDL_PushEvent(&quit);
@@ -90,11 +94,20 @@ double shareOf(const SDL_Surface& shot, const Rect& box, auto test) {
     return all == 0 ? 0 : static_cast<double>(hits) / all;
 }
 
+/// The colour of a pixel of the window's icon, and how opaque it is.
+std::pair<Color, Uint8> pixelOf(const SDL_Surface& icon, int x, int y) {
+    const Uint32 value = static_cast<const Uint32*>(icon.pixels)[(y * icon.pitch / 4) + x];
+    Color color;
+    Uint8 alpha = 0;
+    SDL_GetRGBA(value, icon.format, &color.red, &color.green, &color.blue, &alpha);
+    return {color, alpha};
+}
+
 bool isBlack(Color color) {
     return color.red + color.green + color.blue < 12;
 }
 
-TEST(RealWindow, ShowsASpriteALabelABurstAndPlaysASound) {
+TEST(RealWindow, ShowsASpriteALabelABurstPlaysASoundAndOffersItsIcon) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display; scripts/test provides one";
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // the mixer runs as on a sound card that nobody hears
     unsetenv("WAYLAND_DISPLAY");            // the screenshot comes from the X server
@@ -125,6 +138,19 @@ TEST(RealWindow, ShowsASpriteALabelABurstAndPlaysASound) {
     EXPECT_GT(shareOf(shot, showcase.stars, isSeen), 0.02) << "the burst";
     EXPECT_EQ(shareOf(shot, {0, 0, 1024, 100}, isSeen), 0) << "the empty strip at the bottom";
     EXPECT_GT(heardBuffers.load(), 0) << "the cheer";
+
+    // The same window, so that no second one covers it on the display.
+    ASSERT_NE(showcase.icon, nullptr) << "the window offers no icon";
+    const SDL_Surface& icon = *showcase.icon;
+    EXPECT_EQ(icon.w, icon.h);
+    EXPECT_GE(icon.w, 64);
+    const auto [face, faceAlpha] = pixelOf(icon, icon.w / 2, icon.h * 3 / 5);
+    EXPECT_EQ(faceAlpha, 255);
+    EXPECT_TRUE(face.red > 200 && face.green > 140 && face.blue < 120)
+        << "the sponge's yellow, in the middle";
+    const auto [sky, skyAlpha] = pixelOf(icon, icon.w / 2, icon.h / 16);
+    EXPECT_TRUE(skyAlpha == 255 && sky.blue > 200 && sky.red < 200) << "the sky above its foam";
+    EXPECT_EQ(pixelOf(icon, 0, 0).second, 0) << "a rounded corner";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/platform/screenshot.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -8,23 +9,36 @@
 
 namespace sudsworth::test {
 
-/// The one window of this program, as the display server shows it.
-platform::SurfacePtr screenshot() {
+namespace {
+
+struct X11Window {
+    Display* display = nullptr;
+    Window window = 0;
+};
+
+/// The one window of this program on the X server, or no display if there is none.
+X11Window theWindow() {
     SDL_Window* window = nullptr;
     for (Uint32 id = 1; id < 100; ++id) {
         if (SDL_Window* found = SDL_GetWindowFromID(id)) window = found;
     }
-    if (window == nullptr) return nullptr;
+    if (window == nullptr) return {};
     SDL_SysWMinfo system;
     SDL_VERSION(&system.version);
-    if (SDL_GetWindowWMInfo(window, &system) == SDL_FALSE || system.subsystem != SDL_SYSWM_X11)
-        return nullptr;
-    Display* display = system.info.x11.display;
+    if (SDL_GetWindowWMInfo(window, &system) == SDL_FALSE || system.subsystem != SDL_SYSWM_X11) return {};
+    return {system.info.x11.display, system.info.x11.window};
+}
+
+}  // namespace
+
+/// The one window of this program, as the display server shows it.
+platform::SurfacePtr screenshot() {
+    const auto [display, window] = theWindow();
+    if (display == nullptr) return nullptr;
     XWindowAttributes attributes;
     XSync(display, False);
-    XGetWindowAttributes(display, system.info.x11.window, &attributes);
-    XImage* image = XGetImage(display, system.info.x11.window, 0, 0, attributes.width, attributes.height,
-                              AllPlanes, ZPixmap);
+    XGetWindowAttributes(display, window, &attributes);
+    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
     if (image == nullptr) return nullptr;
 
     platform::SurfacePtr shot(
@@ -43,6 +57,39 @@ platform::SurfacePtr screenshot() {
     }
     XDestroyImage(image);
     return shot;
+}
+
+platform::SurfacePtr windowIcon() {
+    const auto [display, window] = theWindow();
+    if (display == nullptr) return nullptr;
+    XSync(display, False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    // Width, height and the pixels as ARGB, each in a long: the first of the icons that the window offers.
+    const Atom icon = XInternAtom(display, "_NET_WM_ICON", False);
+    if (XGetWindowProperty(display, window, icon, 0, 1L << 24, False, XA_CARDINAL, &type, &format, &count,
+                           &left, &data) != Success) {
+        return nullptr;
+    }
+    platform::SurfacePtr picture;
+    const auto* values = reinterpret_cast<const unsigned long*>(data);
+    if (format == 32 && count >= 2 && values[0] > 0 && 2 + values[0] * values[1] <= count) {
+        const int width = static_cast<int>(values[0]);
+        const int height = static_cast<int>(values[1]);
+        picture.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) +
+                                                  static_cast<std::ptrdiff_t>(y) * picture->pitch);
+            for (int x = 0; x < width; ++x) {
+                row[x] = static_cast<Uint32>(values[2 + (static_cast<std::size_t>(y) * width) + x]);
+            }
+        }
+    }
+    if (data != nullptr) XFree(data);
+    return picture;
 }
 
 }  // namespace sudsworth::test
