@@ -80,15 +80,14 @@ void Ear::hear(SoundId id, const SoundEvent& sound) {
         frame_ = now;
         startedThisFrame_.clear();
     }
-    if (!startedThisFrame_.insert(sound.file).second)
-        note(at(now) + sound.file + " started twice in one frame");
+    if (!startedThisFrame_.insert(sound.file).second) note(now, {sound.file, " started twice in one frame"});
     if (!isPraise(sound.file)) return;
 
     // A voice that was stopped, or cut short by a new scene, is no longer heard.
     std::erase_if(praise_, [&](const Speaking& voice) {
         return voice.until <= now || !rig_.speaker.voices.contains(voice.id);
     });
-    for (const Speaking& voice : praise_) note(at(now) + sound.file + " spoken over " + voice.file);
+    for (const Speaking& voice : praise_) note(now, {sound.file, " spoken over ", voice.file});
     praise_.push_back({id, sound.file, now + lengthOf_(sound.file)});
 }
 
@@ -98,14 +97,15 @@ void Ear::afterFrame() {
     const std::string screen = rig_.screenName();
     for (const std::string& loop : rig_.speaker.audibleLoops()) {
         if (!isInUse(screen, loop))
-            note(at(rig_.now()) + loop + " loops on while " + screen + " waits for a touch");
+            note(rig_.now(), {loop, " loops on while ", screen, " waits for a touch"});
     }
 }
 
-void Ear::note(const std::string& fault) {
+void Ear::note(Seconds when, std::initializer_list<std::string_view> words) {
+    std::string kind;
+    for (const std::string_view word : words) kind += word;
     // The same fault is told once, however often it recurs.
-    const std::string kind = fault.substr(fault.find(": ") + 2);
-    if (noted_.insert(kind).second) faults_.push_back(fault);
+    if (noted_.insert(kind).second) faults_.push_back(at(when) + kind);
 }
 
 }  // namespace sudsworth::test

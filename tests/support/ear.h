@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/rig.h"
@@ -36,7 +38,7 @@ private:
 
     void hear(SoundId id, const SoundEvent& sound);
     void afterFrame();
-    void note(const std::string& fault);
+    void note(Seconds when, std::initializer_list<std::string_view> words);
 
     Rig& rig_;
     Lengths lengthOf_;
