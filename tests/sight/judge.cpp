@@ -882,8 +882,8 @@ private:
         }
         session.down(path.front());
         // What the finger does on the way counts as much as what it does at the end. It is looked at move by
-        // move: a chore that ends on the way soon takes its bar away, and its dirt is no longer drawn, and dirt
-        // caught by a net has gone on by the end of the way.
+        // move: a chore that ends on the way soon takes its bar away, and its dirt is no longer drawn, and
+        // dirt caught by a net has gone on by the end of the way.
         bool went = false;
         for (const Vec2 point : path) {
             session.move(point);
