@@ -1,4 +1,6 @@
 #include "levels/bath_dishes_pool/dishes/utensils_view.h"
+
+#include <map>
 #include "tests/levels/level_fixture.h"
 
 namespace sudsworth::test {
@@ -121,6 +123,57 @@ TEST_F(Dishes, APieceFitsOnlyItsOwnGapAndStaysThereAndTheSecondMendsTheDish) {
     EXPECT_EQ(level().stage(), Stage::PickSoap);
     EXPECT_EQ(bottom.parent()->scale().x, 0);
     EXPECT_FALSE(isShowing("Dish_dirty_1_uvvum.png"));
+}
+
+TEST_F(Dishes, TheSecondPieceBurstsAtItsGapAndThenThePlateEachWithOneChime) {
+    struct Burst {
+        Vec2 at;
+        double since;
+    };
+    std::map<const ParticleSystem*, Burst> bursts;
+    const auto watchBursts = [&](Seconds placed) {
+        for (const Node* node : nodes()) {
+            const auto* burst = dynamic_cast<const ParticleSystem*>(node);
+            if (burst != nullptr && burst->file() == "Gen_Par.plist" && burst->isEmitting()) {
+                bursts.try_emplace(burst, Burst{burst->position(), (now() - placed).count()});
+            }
+        }
+    };
+    waitIn(Stage::PickPiece);
+    drag(sprite("Dish_piece_2_thumb_uvvum.png").position(), kBottomGap);
+    letGo();
+    wait(2s);
+    bursts.clear();
+    watchBursts(now());
+    recording.clear();
+
+    drag(sprite("Dish_piece_1_thumb_uvvum.png").position(), kTopGap);
+    const Seconds placed = now();
+    while (now() - placed < 2s) {
+        wait(Seconds(kFrameSeconds));
+        watchBursts(placed);
+    }
+    std::vector<std::pair<double, double>> where;  // seconds after the placing, distance from the gap
+    for (const auto& [burst, seen] : bursts) {
+        if (seen.since > 0) where.emplace_back(seen.since, (seen.at - kTopGap).length());
+    }
+    std::ranges::sort(where);
+    ASSERT_EQ(where.size(), 2) << "one burst at the gap, one over the plate";
+    EXPECT_NEAR(where[0].first, 1.0, 2 * kAFrame);
+    EXPECT_LT(where[0].second, 20) << "the first at the piece's gap";
+    EXPECT_NEAR(where[1].first, 1.5, 2 * kAFrame);
+    EXPECT_NEAR(where[1].second, (Vec2{512, 384} - kTopGap).length(), 20) << "then over the plate";
+
+    std::vector<double> chimes;
+    for (std::size_t i = 0; i < recording.events.size(); ++i) {
+        const auto* sound = std::get_if<SoundEvent>(&recording.events[i]);
+        if (sound != nullptr && sound->file == "tool_complete.mp3") {
+            chimes.push_back((recording.times[i] - placed).count());
+        }
+    }
+    ASSERT_EQ(chimes.size(), 2) << "one chime for each burst";
+    EXPECT_NEAR(chimes[0], where[0].first, kAFrame);
+    EXPECT_NEAR(chimes[1], where[1].first, kAFrame);
 }
 
 TEST_F(Dishes, TheHintedPointPicksEachRackDishAndTheThirdEndsTheLevel) {

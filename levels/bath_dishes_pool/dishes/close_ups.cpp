@@ -50,9 +50,13 @@ void Utensils_View::carryPiece() {
     jumpIn(*piece.thumb, dropTarget(heldPiece_), [&piece] { piece.inDish->setOpacity(kOpaque); });
 
     if (std::ranges::all_of(pieces_, &Piece::placed)) {
-        background_->run(
-            sequence(after(1s, [this] { stage_ = Stage::PickSoap; }), after(1s, [this] { closePuzzle(); })));
-        ToolCompleteParticle({puzzleMark_->position()}, 1.5s);
+        // The plate's stars are made only once the piece's have burst, 1 s on: a burst restarts the stars
+        // made last, and made at once these would take the piece's place and burst twice.
+        const auto mended = [this] {
+            stage_ = Stage::PickSoap;
+            ToolCompleteParticle({puzzleMark_->position()}, 0.5s);
+        };
+        background_->run(sequence(after(1s, mended), after(1s, [this] { closePuzzle(); })));
     } else {
         background_->run(after(1s, [this] {
             stage_ = Stage::PickPiece;
