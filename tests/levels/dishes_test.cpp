@@ -103,6 +103,24 @@ TEST_F(Dishes, APieceCannotBeCaughtAsItSlidesIn) {
     EXPECT_NEAR(thumb.position().x, 938.796, 0.001);
 }
 
+TEST_F(Dishes, NothingFreesTheLevelFromTheLastRinseUntilThePiecesHaveComeIn) {
+    for (int rinsed = 0; rinsed < 4; ++rinsed) {
+        playTo(Stage::CloseTapOnDish);
+        if (rinsed < 3) playTo(Stage::DishLeaving);
+    }
+    letGo();
+    tap(hint());
+    const Sprite& thumb = sprite("Dish_piece_1_thumb_uvvum.png");
+    const auto piecesIn = [&] { return std::abs(thumb.position().x - 938.796) < 0.001; };
+    while (!piecesIn()) {
+        wait(Seconds(kFrameSeconds));
+        ASSERT_TRUE(level().isBusy()) << "free at " << static_cast<int>(level().stage()) << ", too soon";
+        ASSERT_LT(now().count(), 600);
+    }
+    EXPECT_NEAR(secondsUntilFree(), 0.2, kAFrame);
+    EXPECT_EQ(level().stage(), Stage::PickPiece);
+}
+
 TEST_F(Dishes, APieceFitsOnlyItsOwnGapAndStaysThereAndTheSecondMendsTheDish) {
     waitIn(Stage::PickPiece);
     const Sprite& bottom = sprite("Dish_piece_3_uvvum.png");

@@ -20,8 +20,9 @@ void Utensils_View::jumpIn(Node& thing, const Node& target, Callback landed) {
 void Utensils_View::openPuzzle() {
     stage_ = Stage::OpeningPuzzle;
     const auto bringPieces = [this] {
+        // Still busy since the last tap (`bringNextItem`): a piece caught as it slides in would take that
+        // point for its home.
         stage_ = Stage::PickPiece;
-        busy_flag = 1;  // a piece caught as it slides in would take that point for its home
         ToolCome();
     };
     flash([this] { puzzle_->setScale(1); }, bringPieces);

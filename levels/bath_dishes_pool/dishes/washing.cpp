@@ -89,10 +89,13 @@ void Utensils_View::bringNextItem() {
     if (left == 0) return waitIn(Stage::TapPlug);
 
     moveItemToWashSpot();
-    bringIn({});  // the item is announced as a tool would be
     if (left == 1) {
+        // Announced as a tool would be, but the level stays busy from the last tap until the pieces of the
+        // broken dish have come in, whose arrival frees it: nothing frees it sooner, whatever the timings.
+        audio().play("VorurIdev_Come.mp3");
         background_->run(after(1s, [this] { openPuzzle(); }));
     } else {
+        bringIn({});  // the item is announced as a tool would be
         stage_ = Stage::PickSoap;
         ToolCome();
     }
