@@ -127,6 +127,10 @@ TEST_F(Bathroom, EachWallDustGoesWithItsArrowOnceTooFaintToSeeAndTheLastEndsTheW
     EXPECT_EQ(corner.opacity(), 0);
     EXPECT_NEAR(bar(), 36 * 0.4, 0.01);
 
+    up();
+    EXPECT_EQ(showing("aerrow.png"), 0) << "while the towel flies home, and cannot be taken";
+    ASSERT_TRUE(waitUntil([this] { return showing("aerrow.png") > 0; }));
+    EXPECT_GT(sprite("hand_indicator_1_pvvum.png").opacity(), 0) << "the arrows come back with the hand";
     letGo();
     EXPECT_EQ(showing("Towel_thumb_bcvum.png"), 1);
     EXPECT_EQ(showing("aerrow.png"), 5);

@@ -27,8 +27,14 @@ void Bathroom_Cleaning::touchEnded() {
     const Step* step = heldStep();
     if (step == nullptr) return;
     stage_ = step->waitsIn;
-    // The arrows and the rings still show what is left to do; the hand shows the way again.
-    release(step->tool, [this] { showWay(); });
+    // The wall's arrows go while the towel flies home and come back with the hand once it can be taken again,
+    // so that a child who follows them at once is not ignored. Hidden, they show in the same frame as the
+    // hand. The flies' rings still show what is left.
+    for (GuideArrow* arrow : wallArrows_) {
+        arrow->putAway();
+        arrow->setVisible(false);
+    }
+    release(step->tool, [this] { OneWayHand(); });
 }
 
 void Bathroom_Cleaning::ToolCome() {
@@ -42,7 +48,7 @@ void Bathroom_Cleaning::showWay() {
     Vec2 target = step.target;
     if (stage_ == Stage::PickTowel) {
         const auto dusty =
-            std::ranges::find_if(wallDust_, [](const Sprite* dust) { return dust->opacity() > 0; });
+            std::ranges::find_if(wallDust_, [](const Sprite* dust) { return anyDirtLeft(*dust); });
         if (dusty != wallDust_.end()) target = (*dusty)->position();
     }
     showDragHint(*step.tool.sprite, guidingTo(step.tool, target));
@@ -52,7 +58,8 @@ void Bathroom_Cleaning::OneWayHand() {
     showWay();
     if (stage_ == Stage::PickTowel) {
         for (std::size_t i = 0; i < wallDust_.size(); ++i) {
-            wallArrows_[i]->ArrowIndication(wallDust_[i]->position() + Vec2{0, 60}, 0s);
+            if (anyDirtLeft(*wallDust_[i]))
+                wallArrows_[i]->ArrowIndication(wallDust_[i]->position() + Vec2{0, 60}, 0s);
         }
     } else if (stage_ == Stage::PickSpray) {
         for (const Fly& fly : flies_) fly.ring->setVisible(true);
