@@ -194,6 +194,32 @@ TEST_F(Dishes, TheSecondPieceBurstsAtItsGapAndThenThePlateEachWithOneChime) {
     EXPECT_NEAR(chimes[1], where[1].first, kAFrame);
 }
 
+TEST_F(Dishes, TheRackTakesTheDishesWashedAtTheSinkEachHeldUprightAsItselfIntoItsOwnSlot) {
+    constexpr Vec2 kHintStart{807.47, 225};
+    constexpr Vec2 kHeld{600, 300};
+    waitIn(Stage::PickRackDish);
+    for (const auto& [lying, upright] : {std::pair("Dish_dirty_3_uvvum.png", "Dish_rack_body_uvvum_3.png"),
+                                         std::pair("Dish_dirty_2_uvvum.png", "Dish_rack_body_uvvum_5.png"),
+                                         std::pair("Dish_1_uvvum.png", "Dish_rack_body_uvvum_7.png")}) {
+        SCOPED_TRACE(lying);
+        const auto inTray = [&] {
+            return std::ranges::count_if(sprites(lying), [](const Sprite* each) {
+                return each->isVisible() && each->boundingBox().right < kDesignSize.width;
+            });
+        };
+        EXPECT_EQ(inTray(), 1);
+        drag(kHintStart, kHeld);
+        EXPECT_EQ(inTray(), 0);
+        EXPECT_TRUE(std::ranges::any_of(sprites(upright), [&](const Sprite* each) {
+            return each->isVisible() && (each->position() - kHeld).length() < 1;
+        })) << "held upright";
+        move({350, 420});
+        up();
+        wait(1.5s);
+        EXPECT_EQ(showing(upright), 1) << "standing in the rack";
+    }
+}
+
 TEST_F(Dishes, TheHintedPointPicksEachRackDishAndTheThirdEndsTheLevel) {
     constexpr Vec2 kHintStart{807.47, 225};
     waitIn(Stage::PickRackDish);

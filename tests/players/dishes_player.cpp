@@ -21,11 +21,16 @@ void carryPiece(Hand& hand) {
     hand.dragTo(firstOf(hand.sprites("Dish_piece_%d_uvvum.png", 3), isFaint));
 }
 
-/// The top of the stack is the last to be drawn.
+/// The top of the stack is the highest of the dishes that lie in the tray.
 void pickTopDish(Hand& hand) {
-    std::vector<Sprite*> stack = hand.sprites("Dish_1_uvvum.png");
-    std::ranges::reverse(stack);
-    hand.press(firstOf(stack, isThere));
+    std::vector<Sprite*> stack;
+    for (const char* dish : {"Dish_dirty_3_uvvum.png", "Dish_dirty_2_uvvum.png", "Dish_1_uvvum.png"}) {
+        for (Sprite* each : hand.sprites(dish)) {
+            if (isThere(*each) && each->boundingBox().right < kDesignSize.width) stack.push_back(each);
+        }
+    }
+    if (stack.empty()) return hand.rest();  // still sliding in
+    hand.press(*std::ranges::max(stack, {}, [](const Sprite* each) { return each->position().y; }));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "app/shared_state.h"
 #include "levels/bath_dishes_pool/dishes/dirt_shapes.h"
@@ -152,10 +153,16 @@ void Utensils_View::buildTools() {
                    .into = &plugArea_};
     basin_.scrubbing.scrubber = addTool("Brush_thumb_uvvum.png", "Brush_use_uvvum.png", kTraySpot);
 
-    // A stack, with the dish for the first slot on top.
+    // The three dishes washed at the sink, in a stack with the one for the first slot on top. Each is held
+    // upright, as it stands in the rack.
+    constexpr std::array<std::pair<const char*, const char*>, 3> kRackDishes{{
+        {"Dish_dirty_3_uvvum.png", "Dish_rack_body_uvvum_3.png"},
+        {"Dish_dirty_2_uvvum.png", "Dish_rack_body_uvvum_5.png"},
+        {kWholeDish, "Dish_rack_body_uvvum_7.png"},
+    }};
     double height = 250;
-    for (auto slot = slots_.rbegin(); slot != slots_.rend(); ++slot, height += 30) {
-        slot->dish = addTool(kWholeDish, "Dish_rack_body_uvvum_3.png", {kTraySpot.x, height});
+    for (std::size_t i = slots_.size(); i-- > 0; height += 30) {
+        slots_[i].dish = addTool(kRackDishes[i].first, kRackDishes[i].second, {kTraySpot.x, height});
     }
 }
 

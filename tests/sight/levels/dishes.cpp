@@ -10,6 +10,7 @@ using Dishes = Utensils_View;
 using enum Dishes::Stage;
 
 const Watch kBubbles{"Soap_bubble_particle_uvvum.png", Shows::Coating};
+const std::vector<std::string> kPieces{"Dish_piece_1_thumb_uvvum.png", "Dish_piece_2_thumb_uvvum.png"};
 
 const bool added = addLevel({
     .number = 6,
@@ -39,6 +40,13 @@ const bool added = addLevel({
              .dirt = {"Shower_tap_2_uvvum.png"},
              .watch = {{"Shower_body_uvvum_2.png", Shows::Appearing}},
              .once = true},
+            {.name = "pieces",
+             .reached = waitingAt<Dishes>(PickPiece),
+             .take = kPieces,
+             .tool = kPieces,
+             .dirt = {"Popup_dish_uvvum.png"},
+             .once = true,
+             .carried = true},
             {.name = "plug",
              .reached = waitingAt<Dishes>(TapPlug),
              .dirt = {"Flush_uvvum.png"},
@@ -57,6 +65,14 @@ const bool added = addLevel({
              .tool = {"Brush_use_uvvum.png"},
              .dirt = {"Dirt_basin_4vumrrrrr.png"},
              .watch = {kBubbles}},
+            {.name = "rack",
+             .reached = waitingAt<Dishes>(PickRackDish),
+             .take = {"Dish_dirty_3_uvvum.png", "Dish_dirty_2_uvvum.png", "Dish_1_uvvum.png"},
+             .tool = {"Dish_rack_body_uvvum_3.png", "Dish_rack_body_uvvum_5.png",
+                      "Dish_rack_body_uvvum_7.png"},
+             .dirt = {"Dish_rack_body_uvvum_1.png"},
+             .once = true,
+             .carried = true},
         },
 });
 
