@@ -198,9 +198,11 @@ TEST_F(Dishes, TheRackTakesTheDishesWashedAtTheSinkEachHeldUprightAsItselfIntoIt
     constexpr Vec2 kHintStart{807.47, 225};
     constexpr Vec2 kHeld{600, 300};
     waitIn(Stage::PickRackDish);
-    for (const auto& [lying, upright] : {std::pair("Dish_dirty_3_uvvum.png", "Dish_rack_body_uvvum_3.png"),
-                                         std::pair("Dish_dirty_2_uvvum.png", "Dish_rack_body_uvvum_5.png"),
-                                         std::pair("Dish_1_uvvum.png", "Dish_rack_body_uvvum_7.png")}) {
+    for (const auto& dish : {std::pair("Dish_dirty_3_uvvum.png", "Dish_rack_body_uvvum_3.png"),
+                             std::pair("Dish_dirty_2_uvvum.png", "Dish_rack_body_uvvum_5.png"),
+                             std::pair("Dish_1_uvvum.png", "Dish_rack_body_uvvum_7.png")}) {
+        const char* lying = dish.first;
+        const char* upright = dish.second;
         SCOPED_TRACE(lying);
         const auto inTray = [&] {
             return std::ranges::count_if(sprites(lying), [](const Sprite* each) {
