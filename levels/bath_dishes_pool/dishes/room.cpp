@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "app/shared_state.h"
-#include "levels/bath_dishes_pool/dishes/dirt_shapes.h"
 #include "levels/bath_dishes_pool/dishes/utensils_view.h"
 
 namespace sudsworth {
@@ -63,9 +62,9 @@ Utensils_View::Utensils_View()
 }
 
 void Utensils_View::buildSink() {
-    basinDirt_ = {addSprite("Dirt_basin_4vumrrrrr.png", {505.091, 269.313}), &dishes_dirt::kBasinDirt};
+    basinDirt_ = {addSprite("Dirt_basin_4vumrrrrr.png", {505.091, 269.313})};
     plug_ = addSprite("Flush_uvvum.png", kPlugSpot);
-    plugArea_ = {plug_, &dishes_dirt::kPlug};
+    plugArea_ = {plug_};
     sinkWater_ = addSprite(kDrainingWater.front(), kPlugSpot, {.anchor = Vec2{0.5, 0.4}, .opacity = 0});
     addSprite("Shower_body_uvvum_1.png", kTapSpot);
     tap_ = addSprite(kTapClosed, kTapSpot);
