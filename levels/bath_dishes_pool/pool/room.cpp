@@ -84,16 +84,12 @@ void PoolCleaning_View::buildPool() {
     dirtyWater_ = addSprite("dirty_water_pvvum.png", {557.3, 406.5});
     Sprite* brushDust = addSprite("brush_dust_pvvum.png", {588.8, 401.4});
     brushDust_ = {.area = {{brushDust}}, .dirt = {brushDust}};
-    poolWater_ = {clearWater_};
-    dirtyWaterArea_ = {dirtyWater_};
-    for (Sprite* bubble : lather_.foam) foamArea_.push_back({bubble});
 }
 
 void PoolCleaning_View::buildLitter() {
     dustbinBack_ = addOffstage("dustbin_back_pvvum.png", kDustbinSpot);
     dustbinFront_ = addOffstage("dustbin_up_pvvum.png", kDustbinSpot);
     floatingDirt_ = addNumbered("garbeg_dirt_0%d_pvvum.png", kFloatingDirtSpots);
-    for (std::size_t i = 0; i < kSpots; ++i) floatingArea_[i] = {floatingDirt_[i]};
     for (Sprite* item : addNumbered("garbage_0%d_pvvum.png", kGarbageSpots)) {
         garbage_.push_back({item, addSpinningRing(item->position())});
     }
