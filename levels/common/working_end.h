@@ -37,6 +37,11 @@ inline Vec2 holdFor(const Sprite& tool, Vec2 target) {
     return end ? target - (end->centre() - tool.position()) : target;
 }
 
+/// Puts a hidden tip on the middle of the tool's working end, where the tool is in the tip's parent's space.
+inline void putOnWorkingEnd(Node& tip, const Sprite& tool) {
+    if (const std::optional<PlacedMark> end = tool.mark()) tip.setPosition(end->centre());
+}
+
 /// Whether the working end covers the point `spot` of the tool's parent's space.
 inline bool worksAt(const Sprite& tool, Vec2 spot) {
     const std::optional<PlacedMark> end = tool.isShowing() ? tool.mark() : std::nullopt;

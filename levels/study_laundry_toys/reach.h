@@ -21,9 +21,4 @@ inline bool reaches(const Sprite& tool, const Node& target) {
     return end && onScreen(target.screenBox()).contains(end->centre());
 }
 
-/// Puts a hidden tip on the middle of the tool's working end, where the tool is in the tip's parent's space.
-inline void putOnWorkingEnd(Node& tip, const Sprite& tool) {
-    if (const std::optional<PlacedMark> end = tool.mark()) tip.setPosition(end->centre());
-}
-
 }  // namespace sudsworth
