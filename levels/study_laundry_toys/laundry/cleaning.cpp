@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "levels/common/working_end.h"
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
-#include "levels/study_laundry_toys/reach.h"
 
 namespace sudsworth {
 namespace {

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "levels/study_laundry_toys/reach.h"
+#include "levels/common/working_end.h"
 #include "levels/study_laundry_toys/study_room/study_room_view.h"
 
 namespace sudsworth {
