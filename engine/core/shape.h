@@ -21,7 +21,12 @@ struct Shape {
 
     bool isFilled(int column, int row) const {
         return column >= 0 && row >= 0 && column < columns && row < rows &&
-               filled[static_cast<std::size_t>(row * columns + column)] != 0;
+               filled[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                      static_cast<std::size_t>(column)] != 0;
+    }
+    /// How many cells it has.
+    std::size_t cellCount() const {
+        return static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
     }
     /// The cell's box in the picture's space (design units, y up from its bottom-left corner), clipped to
     /// `size`, the picture's size.

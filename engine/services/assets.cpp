@@ -42,7 +42,7 @@ Shape readShape(const nlohmann::json& entry) {
     shape.columns = entry.at("columns").get<int>();
     shape.rows = static_cast<int>(rows.size());
     if (shape.cell <= 0 || shape.columns <= 0 || shape.rows == 0) throw std::invalid_argument("empty shape");
-    shape.filled.reserve(static_cast<std::size_t>(shape.columns * shape.rows));
+    shape.filled.reserve(shape.cellCount());
     for (const auto& row : rows) readRow(row.get<std::string>(), shape.columns, shape.filled);
     return shape;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace marks {
 
@@ -10,7 +11,7 @@ engine::Shape deriveShape(std::span<const std::uint8_t> alpha, int width, int he
                         .columns = (width + kCell - 1) / kCell,
                         .rows = (height + kCell - 1) / kCell,
                         .filled = {}};
-    shape.filled.reserve(static_cast<std::size_t>(shape.columns * shape.rows));
+    shape.filled.reserve(shape.cellCount());
     for (int row = 0; row < shape.rows; ++row) {
         for (int column = 0; column < shape.columns; ++column) {
             const int right = std::min(width, (column + 1) * kCell);
@@ -20,7 +21,9 @@ engine::Shape deriveShape(std::span<const std::uint8_t> alpha, int width, int he
             for (int y = row * kCell; y < bottom; ++y) {
                 for (int x = column * kCell; x < right; ++x) {
                     ++all;
-                    if (alpha[static_cast<std::size_t>(y * width + x)] >= kSeen) ++seen;
+                    if (alpha[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width)) +
+                              static_cast<std::size_t>(x)] >= kSeen)
+                        ++seen;
                 }
             }
             shape.filled.push_back(seen > 0 && seen * 8 >= all ? 1 : 0);
@@ -30,7 +33,7 @@ engine::Shape deriveShape(std::span<const std::uint8_t> alpha, int width, int he
 }
 
 std::string toJson(const std::vector<std::pair<std::string, engine::Shape>>& shapes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
+    static constexpr std::string_view kDigits = "0123456789abcdef";
     nlohmann::ordered_json all = nlohmann::ordered_json::object();
     for (const auto& [name, shape] : shapes) {
         nlohmann::ordered_json rows = nlohmann::ordered_json::array();
@@ -40,7 +43,7 @@ std::string toJson(const std::vector<std::pair<std::string, engine::Shape>>& sha
                 int value = 0;
                 for (int bit = 0; bit < 4; ++bit)
                     value = value * 2 + (shape.isFilled(column + bit, row) ? 1 : 0);
-                digits += kDigits[value];
+                digits += kDigits[static_cast<std::size_t>(value)];
             }
             rows.push_back(digits);
         }

@@ -24,10 +24,10 @@ std::vector<std::uint8_t> alphaOf(const std::filesystem::path& path, int& width,
     width = pixels->w;
     height = pixels->h;
     std::vector<std::uint8_t> alpha;
-    alpha.reserve(static_cast<std::size_t>(width * height));
+    alpha.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     const auto* bytes = static_cast<const std::uint8_t*>(pixels->pixels);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) alpha.push_back(bytes[y * pixels->pitch + x * 4 + 3]);
+        for (int x = 0; x < width; ++x) alpha.push_back(bytes[(y * pixels->pitch) + (x * 4) + 3]);
     }
     return alpha;
 }
