@@ -26,10 +26,24 @@ void BedroomCleaning::Tool6_Action() {
     if (!carry()) return;
     Intersects_Sound();
     stow(toyBox_, toys_, PickToy, onTo(Chore::Books));
+    if (stage_counter < std::ssize(toys_)) run(after(0.5s, [this] { showToyPath(0s); }));
+}
+
+void BedroomCleaning::dropToy() {
+    dropBack(PickToy);
+    run(after(kSnapBack.time, [this] { showToyPath(0s); }));
+}
+
+void BedroomCleaning::showToyPath(Seconds wait) {
+    showCarryPath(toys_, kToyBoxMouth, wait);
 }
 
 void BedroomCleaning::liftBook() {
     if (tryLift(floorBooks_, kShelf)) uncoverShelf();
+}
+
+void BedroomCleaning::showBookPath(Seconds wait) {
+    showCarryPath(floorBooks_, kShelf, wait);
 }
 
 void BedroomCleaning::Tool7_Action() {
@@ -40,7 +54,7 @@ void BedroomCleaning::Tool7_Action() {
     lifted_.sprite->run(sequence(jumpTo(0.5s, slot, 100), hide(), call([this, slot] { randompart(slot); })));
     shelved->run(sequence(delay(0.5s), show(), call(restoreButtons)));
     if (stage_counter < std::ssize(floorBooks_)) {
-        run(sequence(delay(0.5s), resuming(PickBook)));
+        run(sequence(delay(0.5s), resuming(PickBook), call([this] { showBookPath(0s); })));
     } else {
         rings_[0]->putAway();
         ToolCome(Chore::Bed);
@@ -50,6 +64,7 @@ void BedroomCleaning::Tool7_Action() {
 void BedroomCleaning::dropBook() {
     dropBack(PickBook);
     restoreButtons();
+    run(after(kSnapBack.time, [this] { showBookPath(0s); }));
 }
 
 void BedroomCleaning::Tool9_Action() {
