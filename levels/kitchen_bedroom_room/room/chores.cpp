@@ -20,6 +20,7 @@ void RoomCleaning::Tool1_Action() {
     audio().play("jumping.mp3");
     audio().play("bubble_pop.mp3");
     stow(bin_, garbage_, PickGarbage, onTo(Chore::WaterStains));
+    if (stage_counter < std::ssize(garbage_)) run(after(0.5s, [this] { showGarbagePath(0s); }));
 }
 
 void RoomCleaning::Tool2_Action() {
