@@ -25,7 +25,7 @@ void BedroomCleaning::ToolCome(Chore chore) {
             beginStep(PickBook);
             rings_[0]->Round1Indi1({194, 719}, kHintWait);
             pointAt(floorBooks_);
-            return showBookPath(kHintWait);
+            return showBookPath(0s);  // the books lie ready: the hand shows at once where they go
         case Chore::Bed: bringIn(hammer_); return ringNails();
         case Chore::Cushion:
             beginStep(PickCushion);
