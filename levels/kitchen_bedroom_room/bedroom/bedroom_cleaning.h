@@ -145,6 +145,9 @@ private:
     void Tool7_Action();  // a book to the shelf
     void dropBook();
     void Tool9_Action();  // the cushion to the sofa
+    /// Moves what is dragged to the touch. True if it has met `target`: then the stage is locked and the
+    /// meeting is heard.
+    bool dragOnto(Sprite& thing, const Node& target);
     void straightenFrame();
 
     // mending.cpp

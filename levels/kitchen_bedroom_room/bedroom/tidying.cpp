@@ -67,12 +67,17 @@ void BedroomCleaning::dropBook() {
     run(after(kSnapBack.time, [this] { showBookPath(0s); }));
 }
 
-void BedroomCleaning::Tool9_Action() {
-    Sprite& cushion = *cushion_.use;
-    cushion.setPosition(touch_point);
-    if (!cushion.intersects(*hitSprite_)) return;
+bool BedroomCleaning::dragOnto(Sprite& thing, const Node& target) {
+    thing.setPosition(touch_point);
+    if (!thing.intersects(target)) return false;
     lock();
     Intersects_Sound();
+    return true;
+}
+
+void BedroomCleaning::Tool9_Action() {
+    Sprite& cushion = *cushion_.use;
+    if (!dragOnto(cushion, *hitSprite_)) return;
     cushion.run(sequence(jumpTo(0.5s, placedCushion_->position(), 20, 2), hide(), call([this] {
                              placedCushion_->setVisible(true);
                              randompart(placedCushion_->position());
