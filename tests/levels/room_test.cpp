@@ -102,11 +102,14 @@ TEST_F(Room, TheWindowDropsDripOutOfStepFrom15AboveTo15BelowTheirSpots) {
 }
 
 TEST_F(Room, TheShowerWetsOneDropAMoveAndTheWholePaneOnThe244th) {
-    constexpr Vec2 kAtLastDrop{760, 331};
+    constexpr Vec2 kAtLastDrop{715, 300};  // the middle of the mist over the last drop
     const auto isWet = [](const Sprite* drop) { return drop->opacity() > 0; };
     pickUpAt(Stage::PickShower);
     rubAt({900, 100}, 5);
     EXPECT_EQ(bar(), 0);
+    rubAt(kToolRest, 5);
+    EXPECT_EQ(bar(), 0) << "where it is taken, its mist only grazes the corner of the glass";
+    EXPECT_EQ(std::ranges::count_if(drops(), isWet), 0);
     rubAt(kAtLastDrop, 1);
     EXPECT_EQ(drops().back()->opacity(), 251);
     rubAt(kAtLastDrop, 242);
