@@ -6,6 +6,10 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <tuple>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "tests/players/solve.h"
 #include "tests/sight/screen.h"
@@ -33,7 +37,8 @@ constexpr int kOtherFinger = 9;
 /// Rubbing everything that shows never takes more moves than this.
 constexpr int kCleanUpMoves = 30000;
 constexpr int kMaxRounds = 80;
-constexpr int kMaxRuns = 100;
+/// Fresh levels for the dead dirt: as many as it takes while each judges something, up to this many.
+constexpr int kMaxRuns = 1000;
 constexpr Rect kReach{1, 1, 1023, 767};
 constexpr Rect kScreen{0, 0, 1024, 768};
 
@@ -352,12 +357,14 @@ public:
     /// a cloth's dots that fall beside the dirt wipe nothing.
     int showingThrough(const Shown& shown) const {
         if (shown.stencilRevision() == 0) return 0;
-        const auto key = std::pair{shown.name, shown.stencilRevision()};
+        const Vec2 middle = shown.middle();
+        const ShowingKey key{shown.name, shown.stencil->mask, shown.stencilRevision(), std::lround(middle.x),
+                             std::lround(middle.y)};
         if (const auto known = showing_.find(key); known != showing_.end()) return known->second;
         int count = 0;
         if (showing_.size() > 4096) showing_.clear();
         onGrid(shown.box().overlap(kScreen), kGrid / 2, kGrid / 4,
-               [&](Vec2 point) { count += pixels_.alphaAt(shown, point) >= kSolid ? 1 : 0; });
+               [&](Vec2 point) { count += pixels_.alphaAt(shown, point) > 0 ? 1 : 0; });
         showing_[key] = count;
         return count;
     }
@@ -405,7 +412,7 @@ public:
             }
             switch (item.shows) {
                 case Shows::Fading:
-                    if (match != nullptr && (item.opacity < match->opacity || item.showing < match->showing))
+                    if (match != nullptr && (item.opacity < match->opacity || item.showing != match->showing))
                         return true;
                     break;
                 case Shows::Growing:
@@ -584,7 +591,9 @@ private:
     /// Where the working end lies from the finger that holds the tool.
     std::optional<Vec2> grip_;
     bool carried_ = false;
-    mutable std::map<std::pair<std::string, std::uint64_t>, int> showing_;
+    /// A picture, its stencil as last drawn on, and where it stands.
+    using ShowingKey = std::tuple<std::string, const Mask*, std::uint64_t, long, long>;
+    mutable std::map<ShowingKey, int> showing_;
     Game game_;
 };
 
@@ -801,23 +810,52 @@ private:
     /// taken once the hand shows: hidden if its dirt does not show there within 2 s, as dirt that a
     /// picture of the held tool's stage replaces; else live or dead as it works.
     void judgeOneByOne() {
-        for (Sample* sample : unjudged()) {
-            auto session = fresh();
-            if (!session) break;
-            session->awaitHint(kCueWithin);
-            if (!session->take(std::nullopt)) break;
+        auto session = fresh();
+        if (!session) return;
+        session->awaitHint(kCueWithin);
+        onCopies(*session, unjudged(), [](Session& copy, Sample& sample) {
+            if (!copy.take(std::nullopt)) return Outcome::Unjudged;
             // What pulses over it, as a ring, may hide it for a moment.
-            std::optional<Vec2> point = session->locate(*sample);
-            for (int i = 0; i < kShowsWithin && !point; ++i) {
-                session->step();
-                point = session->locate(*sample);
+            const std::optional<Vec2> point = awaitSample(copy, sample);
+            if (!point) return Outcome::Hidden;
+            switch (tryRubbing(copy, *point)) {
+                case Rubbed::Live: return Outcome::Live;
+                case Rubbed::Dead: return Outcome::Dead;
+                case Rubbed::Lost: break;
             }
-            if (!point) {
-                sample->state = Sample::State::Hidden;
-                continue;
+            return Outcome::Unjudged;
+        });
+    }
+
+    enum class Outcome : char { Unjudged, Live, Dead, Hidden };
+
+    /// Tries each sample on its own copy of one level at the chore, made by forking the process there, and
+    /// hears back how it went: a fresh level each, without playing the level again for each.
+    template <class Attempt>
+    void onCopies(Session& session, const std::vector<Sample*>& samples, Attempt attempt) {
+        for (Sample* sample : samples) {
+            std::array<int, 2> ends{};
+            if (pipe(ends.data()) != 0) return;
+            std::fflush(nullptr);
+            const pid_t copy = fork();
+            if (copy == 0) {
+                close(ends[0]);
+                const Outcome outcome = attempt(session, *sample);
+                const bool told = write(ends[1], &outcome, 1) == 1;
+                _exit(told ? 0 : 1);
             }
-            const Rubbed rubbed = tryRubbing(*session, *point);
-            if (rubbed != Rubbed::Lost) record(*sample, rubbed == Rubbed::Live);
+            close(ends[1]);
+            Outcome outcome = Outcome::Unjudged;
+            const bool heard = copy > 0 && read(ends[0], &outcome, 1) == 1;
+            close(ends[0]);
+            if (copy > 0) waitpid(copy, nullptr, 0);
+            if (!heard) continue;
+            switch (outcome) {
+                case Outcome::Live:
+                case Outcome::Dead: record(*sample, outcome == Outcome::Live); break;
+                case Outcome::Hidden: sample->state = Sample::State::Hidden; break;
+                case Outcome::Unjudged: break;
+            }
         }
     }
 
@@ -900,32 +938,28 @@ private:
     /// A tap, or a tool carried home: each sample on a fresh level. A sample whose dirt does not show within
     /// 2 s there is hidden.
     void judgeOnce() {
-        for (Sample* sample : unjudged()) {
-            auto session = fresh();
-            if (!session) break;
-            session->awaitHint(kCueWithin);
-            if (!chore_.tool.empty() && !session->take(std::nullopt)) break;
-            const std::optional<Vec2> point = awaitSample(*session, *sample);
-            if (!point) {
-                sample->state = Sample::State::Hidden;
-                continue;
-            }
-            const Marks before = session->marks();
+        row_.unseen = {true, "-"};
+        auto session = fresh();
+        if (!session) return;
+        session->awaitHint(kCueWithin);
+        onCopies(*session, unjudged(), [this](Session& copy, Sample& sample) {
+            if (!chore_.tool.empty() && !copy.take(std::nullopt)) return Outcome::Unjudged;
+            const std::optional<Vec2> point = awaitSample(copy, sample);
+            if (!point) return Outcome::Hidden;
+            const Marks before = copy.marks();
             bool live = false;
             if (chore_.tool.empty()) {
-                session->down(*point);
-                session->up();
+                copy.down(*point);
+                copy.up();
             } else {
-                live =
-                    chase(*session, *sample, *point) && session->wiggle(before, kSampleMoves, kSampleWiggle);
+                live = chase(copy, sample, *point) && copy.wiggle(before, kSampleMoves, kSampleWiggle);
             }
             for (int i = 0; i < kShowsWithin && !live; ++i) {
-                session->step();
-                live = Session::advanced(before, session->marks());
+                copy.step();
+                live = Session::advanced(before, copy.marks());
             }
-            record(*sample, live);
-        }
-        row_.unseen = {true, "-"};
+            return live ? Outcome::Live : Outcome::Dead;
+        });
     }
 
     void summariseDeadDirt() {
@@ -1126,7 +1160,7 @@ private:
                                      {*held->picture->mark, Affine{{1, 0}, {0, 1}, shift} * held->toScreen});
                 }
                 Marks before = session->marks();
-                session->dragTo(wanted);
+                session->move(wanted);
                 if (!clear) {
                     // What it set going on the way, as a leaf knocked off that falls, is let end first.
                     session->wait(kSettle);
