@@ -279,8 +279,22 @@ void ToolStageLevel::closeCloseUp(std::initializer_list<Sprite*> parts) {
 
 void ToolStageLevel::pointAt(Sprites targets) {
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        arrows_.at(i)->ArrowIndication(targets[i]->position() + Vec2{0, 30}, kHintWait, arrowScale_);
+        GuideArrow& arrow = *arrows_.at(i);
+        const Vec2 above = targets[i]->position() + Vec2{0, 30};
+        arrow.ArrowIndication(above, kHintWait, arrowScale_);
+        // The arrow turns about the middle of its tail, which leaves its tip beside the target: it is moved
+        // over, so that it points down at the target itself.
+        if (const std::optional<PlacedMark> tip = arrow.mark()) {
+            arrow.setPosition(above - Vec2{tip->centre().x - above.x, 0});
+        }
     }
+}
+
+void ToolStageLevel::showCarryPath(Sprites things, Vec2 target, Seconds wait) {
+    const auto next = std::ranges::find_if(things, [](const Sprite* thing) { return isToDo(*thing); });
+    if (next == things.end()) return;
+    hint_hand->OneWayHandMove(hint_hand->placeFor((*next)->position(), kSmallHand),
+                              hint_hand->placeFor(target, kSmallHand), wait, kSmallHand);
 }
 
 void ToolStageLevel::randompart(Vec2 at) {

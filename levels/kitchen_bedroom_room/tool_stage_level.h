@@ -173,6 +173,9 @@ protected:
     void closeCloseUp(std::initializer_list<Sprite*> parts);
     /// Arrow n over target n.
     void pointAt(Sprites targets);
+    /// A hand that carries the first of `things` still to do to `target`, after `wait`: the way a piece
+    /// goes, where an arrow only shows which pieces are to go.
+    void showCarryPath(Sprites things, Vec2 target, Seconds wait);
     /// A celebration particle, the chime and a word of praise.
     void randompart(Vec2 at);
     void ViewComplete();

@@ -174,6 +174,30 @@ TEST_F(Bedroom, AToyInTheBoxStaysThereAndLeavesWithIt) {
     for (const Sprite* toy : hand().sprites("toys_%d_merin.png", 7)) EXPECT_LT(toy->boundingBox().right, 0);
 }
 
+TEST_F(Bedroom, TheHandCarriesTheNextToyOrBookToWhereItGoesAgainAfterEachDropAndLetGo) {
+    const std::tuple<Stage, const char*, int, Vec2> chores[]{
+        {Stage::PickToy, "toys_%d_merin.png", 7, {106, 129}},
+        {Stage::PickBook, "book_floor_%d_merin.png", 6, kShelf}};
+    const Sprite& pointer = sprite("hand_indicator_merin.png");
+    for (const auto& [stage, pattern, count, target] : chores) {
+        SCOPED_TRACE(pattern);
+        settleAt(stage);
+        const std::vector<Sprite*> things = hand().sprites(pattern, count);
+        // The hand glides from a piece to its place over and over.
+        const auto handAt = [&](Vec2 point) {
+            return waitUntil([&] { return distance(pointer, point) < 1; });
+        };
+        EXPECT_TRUE(handAt(things[0]->position()));
+        EXPECT_TRUE(handAt(target)) << "it leads to where they go";
+        drag(things[0]->position(), target);
+        EXPECT_TRUE(handAt(things[1]->position())) << "then from the next";
+        drag(things[1]->position(), {500, 400});
+        wait(0.4s);
+        EXPECT_TRUE(handAt(things[1]->position())) << "and again from the one let go";
+        EXPECT_GT(pointer.opacity(), 0);
+    }
+}
+
 TEST_F(Bedroom, TheButtonsMakeWayOnlyWhileABookFromTheFloorIsCarried) {
     settleAt(Stage::PickBook);
     const Sprite& button = *coin_BRV->PlayMore_Btn;
@@ -245,7 +269,7 @@ TEST_F(Bedroom, TheGluesArrowComesBackWhenTheSprayIsLetGo) {
     EXPECT_EQ(arrow.opacity(), 0);
     up();
     EXPECT_TRUE(waitUntil([&] { return arrow.isVisible() && arrow.opacity() > 0; }));
-    EXPECT_LT(std::abs(arrow.position().x - glue.position().x), 1);
+    EXPECT_LT(std::abs(arrow.mark()->centre().x - glue.position().x), 1) << "its tip points down at the glue";
 }
 
 TEST_F(Bedroom, TheArrowOverTheDropsGoesWithThem) {

@@ -89,12 +89,27 @@ TEST_F(Room, TheBroomRaisesDustUntilItIsLetGoAndNeeds216MovesOnTheFloor) {
     EXPECT_EQ(bar(), 0);
 }
 
+TEST_F(Room, TheWindowDropsDripOutOfStepFrom15AboveTo15BelowTheirSpots) {
+    const std::vector<Sprite*> drop = drops();
+    wait(2s);
+    EXPECT_NEAR(drop[0]->position().y, 537 - 15, 0.5) << "the first drop has run down";
+    EXPECT_NEAR(drop[1]->position().y, 535 - 15 * 1.75 / 2, 0.5)
+        << "the second follows a quarter second later";
+    EXPECT_NEAR(drop[4]->position().y, 539 - 15, 0.5) << "every fourth drop falls together";
+    wait(0.4s);
+    EXPECT_NEAR(drop[0]->position().y, 537 + 15, 0.5) << "it starts again above its spot";
+    EXPECT_TRUE(drop[0]->isVisible());
+}
+
 TEST_F(Room, TheShowerWetsOneDropAMoveAndTheWholePaneOnThe244th) {
-    constexpr Vec2 kAtLastDrop{760, 331};
+    constexpr Vec2 kAtLastDrop{715, 300};  // the middle of the mist over the last drop
     const auto isWet = [](const Sprite* drop) { return drop->opacity() > 0; };
     pickUpAt(Stage::PickShower);
     rubAt({900, 100}, 5);
     EXPECT_EQ(bar(), 0);
+    rubAt(kToolRest, 5);
+    EXPECT_EQ(bar(), 0) << "where it is taken, its mist only grazes the corner of the glass";
+    EXPECT_EQ(std::ranges::count_if(drops(), isWet), 0);
     rubAt(kAtLastDrop, 1);
     EXPECT_EQ(drops().back()->opacity(), 251);
     rubAt(kAtLastDrop, 242);

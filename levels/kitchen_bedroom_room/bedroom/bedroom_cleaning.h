@@ -81,6 +81,7 @@ private:
     using Drops = std::vector<Drop>;
 
     static constexpr Vec2 kSocket{515, 421};
+    static constexpr Vec2 kToyBoxMouth{106, 129};
     static constexpr Vec2 kStickerSpot{82, 453};
     /// In the window close-up the bottle waits at the right edge. Its sprayer rests a little higher after
     /// each clean dust, and a little lower when it is let go.
@@ -137,10 +138,16 @@ private:
 
     // tidying.cpp
     void Tool6_Action();  // a toy to the box
+    void dropToy();
+    void showToyPath(Seconds wait);
     void liftBook();
+    void showBookPath(Seconds wait);
     void Tool7_Action();  // a book to the shelf
     void dropBook();
     void Tool9_Action();  // the cushion to the sofa
+    /// Moves what is dragged to the touch. True if it has met `target`: then the stage is locked and the
+    /// meeting is heard.
+    bool dragOnto(Sprite& thing, const Node& target);
     void straightenFrame();
 
     // mending.cpp

@@ -55,10 +55,7 @@ void BedroomCleaning::Tool12_Action() {
 
 void BedroomCleaning::Tool3_Action() {
     Sprite& bottle = *windowSpray_.thumb;
-    bottle.setPosition(touch_point);
-    if (!bottle.intersects(*windowDust_)) return;
-    lock();
-    Intersects_Sound();
+    if (!dragOnto(bottle, *windowDust_)) return;
     bottle.run(sequence(moveTo(0.3s, tool_home_position), whooshBy(kOffLeft),
                         moveTo(0s, kCloseUpBottleSpot + kOffRight)));
     openWindowCloseUp();

@@ -3,7 +3,6 @@
 namespace sudsworth {
 namespace {
 
-constexpr Vec2 kToyBoxMouth{106, 129};
 constexpr Vec2 kSofaSeat{581, 286};
 
 }  // namespace
@@ -18,11 +17,15 @@ void BedroomCleaning::ToolCome(Chore chore) {
         case Chore::WallDust: bringIn(dustHanky_); return pointAt(wallDust_);
         case Chore::Window: bringIn(windowSpray_); return showSprayPath(kHintWait);
         case Chore::WindowDrops: bringIn(wiper_); return showWiperPath();
-        case Chore::Toys: bringIn(toyBox_, PickToy); return pointAt(toys_);
+        case Chore::Toys:
+            bringIn(toyBox_, PickToy);
+            pointAt(toys_);
+            return showToyPath(kHintWait);
         case Chore::Books:
             beginStep(PickBook);
             rings_[0]->Round1Indi1({194, 719}, kHintWait);
-            return pointAt(floorBooks_);
+            pointAt(floorBooks_);
+            return showBookPath(0s);  // the books lie ready: the hand shows at once where they go
         case Chore::Bed: bringIn(hammer_); return ringNails();
         case Chore::Cushion:
             beginStep(PickCushion);
@@ -88,7 +91,7 @@ void BedroomCleaning::touchEnded() {
         case CarryingSpray: putBack(windowSpray_); return showSprayPath(kReminderWait);
         case SprayingWindow: tool_home_position = kCloseUpSprayerLetGo; return putBack(closeUpSpray_);
         case WipingWindow: putBack(wiper_); return showWiperPath();
-        case CarryingToy: return dropBack(PickToy);
+        case CarryingToy: return dropToy();
         case CarryingBook: return dropBook();
         case CarryingHammer: return putBack(hammer_, kSnapBack);
         case CarryingCushion: return putBack(cushion_, kSnapBack, [this] { showCushionPath(kReminderWait); });

@@ -26,10 +26,24 @@ void BedroomCleaning::Tool6_Action() {
     if (!carry()) return;
     Intersects_Sound();
     stow(toyBox_, toys_, PickToy, onTo(Chore::Books));
+    if (stage_counter < std::ssize(toys_)) run(after(0.5s, [this] { showToyPath(0s); }));
+}
+
+void BedroomCleaning::dropToy() {
+    dropBack(PickToy);
+    run(after(kSnapBack.time, [this] { showToyPath(0s); }));
+}
+
+void BedroomCleaning::showToyPath(Seconds wait) {
+    showCarryPath(toys_, kToyBoxMouth, wait);
 }
 
 void BedroomCleaning::liftBook() {
     if (tryLift(floorBooks_, kShelf)) uncoverShelf();
+}
+
+void BedroomCleaning::showBookPath(Seconds wait) {
+    showCarryPath(floorBooks_, kShelf, wait);
 }
 
 void BedroomCleaning::Tool7_Action() {
@@ -40,7 +54,7 @@ void BedroomCleaning::Tool7_Action() {
     lifted_.sprite->run(sequence(jumpTo(0.5s, slot, 100), hide(), call([this, slot] { randompart(slot); })));
     shelved->run(sequence(delay(0.5s), show(), call(restoreButtons)));
     if (stage_counter < std::ssize(floorBooks_)) {
-        run(sequence(delay(0.5s), resuming(PickBook)));
+        run(sequence(delay(0.5s), resuming(PickBook), call([this] { showBookPath(0s); })));
     } else {
         rings_[0]->putAway();
         ToolCome(Chore::Bed);
@@ -50,14 +64,20 @@ void BedroomCleaning::Tool7_Action() {
 void BedroomCleaning::dropBook() {
     dropBack(PickBook);
     restoreButtons();
+    run(after(kSnapBack.time, [this] { showBookPath(0s); }));
+}
+
+bool BedroomCleaning::dragOnto(Sprite& thing, const Node& target) {
+    thing.setPosition(touch_point);
+    if (!thing.intersects(target)) return false;
+    lock();
+    Intersects_Sound();
+    return true;
 }
 
 void BedroomCleaning::Tool9_Action() {
     Sprite& cushion = *cushion_.use;
-    cushion.setPosition(touch_point);
-    if (!cushion.intersects(*hitSprite_)) return;
-    lock();
-    Intersects_Sound();
+    if (!dragOnto(cushion, *hitSprite_)) return;
     cushion.run(sequence(jumpTo(0.5s, placedCushion_->position(), 20, 2), hide(), call([this] {
                              placedCushion_->setVisible(true);
                              randompart(placedCushion_->position());

@@ -20,6 +20,7 @@ void RoomCleaning::Tool1_Action() {
     audio().play("jumping.mp3");
     audio().play("bubble_pop.mp3");
     stow(bin_, garbage_, PickGarbage, onTo(Chore::WaterStains));
+    if (stage_counter < std::ssize(garbage_)) run(after(0.5s, [this] { showGarbagePath(0s); }));
 }
 
 void RoomCleaning::Tool2_Action() {
@@ -52,13 +53,10 @@ Sprite* RoomCleaning::dropUnderMist() const {
     const auto met =
         std::ranges::find_if(drops_, [&](const Sprite* drop) { return reachesDirt(*shower_.use, *drop); });
     if (met != drops_.end()) return *met;
-    // The glass between the drops gets wet too: the nearest drop takes the water.
+    // The glass between the drops gets wet too, where the middle of the mist is over it: the nearest drop
+    // takes the water. A mist that only grazes the glass, as from where the shower is taken, wets nothing.
     const std::optional<PlacedMark> mist = workingEnd(*shower_.use);
-    const Rect glass = glass_->dust().screenBox();
-    constexpr double kFrame = 12;  // the dust does not quite reach the window's frame
-    if (!mist ||
-        !mist->meets({glass.left + kFrame, glass.bottom + kFrame, glass.right - kFrame, glass.top - kFrame}))
-        return nullptr;
+    if (!mist || !worksOver(*shower_.use, glass_->dust())) return nullptr;
     return *std::ranges::min_element(drops_, {}, [&](const Sprite* drop) {
         return (drop->screenBox().centre() - mist->centre()).length();
     });

@@ -1,4 +1,5 @@
 #include "app/shared_state.h"
+#include "levels/common/dripping.h"
 #include "levels/kitchen_bedroom_room/room/room_cleaning.h"
 
 namespace sudsworth {
@@ -42,12 +43,6 @@ constexpr RubOffSurface::Layout kGlass{.picture = "window_dust_popup_merin.png",
                                        .columns = 9,
                                        .rows = 6,
                                        .pointSize = 48};
-
-/// Creeps down past `spot`, and starts again above it.
-Action drip(Vec2 spot) {
-    constexpr Vec2 kReach{0, 15};
-    return forever(moveTo(2s, spot - kReach), delay(0.2s), hide(), moveTo(0.2s, spot + kReach), show());
-}
 
 }  // namespace
 
@@ -96,9 +91,8 @@ void RoomCleaning::buildCloseUp() {
     glass_ = add<RubOffSurface>(kGlass);
     glass_->dust().setOpacity(0);
     drops_ = addNumbered("water_drop_merin.png", kDropSpots, {.opacity = 0});
-    for (std::size_t i = 0; i < drops_.size(); ++i) {
-        drops_[i]->run(sequence(delay(0.25s * (i % 4)), drip(kDropSpots[i])));
-    }
+    constexpr double kDripReach = 15;
+    startDripping(drops_, kDripReach, kDripReach);
     shower_ = addTool(PickShower, "shower_merin.png");
     shower_.particles = shower_.use->addParticles("SprayParticle_ZUTR.plist", {79, 131},
                                                   {.scale = {-1, 1}, .visible = false});

@@ -57,6 +57,7 @@ private:
     void touchMoved() override;
     void touchEnded() override;
     void pickUpShower();
+    void showGarbagePath(Seconds wait);
     void showBroomPath(Seconds wait);
     void showWindowPath(Seconds wait);
     void showTowelPath(Seconds wait);

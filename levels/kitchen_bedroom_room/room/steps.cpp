@@ -11,7 +11,10 @@ constexpr Seconds kCloseUpWait = 1s;
 
 void RoomCleaning::ToolCome(Chore chore) {
     switch (chore) {
-        case Chore::Garbage: bringIn(bin_, PickGarbage); return pointAt(garbage_);
+        case Chore::Garbage:
+            bringIn(bin_, PickGarbage);
+            pointAt(garbage_);
+            return showGarbagePath(kHintWait);
         case Chore::WaterStains: bringIn(mop_); return pointAt(waterStains_);
         case Chore::FloorDust: bringIn(broom_); return showBroomPath(kHintWait);
         case Chore::Webs: bringIn(spiderTool_); return pointAt(webs_);
@@ -64,7 +67,10 @@ void RoomCleaning::touchMoved() {
 void RoomCleaning::touchEnded() {
     const Step remindOfWindow = [this] { showWindowPath(kReminderWait); };
     switch (stage()) {
-        case CarryingGarbage: return dropBack(PickGarbage);
+        case CarryingGarbage:
+            dropBack(PickGarbage);
+            run(after(kSnapBack.time, [this] { showGarbagePath(0s); }));
+            return;
         case Mopping: return putBack(mop_);
         case Sweeping: return putBack(broom_, kGlideBack, [this] { showBroomPath(kReminderWait); });
         case RemovingWebs: return putBack(spiderTool_);
@@ -77,6 +83,10 @@ void RoomCleaning::touchEnded() {
 
 void RoomCleaning::pickUpShower() {
     if (pickUpForRubbing(shower_)) shower_.use->setPosition(touch_point);
+}
+
+void RoomCleaning::showGarbagePath(Seconds wait) {
+    showCarryPath(garbage_, kBinMouth, wait);
 }
 
 void RoomCleaning::showBroomPath(Seconds wait) {

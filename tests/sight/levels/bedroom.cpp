@@ -13,6 +13,12 @@ bool newBulbHasCome(Game& game) {
     return atStage<Bedroom>(Bedroom::TapNewBulb)(game) && game.sprite("NewBulb_merin.png").isIdle();
 }
 
+/// The toys go in once the box has slid in: it has come before their arrows and the hand show.
+bool toyBoxHasCome(Game& game) {
+    return atStage<Bedroom>(Bedroom::PickToy)(game) &&
+           game.sprite("box_up_merin.png").position() == Vec2{101, 70};
+}
+
 const bool
     added =
         addLevel(
@@ -46,6 +52,14 @@ const bool
                          .take = {"hanky_panel_merin.png"},
                          .tool = {"hanky_use_merin.png"},
                          .dirt = numberedPictures("dust_wall_%d_merin.png", 4)},
+                        {.name = "spray to the window",
+                         .reached = atStage<Bedroom>(Bedroom::PickWindowSpray),
+                         .take = {"SprayThumb_merin.png"},
+                         .tool = {"SprayThumb_merin.png"},
+                         .dirt = {"windowdust_merin.png"},
+                         .watch = {{"Zoom_Window_merin.png", Shows::Growing}},
+                         .once = true,
+                         .carried = true},
                         {.name = "window spray",
                          .reached = atStage<Bedroom>(Bedroom::PickCloseUpSpray),
                          .take = {"SprayThumb_merin.png"},
@@ -57,10 +71,18 @@ const bool
                          .tool = {"wiper_merin.png"},
                          .dirt = {"Sv_WaterDrop.png"}},
                         {.name = "toys",
-                         .reached = atStage<Bedroom>(Bedroom::PickToy),
+                         .reached = toyBoxHasCome,
                          .take = numberedPictures("toys_%d_merin.png", 7),
                          .tool = numberedPictures("toys_%d_merin.png", 7),
                          .dirt = {"box_up_merin.png"},
+                         .once = true,
+                         .carried = true},
+                        {.name = "books",
+                         .reached = atStage<Bedroom>(Bedroom::PickBook),
+                         .take = numberedPictures("book_floor_%d_merin.png", 6),
+                         .tool = numberedPictures("book_floor_%d_merin.png", 6),
+                         .dirt = {"BedroomBg_merin.png"},  // the shelf
+                         .spot = Spot{{191, 664}, 24},
                          .once = true,
                          .carried = true},
                         {.name = "hammer",
@@ -70,6 +92,15 @@ const bool
                          .dirt = {"nail_merin.png"},
                          .once =
                              true},  // a nail is struck at the first touch, and the hammer swings by itself
+                        {.name = "cushion",
+                         .reached = atStage<Bedroom>(Bedroom::PickCushion),
+                         .take = {"orange_small_cushion_merin.png"},
+                         .tool = {"orange_small_cushion_merin.png"},
+                         .dirt = {"BedroomBg_merin.png"},  // the armchair's seat
+                         .spot = Spot{{581, 286}, 24},
+                         .watch = {{"orange_big_cushion_merin.png", Shows::Appearing}},
+                         .once = true,
+                         .carried = true},
                         {.name = "frames",
                          .reached = atStage<Bedroom>(Bedroom::TapFrames),
                          .dirt = numberedPictures("frame_%d_merin.png", 2),

@@ -8,13 +8,19 @@ namespace {
 
 using Room = RoomCleaning;
 
+/// The garbage goes in once the bin has slid in: it has come before the arrows and the hand show.
+bool binHasCome(Game& game) {
+    return atStage<Room>(Room::PickGarbage)(game) &&
+           game.sprite("dustbin_up_merin.png").position() == Vec2{105, 136};
+}
+
 const bool added = addLevel({
     .number = 9,
     .name = "room",
     .chores =
         {
             {.name = "garbage",
-             .reached = atStage<Room>(Room::PickGarbage),
+             .reached = binHasCome,
              .take = numberedPictures("garbage_0%d_merin.png", 10),
              .tool = numberedPictures("garbage_0%d_merin.png", 10),
              .dirt = {"dustbin_up_merin.png"},
