@@ -13,6 +13,15 @@ inline Rect onScreen(const Rect& box) {
             std::min(box.top, kDesignSize.height)};
 }
 
+/// The strip of buttons along the top of a level hides the room above this.
+inline constexpr double kStripBottom = 672;
+
+/// The part of a box that a child can see: on the screen and below the strip of buttons.
+inline Rect inSight(const Rect& box) {
+    const Rect shown = onScreen(box);
+    return {shown.left, shown.bottom, shown.right, std::min(shown.top, kStripBottom)};
+}
+
 /// Whether the middle of the tool's working end (its bristles, its mist, its cloth) lies on `target` as it
 /// shows on the screen. The part of a picture that is off the screen, which a child cannot see, counts for
 /// nothing.
@@ -24,6 +33,12 @@ inline bool reaches(const Sprite& tool, const Node& target) {
 /// Puts a hidden tip on the middle of the tool's working end, where the tool is in the tip's parent's space.
 inline void putOnWorkingEnd(Node& tip, const Sprite& tool) {
     if (const std::optional<PlacedMark> end = tool.mark()) tip.setPosition(end->centre());
+}
+
+/// `reaches`, for dirt that runs up under the strip of buttons: only what shows below it counts.
+inline bool reachesInSight(const Sprite& tool, const Node& target) {
+    const std::optional<PlacedMark> end = workingEnd(tool);
+    return end && inSight(target.screenBox()).contains(end->centre());
 }
 
 }  // namespace sudsworth
