@@ -41,14 +41,9 @@ bool StudyRoomView::scrub(Sprites dirt, std::size_t index, const Stroke& stroke)
 
 void StudyRoomView::removeWebs() {
     constexpr Stroke kStroke{{"Web_Clean.mp3", 0.42s}, 0.3968, 4};
-    // Going by the tool and not the finger keeps it from flickering where it turns round.
-    Tool& remover = tool(WebRemover);
-    const bool facesLeft = remover.use->position().x <= kTurningPoint;
-    remover.use->setFlippedX(facesLeft);
-    remover.grip.x = facesLeft ? -kRemoverGrip.x : kRemoverGrip.x;
-    const Sprite& use = moveTool();
+    const Sprite& duster = moveTool();
     for (std::size_t i = 0; i < webs.size(); ++i) {
-        if (!reaches(use, *webs[i]) || !dirtShows(*webs[i])) continue;
+        if (!reachesInSight(duster, *webs[i]) || !dirtShows(*webs[i])) continue;
         if (scrub(webs, i, kStroke)) return finishTool(kScreenCentre, nextTool(Spray));
     }
 }
@@ -122,7 +117,8 @@ void StudyRoomView::waterFlower() {
     if (!sprayAt(*vase_upright, flower))
         return;  // the child waters the vase, and the flower that grows in it
     flower_timer->addPercentage(kSprayStep);
-    flower->setScale(flower->scale().x + 0.004);
+    flower->setScale(kSprout +
+                     (1 - kSprout) * flower_timer->percentage() / 100);  // from a sprout to full size
     if (flower_timer->percentage() <= kEnough) return;
     flower->setScale(1);
     finishTool(vase_upright->position(), after(1.5s, [this] { ViewCompleteParticle(); }));

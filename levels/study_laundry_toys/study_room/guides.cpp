@@ -59,15 +59,13 @@ Vec2 StudyRoomView::fingerToWork(ToolNumber number) {
     if (number == Napkin) spot = tablet_clipper->firstUnwiped();
     for (const Node* target : spot ? std::vector<const Node*>{} : targets) {
         if (target->opacity() < kFaint) continue;
-        const Vec2 middle = onScreen(target->screenBox()).centre();
+        const Vec2 middle = inSight(target->screenBox()).centre();
         if (!spot || middle.x > spot->x) spot = middle;
     }
-    // From the finger to the working end, as the tool is held; the web remover turns round on the left.
-    Tool& held = tool(number);
-    held.use->setFlippedX(false);
-    if (number == WebRemover) held.grip = kRemoverGrip;
-    Vec2 reach = held.grip + (held.use->mark() ? held.use->mark()->centre() - held.use->position() : Vec2{});
-    if (number == WebRemover && spot && spot->x - reach.x + held.grip.x <= kTurningPoint) reach.x = -reach.x;
+    // From the finger to the working end, as the tool is held.
+    const Tool& held = tool(number);
+    const Vec2 reach =
+        held.grip + (held.use->mark() ? held.use->mark()->centre() - held.use->position() : Vec2{});
     return spot.value_or(kScreenCentre) - reach;
 }
 

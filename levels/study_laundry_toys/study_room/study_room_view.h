@@ -106,11 +106,13 @@ private:
     /// From one tool's leaving to the start of the next chore.
     static constexpr Seconds kToolGap = 1.1s;
     static constexpr double kArrowScale = 0.7;
+    /// The flower's size as it sprouts, before it is watered.
+    static constexpr double kSprout = 0.15;
     /// From the hint hand to its fingertip, at the hand's size.
     static constexpr Vec2 kFingertip{30, 40};
-    /// The web remover, held up and to the right of the finger, turns round left of this.
-    static constexpr double kTurningPoint = 333;
-    static constexpr Vec2 kRemoverGrip{50, 50};
+    /// The duster is held by the middle of its handle, so that its feathers reach the webs by the left wall
+    /// without turning round.
+    static constexpr Vec2 kRemoverGrip{21, 21};
     static constexpr const char* kDrawerOpening = "SRV_Open_Ani_%d.png";
     static constexpr const char* kDrawerClosing = "SRV_Close_Ani_%d.png";
 
@@ -200,7 +202,9 @@ private:
     void carryTableItem();
     void closeDrawer();
     void slideDrawer(const std::string& frames);
-    void standUp(Sprite& fallen, Sprite& upright, ToolNumber next);
+    /// Says whether it was touched.
+    bool standUp(Sprite& fallen, Sprite& upright, ToolNumber next);
+    void standVaseUp();
     void openTablet();
     void closeTablet();
 

@@ -201,11 +201,18 @@ void StudyRoomView::slideDrawer(const std::string& frames) {
 
 // --- The cup, the vase and the tablet ---
 
-void StudyRoomView::standUp(Sprite& fallen, Sprite& upright, ToolNumber next) {
-    if (!accept(fallen)) return;
+bool StudyRoomView::standUp(Sprite& fallen, Sprite& upright, ToolNumber next) {
+    if (!accept(fallen)) return false;
     fallen.run(sequence(rotateTo(0.1s, -90), sound("Entry_SFX.mp3"), hide()));
     upright.run(sequence(delay(0.1s), show()));
     run(nextTool(next, 0.3s));
+    return true;
+}
+
+void StudyRoomView::standVaseUp() {
+    // A sprout shows in the vase as it stands up: that is what the water is for.
+    if (standUp(*vase_fallen, *vase_upright, WaterSpray))
+        flower->run(sequence(delay(0.1s), scaleTo(0.3s, kSprout)));
 }
 
 void StudyRoomView::openTablet() {

@@ -17,12 +17,12 @@ void StudyRoomView::touchBegan() {
         case PickTableItem: return pickTableItem();
         case CloseDrawer: return closeDrawer();
         case PickBroom: return pickTool(Broom);
-        case TapCup: return standUp(*cup_fallen, *cup_upright, Mop);
+        case TapCup: standUp(*cup_fallen, *cup_upright, Mop); return;
         case PickMop: return pickTool(Mop);
         case TapTablet: return openTablet();
         case PickSmallSpray: return pickTool(SmallSpray);
         case PickNapkin: return pickTool(Napkin);
-        case TapVase: return standUp(*vase_fallen, *vase_upright, WaterSpray);
+        case TapVase: return standVaseUp();
         case PickWaterSpray: return pickTool(WaterSpray);
         default: return;
     }
