@@ -19,10 +19,22 @@ Action lowering(Sprite& thing) {
     return call([&thing] { thing.setGlobalZ(0); });
 }
 
+/// How a place shows what goes there before it is there: faint, but plain to see.
+constexpr int kAwaited = 110;
+
 /// `carried` hops to `spot`, where `placed` takes over.
 void hopInto(Sprite& carried, Vec2 spot, Sprite& placed) {
     carried.run(sequence(jumpTo(0.5s, spot, 10), hide(), sound("Entry_SFX.mp3")));
-    placed.run(sequence(delay(0.5s), show()));
+    placed.run(sequence(delay(0.5s), show(), fadeTo(0s, kOpaque)));
+}
+
+/// Each place that is still empty shows, faintly, the thing that goes there.
+void showPlaces(std::span<Sprite* const> places) {
+    for (Sprite* place : places) {
+        if (place->isVisible()) continue;
+        place->setOpacity(kAwaited);
+        place->setVisible(true);
+    }
 }
 
 }  // namespace
@@ -39,8 +51,14 @@ void StudyRoomView::inviteToPick(Sprites group) {
     const auto index = static_cast<std::size_t>(std::ranges::find(group, next) - group.begin());
     // Where the finger must be for the thing it carries to reach its place.
     Vec2 place = kIntoTheBin;
-    if (group.data() == floor_books.data()) place = book_slot_marks[index]->position();
-    if (group.data() == table_items.data()) place = drawer_places[index]->position();
+    if (group.data() == floor_books.data()) {
+        place = book_slot_marks[index]->position();
+        showPlaces(std::span(shelf_books).first(book_slot_marks.size()));
+    }
+    if (group.data() == table_items.data()) {
+        place = drawer_places[index]->position();
+        showPlaces(drawer_places);
+    }
     showTheWay(next->position(), place);
     tool_effect_method(group);
 }
@@ -161,7 +179,8 @@ Seconds StudyRoomView::bounceHome(std::size_t ball) {
 // --- The desk ---
 
 void StudyRoomView::tapDesk() {
-    if (!accept(*table_hit_box)) return;
+    // The things left lying on the desk are what a child taps, all of them; the box covers the rest of it.
+    if (!accept(*desk_things) && !accept(*table_hit_box)) return;
     run(sequence(after(0.1s, [this] { flash_effect_method(true); }),
                  after(1.6s, [this] { OneWayHand(kHandAtShutDrawer); })));
 }
