@@ -57,7 +57,10 @@ void StudyRoomView::scrubWalls() {
         if (!reaches(sponge, *wall_dusts[i]) || !dirtShows(*wall_dusts[i])) continue;
         sponge.setPicture(i < kSpotsOnFurniture ? "SRV_Sponge_Use_2.png" : "SRV_Sponge_Use_1.png");
         if (!scrub(wall_dusts, i, kStroke)) continue;
-        return finishTool(kScreenCentre, after(kToolGap, [this] { inviteToPick(floor_books); }));
+        return finishTool(kScreenCentre, after(kToolGap, [this] {
+                              inviteToPick(floor_books);
+                              unlock();
+                          }));
     }
 }
 
@@ -73,12 +76,18 @@ bool StudyRoomView::scrubFloor(Sprites dirt, const Stroke& stroke) {
 
 void StudyRoomView::sweep() {
     if (!scrubFloor(floor_dusts, {{"Torbe_broom.mp3", 0.84s}, 0.4, 2})) return;
-    finishTool({512, 133}, after(kToolGap, [this] { inviteTo(*cup_fallen); }));
+    finishTool({512, 133}, after(kToolGap, [this] {
+                   inviteTo(*cup_fallen);
+                   unlock();
+               }));
 }
 
 void StudyRoomView::mop() {
     if (!scrubFloor({&coffee_stain, 1}, {{"mop.mp3", 0.79s}, 0.4, 1})) return;
-    finishTool(coffee_stain->position(), after(kToolGap, [this] { inviteTo(*tablet); }));
+    finishTool(coffee_stain->position(), after(kToolGap, [this] {
+                   inviteTo(*tablet);
+                   unlock();
+               }));
 }
 
 // --- Spraying ---
@@ -148,7 +157,10 @@ void StudyRoomView::wipeTablet() {
     if (!tablet_clipper->isClean()) return napkin_dirt->setOpacity(napkin_dirt->opacity() + 4 * counted);
     tablet_clipper->clearAway();
     napkin_dirt->setOpacity(kOpaque);
-    finishTool(tablet_clipper->dust().position(), after(2s, [this] { inviteTo(*vase_fallen); }));
+    finishTool(tablet_clipper->dust().position(), after(2s, [this] {
+                   inviteTo(*vase_fallen);
+                   unlock();
+               }));
     closeTablet();
 }
 

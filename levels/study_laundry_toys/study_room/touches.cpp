@@ -58,21 +58,17 @@ void StudyRoomView::touchEnded() {
     }
 }
 
-bool StudyRoomView::accept(const Node& target) {
-    if (!isTouched(target)) return false;
+std::optional<std::size_t> StudyRoomView::touchedOneOf(Sprites group) const {
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        if (isLyingAbout(*group[i]) && isTouched(*group[i])) return i;
+    }
+    return std::nullopt;
+}
+
+void StudyRoomView::lockAndMoveOn() {
     Tap_Sound();
     stage_ = stageAfter(stage_);
     busy_flag = 1;
-    return true;
-}
-
-bool StudyRoomView::acceptOneOf(Sprites group) {
-    for (std::size_t i = 0; i < group.size(); ++i) {
-        if (!isLyingAbout(*group[i]) || !accept(*group[i])) continue;
-        picked_index = i;
-        return true;
-    }
-    return false;
 }
 
 }  // namespace sudsworth
