@@ -218,8 +218,31 @@ TEST_F(StudyRoom, ABookFitsOnlyItsOwnSlot) {
     move({99, 494});
     EXPECT_NEAR(secondsBusy(), 0.6, kAFrame);
     EXPECT_EQ(level().stage(), Stage::PickBook);
-    EXPECT_TRUE(sprite("SRV_Book_2.png").isVisible());
-    EXPECT_FALSE(sprite("SRV_Book_1.png").isVisible());
+    EXPECT_EQ(sprite("SRV_Book_2.png").opacity(), kOpaque);
+    EXPECT_LT(sprite("SRV_Book_1.png").opacity(), kOpaque);  // still waiting for its book
+}
+
+TEST_F(StudyRoom, EachEmptyPlaceShowsFaintlyWhatGoesThereUntilItIsThere) {
+    for (const auto& [waiting, places] : {std::pair{Stage::PickBook, std::string("SRV_Book_%d.png")},
+                                          {Stage::PickTableItem, std::string("SRV_In_Table_%d.png")}}) {
+        SCOPED_TRACE(places);
+        ASSERT_TRUE(
+            playUntil(*this, [&, stage = waiting] { return level().stage() == stage && !level().isBusy(); }));
+        for (int number = 1; number <= (waiting == Stage::PickBook ? 4 : 8); ++number) {
+            const Sprite& place = sprite(numbered(places, number));
+            EXPECT_TRUE(place.isShowing());
+            EXPECT_GE(place.opacity(), kFaint);
+            EXPECT_LT(place.opacity(), kOpaque);
+        }
+    }
+}
+
+TEST_F(StudyRoom, TappingAnyOfTheThingsOnTheDeskOpensItsCloseUp) {
+    ASSERT_TRUE(playUntil(*this, [this] { return level().stage() == Stage::TapDesk && !level().isBusy(); }));
+    up();
+    const Rect things = sprite("SRV_Desk_Things.png").screenBox();
+    down({things.right - 20, things.centre().y});  // the far end, away from where the hand points
+    EXPECT_EQ(level().stage(), Stage::OpenDrawer);
 }
 
 TEST_F(StudyRoom, TheBallsMayBeTappedInAnyOrder) {

@@ -1,3 +1,4 @@
+#include "levels/study_laundry_toys/reach.h"
 #include "levels/study_laundry_toys/study_room/study_room_view.h"
 #include "tests/players/players.h"
 
@@ -27,6 +28,11 @@ Sprite& nextLyingAbout(const Hand& hand, const std::string& pattern, int count) 
 
 Sprite& nextDirt(const Hand& hand, const std::string& pattern, int count) {
     return firstOf(hand.sprites(pattern, count), dirtShows);
+}
+
+/// The middle of what shows of a web, below the strip of buttons.
+Vec2 middleInSight(const Hand& hand, const Node& web) {
+    return hand.game().screen<StudyRoomView>()->fromScreen(inSight(web.screenBox()).centre());
 }
 
 /// Where the one guide arrow that shows is.
@@ -79,7 +85,9 @@ void playStudyRoom(Hand& hand) {
         case PickTrash: return hand.press(nextLyingAbout(hand, "SRV_Dust_%d.png", 8));
         case CarryingTrash: return hand.dragTo(hand.sprite("SRV_Dustbin_Up.png"));
         case PickWebRemover: return press("SRV_Web_Remover.png");
-        case RemovingWebs: return bring({"SRV_Web_Remover_Use.png"}, nextDirt(hand, "SRV_Web_%d.png", 4));
+        case RemovingWebs:
+            return bringWorkingEnd(hand, hand.sprite("SRV_Web_Remover_Use.png"),
+                                   middleInSight(hand, nextDirt(hand, "SRV_Web_%d.png", 4)));
         case PickSpray: return press("SRV_Spray_Thumb.png");
         case SprayingWindow:
             return bring({"SRV_Spray_Use_1.png", "SRV_Spray_Use_2.png"}, hand.sprite("SRV_Galss_Dust.png"));

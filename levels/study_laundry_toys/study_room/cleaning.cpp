@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "levels/common/working_end.h"
+#include "levels/study_laundry_toys/reach.h"
 #include "levels/study_laundry_toys/study_room/study_room_view.h"
 
 namespace sudsworth {
@@ -41,14 +42,9 @@ bool StudyRoomView::scrub(Sprites dirt, std::size_t index, const Stroke& stroke)
 
 void StudyRoomView::removeWebs() {
     constexpr Stroke kStroke{{"Web_Clean.mp3", 0.42s}, 0.3968, 4};
-    // Going by the tool and not the finger keeps it from flickering where it turns round.
-    Tool& remover = tool(WebRemover);
-    const bool facesLeft = remover.use->position().x <= kTurningPoint;
-    remover.use->setFlippedX(facesLeft);
-    remover.grip.x = facesLeft ? -kRemoverGrip.x : kRemoverGrip.x;
-    const Sprite& use = moveTool();
+    const Sprite& duster = moveTool();
     for (std::size_t i = 0; i < webs.size(); ++i) {
-        if (!reachesDirt(use, *webs[i]) || !dirtShows(*webs[i])) continue;
+        if (!reachesInSight(duster, *webs[i]) || !dirtShows(*webs[i])) continue;
         if (scrub(webs, i, kStroke)) return finishTool(kScreenCentre, nextTool(Spray));
     }
 }
@@ -62,7 +58,10 @@ void StudyRoomView::scrubWalls() {
         if (!reachesDirt(sponge, *wall_dusts[i]) || !dirtShows(*wall_dusts[i])) continue;
         sponge.setPicture(i < kSpotsOnFurniture ? "SRV_Sponge_Use_2.png" : "SRV_Sponge_Use_1.png");
         if (!scrub(wall_dusts, i, kStroke)) continue;
-        return finishTool(kScreenCentre, after(kToolGap, [this] { inviteToPick(floor_books); }));
+        return finishTool(kScreenCentre, after(kToolGap, [this] {
+                              inviteToPick(floor_books);
+                              unlock();
+                          }));
     }
 }
 
@@ -78,12 +77,18 @@ bool StudyRoomView::scrubFloor(Sprites dirt, const Stroke& stroke) {
 
 void StudyRoomView::sweep() {
     if (!scrubFloor(floor_dusts, {{"Torbe_broom.mp3", 0.84s}, 0.4, 2})) return;
-    finishTool({512, 133}, after(kToolGap, [this] { inviteTo(*cup_fallen); }));
+    finishTool({512, 133}, after(kToolGap, [this] {
+                   inviteTo(*cup_fallen);
+                   unlock();
+               }));
 }
 
 void StudyRoomView::mop() {
     if (!scrubFloor({&coffee_stain, 1}, {{"mop.mp3", 0.79s}, 0.4, 1})) return;
-    finishTool(coffee_stain->position(), after(kToolGap, [this] { inviteTo(*tablet); }));
+    finishTool(coffee_stain->position(), after(kToolGap, [this] {
+                   inviteTo(*tablet);
+                   unlock();
+               }));
 }
 
 // --- Spraying ---
@@ -122,7 +127,8 @@ void StudyRoomView::waterFlower() {
     if (!sprayAt(*vase_upright, flower))
         return;  // the child waters the vase, and the flower that grows in it
     flower_timer->addPercentage(kSprayStep);
-    flower->setScale(flower->scale().x + 0.004);
+    flower->setScale(kSprout +
+                     (1 - kSprout) * flower_timer->percentage() / 100);  // from a sprout to full size
     if (flower_timer->percentage() <= kEnough) return;
     flower->setScale(1);
     finishTool(vase_upright->position(), after(1.5s, [this] { ViewCompleteParticle(); }));
@@ -152,7 +158,10 @@ void StudyRoomView::wipeTablet() {
     if (!tablet_clipper->isClean()) return napkin_dirt->setOpacity(napkin_dirt->opacity() + 4 * counted);
     tablet_clipper->clearAway();
     napkin_dirt->setOpacity(kOpaque);
-    finishTool(tablet_clipper->dust().position(), after(2s, [this] { inviteTo(*vase_fallen); }));
+    finishTool(tablet_clipper->dust().position(), after(2s, [this] {
+                   inviteTo(*vase_fallen);
+                   unlock();
+               }));
     closeTablet();
 }
 

@@ -12,19 +12,16 @@ constexpr Vec2 kPanelSpot{33, 384};
 
 void StudyRoomView::OneWayHand(Vec2 handPosition) {
     hint_hand->HandTapEffect(handPosition, 0s, 0.7);
-    busy_flag = 0;
 }
 
 void StudyRoomView::inviteTo(const Node& thing) {
     const bool fromAbove = isLow(thing.position());
     hint_hand->HandTapEffect(handFor(thing.position(), fromAbove), 0s, 0.7, fromAbove ? 180 : 0);
-    busy_flag = 0;
 }
 
 void StudyRoomView::showTheWay(Vec2 from, Vec2 to) {
     const bool fromAbove = isLow(from) || isLow(to);
     hint_hand->OneWayHandMove(handFor(from, fromAbove), handFor(to, fromAbove), 0s, 0.7, fromAbove ? 180 : 0);
-    busy_flag = 0;
 }
 
 // Near the bottom edge the hand would be cut off below the fingertip, so there it points down from above.
@@ -36,11 +33,11 @@ Vec2 StudyRoomView::handFor(Vec2 fingertip, bool fromAbove) {
     return fromAbove ? fingertip + kFingertip : fingertip - kFingertip;
 }
 
-void StudyRoomView::inviteToWork(ToolNumber number) {
+void StudyRoomView::inviteToWork(HandTool number) {
     showTheWay(tool(number).thumb->position(), fingerToWork(number));
 }
 
-Vec2 StudyRoomView::fingerToWork(ToolNumber number) {
+Vec2 StudyRoomView::fingerToWork(HandTool number) {
     // The dirt nearest the tray, and the middle of what of it is on the screen.
     std::vector<const Node*> targets;
     switch (number) {
@@ -59,15 +56,13 @@ Vec2 StudyRoomView::fingerToWork(ToolNumber number) {
     if (number == Napkin) spot = tablet_clipper->firstUnwiped();
     for (const Node* target : spot ? std::vector<const Node*>{} : targets) {
         if (target->opacity() < kFaint) continue;
-        const Vec2 middle = onScreen(target->screenBox()).centre();
+        const Vec2 middle = inSight(target->screenBox()).centre();
         if (!spot || middle.x > spot->x) spot = middle;
     }
-    // From the finger to the working end, as the tool is held; the web remover turns round on the left.
-    Tool& held = tool(number);
-    held.use->setFlippedX(false);
-    if (number == WebRemover) held.grip = kRemoverGrip;
-    Vec2 reach = held.grip + (held.use->mark() ? held.use->mark()->centre() - held.use->position() : Vec2{});
-    if (number == WebRemover && spot && spot->x - reach.x + held.grip.x <= kTurningPoint) reach.x = -reach.x;
+    // From the finger to the working end, as the tool is held.
+    const Tool& held = tool(number);
+    const Vec2 reach =
+        held.grip + (held.use->mark() ? held.use->mark()->centre() - held.use->position() : Vec2{});
     return spot.value_or(kScreenCentre) - reach;
 }
 
@@ -85,10 +80,13 @@ void StudyRoomView::showArrowsOver(Sprites targets, double height) {
     for (std::size_t i = 0; i < targets.size(); ++i) showArrow(i, targets[i]->position() + Vec2{0, height});
 }
 
-void StudyRoomView::arrow_indication_method(ToolNumber number) {
+void StudyRoomView::arrow_indication_method(BinNumber) {
+    showArrow(0, {913, 225});
+}
+
+void StudyRoomView::arrow_indication_method(HandTool number) {
     const auto showOver = [this](const Node& target) { showArrow(0, target.position() + Vec2{0, 50}); };
     switch (number) {
-        case Dustbin: return showArrow(0, {913, 225});
         case WebRemover: return showArrowsOver(webs, 30);
         case Spray:
         case Wiper: return showOver(window_clipper->dust());

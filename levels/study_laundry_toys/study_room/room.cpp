@@ -220,7 +220,7 @@ void StudyRoomView::buildTools() {
     water.showsProgress = false;
 }
 
-StudyRoomView::Tool& StudyRoomView::addTool(ToolNumber number, const char* thumb, Vec2 traySpot,
+StudyRoomView::Tool& StudyRoomView::addTool(HandTool number, const char* thumb, Vec2 traySpot,
                                             const std::string& use, Vec2 grip) {
     const std::vector frames{numbered(use, 1), numbered(use, 2)};
     Tool& added = tool(number);

@@ -67,9 +67,11 @@ private:
     using Sprites = std::span<Sprite* const>;
     using Step = std::function<void()>;
 
-    enum ToolNumber {
-        Dustbin = 1,
-        WebRemover,
+    /// What comes in and goes out is numbered 1 to 10: the dustbin, which stands on the floor, and then the
+    /// tools, which are held. They are two types, so that the dustbin is never taken for a tool.
+    enum BinNumber { Dustbin = 1 };
+    enum HandTool {
+        WebRemover = Dustbin + 1,
         Spray,
         Wiper,
         Sponge,
@@ -78,6 +80,11 @@ private:
         SmallSpray,
         Napkin,
         WaterSpray
+    };
+    /// Whether `tool(number)` compiles: for every tool, and not for the dustbin.
+    template <auto number, class Room = StudyRoomView>
+    static constexpr bool kIsHeld = requires(Room& room) {
+        room.tool(number);
     };
 
     /// The thumb waits in the tray; the use sprite takes its place in the hand.
@@ -106,11 +113,13 @@ private:
     /// From one tool's leaving to the start of the next chore.
     static constexpr Seconds kToolGap = 1.1s;
     static constexpr double kArrowScale = 0.7;
+    /// The flower's size as it sprouts, before it is watered.
+    static constexpr double kSprout = 0.15;
     /// From the hint hand to its fingertip, at the hand's size.
     static constexpr Vec2 kFingertip{30, 40};
-    /// The web remover, held up and to the right of the finger, turns round left of this.
-    static constexpr double kTurningPoint = 333;
-    static constexpr Vec2 kRemoverGrip{50, 50};
+    /// The duster is held by the middle of its handle, so that its feathers reach the webs by the left wall
+    /// without turning round.
+    static constexpr Vec2 kRemoverGrip{21, 21};
     static constexpr const char* kDrawerOpening = "SRV_Open_Ani_%d.png";
     static constexpr const char* kDrawerClosing = "SRV_Close_Ani_%d.png";
 
@@ -125,8 +134,7 @@ private:
     void buildDustbin();
     void buildTools();
     /// A "%d" in `use` stands for two pictures, which take turns.
-    Tool& addTool(ToolNumber number, const char* thumb, Vec2 traySpot, const std::string& use,
-                  Vec2 grip = {});
+    Tool& addTool(HandTool number, const char* thumb, Vec2 traySpot, const std::string& use, Vec2 grip = {});
     static std::vector<std::string> drawerFrames(const std::string& pattern);
     void dripOnTablet();
 
@@ -134,27 +142,30 @@ private:
     void touchBegan() override;
     void touchMoved() override;
     void touchEnded() override;
-    /// Accepts a pick or a tap, if it is on `target`: the level turns busy and moves on a stage.
-    bool accept(const Node& target);
-    /// The same for the first touched member of a group that still lies about; sets `picked_index`.
-    bool acceptOneOf(Sprites group);
+    /// The first member of a group that still lies about and is touched.
+    std::optional<std::size_t> touchedOneOf(Sprites group) const;
+    /// A pick or a tap has been taken: the tap sounds, the level moves on a stage and takes no other touch.
+    void lockAndMoveOn();
+    /// The level takes a touch again: the end of every script that waits for the child.
+    void unlock() { busy_flag = 0; }
 
     // guides.cpp
-    /// These three end a script: the level waits for a touch where the hand points.
+    /// The hints only show; the script that shows one unlocks the level itself.
     void OneWayHand(Vec2 handPosition);
     void inviteTo(const Node& thing);
     /// The hand drags the tool from the tray to where its working end meets the dirt nearest the tray.
-    void inviteToWork(ToolNumber number);
-    /// The hand drags from one point to the other; these too end a script.
+    void inviteToWork(HandTool number);
+    /// The hand drags from one point to the other.
     void showTheWay(Vec2 from, Vec2 to);
     static bool isLow(Vec2 fingertip);
     /// Where the hand goes for its fingertip to be there, upright or upside down.
     static Vec2 handFor(Vec2 fingertip, bool fromAbove);
-    Vec2 fingerToWork(ToolNumber number);
+    Vec2 fingerToWork(HandTool number);
     void Tap_Sound();
     void showArrow(std::size_t index, Vec2 at);
     void showArrowsOver(Sprites targets, double height);
-    void arrow_indication_method(ToolNumber number);
+    void arrow_indication_method(BinNumber);
+    void arrow_indication_method(HandTool number);
     void hide_arrow_method(bool rescale);
     static void tool_effect_method(Sprites group);
     void progressbar_come();
@@ -165,17 +176,19 @@ private:
     void ViewCompleteParticle();
 
     // tools.cpp
-    Tool& tool(ToolNumber number) { return tools_[number - WebRemover]; }
-    void ToolCome(ToolNumber number);
-    void ToolOut(ToolNumber number);
-    void slide(ToolNumber number, Vec2 offset);
-    void pickTool(ToolNumber number);
+    Tool& tool(HandTool number) { return tools_[number - WebRemover]; }
+    void ToolCome(BinNumber);
+    void ToolCome(HandTool number);
+    void ToolOut(BinNumber);
+    void ToolOut(HandTool number);
+    void slideBin(Vec2 offset);
+    void pickTool(HandTool number);
     void releaseTool();
     /// The held tool's chore is done: it goes home and leaves, and then `next` runs.
     void finishTool(Vec2 burst, const Action& next);
     void putToolBack(Step atHome);
     void tool_touch_end_method(Sprite& mover, Sprite& shown, Step atHome);
-    Action nextTool(ToolNumber number, Seconds wait = kToolGap);
+    Action nextTool(HandTool number, Seconds wait = kToolGap);
 
     // tidying.cpp
     static Sprite* firstLyingAbout(Sprites group);
@@ -200,7 +213,9 @@ private:
     void carryTableItem();
     void closeDrawer();
     void slideDrawer(const std::string& frames);
-    void standUp(Sprite& fallen, Sprite& upright, ToolNumber next);
+    /// Says whether it was touched.
+    bool standUp(Sprite& fallen, Sprite& upright, HandTool next);
+    void standVaseUp();
     void openTablet();
     void closeTablet();
 
@@ -229,7 +244,7 @@ private:
     Stage stage_ = Stage::PickTrash;
     /// Which member of its group was picked last.
     std::size_t picked_index = 0;
-    std::optional<ToolNumber> heldTool_;
+    std::optional<HandTool> heldTool_;
 
     // The room
     Sprite* vase_upright = nullptr;
@@ -279,7 +294,7 @@ private:
     // Tools and guides
     Sprite* dustbin_back = nullptr;
     Sprite* dustbin_front = nullptr;
-    std::array<Tool, WaterSpray - Dustbin> tools_;
+    std::array<Tool, WaterSpray - WebRemover + 1> tools_;
     Sprite* napkin_dirt = nullptr;
     Sprite* tool_tip = nullptr;
     Node* sound_throttle = nullptr;

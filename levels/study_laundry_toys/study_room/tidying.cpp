@@ -19,10 +19,22 @@ Action lowering(Sprite& thing) {
     return call([&thing] { thing.setGlobalZ(0); });
 }
 
+/// How a place shows what goes there before it is there: faint, but plain to see.
+constexpr int kAwaited = 110;
+
 /// `carried` hops to `spot`, where `placed` takes over.
 void hopInto(Sprite& carried, Vec2 spot, Sprite& placed) {
     carried.run(sequence(jumpTo(0.5s, spot, 10), hide(), sound("Entry_SFX.mp3")));
-    placed.run(sequence(delay(0.5s), show()));
+    placed.run(sequence(delay(0.5s), show(), fadeTo(0s, kOpaque)));
+}
+
+/// Each place that is still empty shows, faintly, the thing that goes there.
+void showPlaces(std::span<Sprite* const> places) {
+    for (Sprite* place : places) {
+        if (place->isVisible()) continue;
+        place->setOpacity(kAwaited);
+        place->setVisible(true);
+    }
 }
 
 }  // namespace
@@ -39,14 +51,23 @@ void StudyRoomView::inviteToPick(Sprites group) {
     const auto index = static_cast<std::size_t>(std::ranges::find(group, next) - group.begin());
     // Where the finger must be for the thing it carries to reach its place.
     Vec2 place = kIntoTheBin;
-    if (group.data() == floor_books.data()) place = book_slot_marks[index]->position();
-    if (group.data() == table_items.data()) place = drawer_places[index]->position();
+    if (group.data() == floor_books.data()) {
+        place = book_slot_marks[index]->position();
+        showPlaces(std::span(shelf_books).first(book_slot_marks.size()));
+    }
+    if (group.data() == table_items.data()) {
+        place = drawer_places[index]->position();
+        showPlaces(drawer_places);
+    }
     showTheWay(next->position(), place);
     tool_effect_method(group);
 }
 
 bool StudyRoomView::pickOneOf(Sprites group) {
-    if (!acceptOneOf(group)) return false;
+    const std::optional<std::size_t> touched = touchedOneOf(group);
+    if (!touched) return false;
+    picked_index = *touched;
+    lockAndMoveOn();
     tool_home_position = group[picked_index]->position();
     for (Sprite* thing : group) thing->stopAllActions();
     return true;
@@ -60,7 +81,7 @@ bool StudyRoomView::carryTo(Sprite& carried, const Node& place) {
 
 void StudyRoomView::releaseItem(Sprites group, Sprite& carried) {
     stage_ = stageBefore(stage_);
-    tool_touch_end_method(carried, *group[picked_index], [this] { busy_flag = 0; });
+    tool_touch_end_method(carried, *group[picked_index], [this] { unlock(); });
     run(sequence(delay(0.5s), lowering(carried)));
     tool_effect_method(group);
     hide_arrow_method(false);
@@ -75,7 +96,7 @@ void StudyRoomView::deliver(Sprites group, Seconds wait, const Action& afterTheL
 
     const Action offerTheRest = call([this, group, picking] {
         stage_ = picking;
-        busy_flag = 0;
+        unlock();
         tool_effect_method(group);
     });
     run(sequence(delay(wait), firstLyingAbout(group) == nullptr ? afterTheLast : offerTheRest));
@@ -127,12 +148,17 @@ void StudyRoomView::carryBook() {
     const Sprite& slot = *book_slot_marks[picked_index];
     if (!carryTo(book, slot)) return;
     hopInto(book, slot.position(), *shelf_books[picked_index]);
-    deliver(floor_books, 0.6s,
-            sequence(burstAt({75, 450}), after(0.8s, [this] { inviteTo(*floor_balls.front()); })));
+    deliver(floor_books, 0.6s, sequence(burstAt({75, 450}), after(0.8s, [this] {
+                                            inviteTo(*floor_balls.front());
+                                            unlock();
+                                        })));
 }
 
 void StudyRoomView::tapBall() {
-    if (!acceptOneOf(floor_balls)) return;
+    const std::optional<std::size_t> touched = touchedOneOf(floor_balls);
+    if (!touched) return;
+    picked_index = *touched;
+    lockAndMoveOn();
     floor_balls[picked_index]->setOpacity(kDoneMark);
     floor_balls[picked_index]->setVisible(false);
     const Action landed = delay(bounceHome(picked_index) + 0.1s);
@@ -141,9 +167,13 @@ void StudyRoomView::tapBall() {
         run(sequence(landed, call([this, next] {
                          stage_ = Stage::TapBall;
                          inviteTo(*next);
+                         unlock();
                      })));
     } else {
-        run(sequence(landed, burstAt({73, 291}), after(1.1s, [this] { OneWayHand(kHandAtDesk); })));
+        run(sequence(landed, burstAt({73, 291}), after(1.1s, [this] {
+                         OneWayHand(kHandAtDesk);
+                         unlock();
+                     })));
     }
 }
 
@@ -161,15 +191,23 @@ Seconds StudyRoomView::bounceHome(std::size_t ball) {
 // --- The desk ---
 
 void StudyRoomView::tapDesk() {
-    if (!accept(*table_hit_box)) return;
-    run(sequence(after(0.1s, [this] { flash_effect_method(true); }),
-                 after(1.6s, [this] { OneWayHand(kHandAtShutDrawer); })));
+    // The things left lying on the desk are what a child taps, all of them; the box covers the rest of it.
+    if (!isTouched(*desk_things) && !isTouched(*table_hit_box)) return;
+    lockAndMoveOn();
+    run(sequence(after(0.1s, [this] { flash_effect_method(true); }), after(1.6s, [this] {
+                     OneWayHand(kHandAtShutDrawer);
+                     unlock();
+                 })));
 }
 
 void StudyRoomView::openDrawer() {
-    if (!accept(*drawer)) return;
+    if (!isTouched(*drawer)) return;
+    lockAndMoveOn();
     slideDrawer(kDrawerOpening);
-    run(after(1.1s, [this] { inviteToPick(table_items); }));
+    run(after(1.1s, [this] {
+        inviteToPick(table_items);
+        unlock();
+    }));
 }
 
 void StudyRoomView::pickTableItem() {
@@ -183,12 +221,15 @@ void StudyRoomView::carryTableItem() {
     Sprite& place = *drawer_places[picked_index];
     if (!carryTo(item, place)) return;
     hopInto(item, place.position(), place);
-    deliver(table_items, 0.6s,
-            sequence(burstAt(drawer->position()), after(0.8s, [this] { OneWayHand(kHandAtOpenDrawer); })));
+    deliver(table_items, 0.6s, sequence(burstAt(drawer->position()), after(0.8s, [this] {
+                                            OneWayHand(kHandAtOpenDrawer);
+                                            unlock();
+                                        })));
 }
 
 void StudyRoomView::closeDrawer() {
-    if (!accept(*drawer)) return;
+    if (!isTouched(*drawer)) return;
+    lockAndMoveOn();
     slideDrawer(kDrawerClosing);
     for (Sprite* place : drawer_places) place->setVisible(false);
     run(sequence(after(1.1s, [this] { flash_effect_method(false); }), nextTool(Broom, 1.6s)));
@@ -201,15 +242,24 @@ void StudyRoomView::slideDrawer(const std::string& frames) {
 
 // --- The cup, the vase and the tablet ---
 
-void StudyRoomView::standUp(Sprite& fallen, Sprite& upright, ToolNumber next) {
-    if (!accept(fallen)) return;
+bool StudyRoomView::standUp(Sprite& fallen, Sprite& upright, HandTool next) {
+    if (!isTouched(fallen)) return false;
+    lockAndMoveOn();
     fallen.run(sequence(rotateTo(0.1s, -90), sound("Entry_SFX.mp3"), hide()));
     upright.run(sequence(delay(0.1s), show()));
     run(nextTool(next, 0.3s));
+    return true;
+}
+
+void StudyRoomView::standVaseUp() {
+    // A sprout shows in the vase as it stands up: that is what the water is for.
+    if (standUp(*vase_fallen, *vase_upright, WaterSpray))
+        flower->run(sequence(delay(0.1s), scaleTo(0.3s, kSprout)));
 }
 
 void StudyRoomView::openTablet() {
-    if (!accept(*tablet)) return;
+    if (!isTouched(*tablet)) return;
+    lockAndMoveOn();
     tablet_dim->run(fadeIn(0.3s));
     tablet_view->run(sequence(delay(0.3s), sound("pop_up_open.mp3"), scaleTo(0.5s, 1)));
     run(nextTool(SmallSpray, 0.9s));

@@ -2,35 +2,59 @@
 
 namespace sudsworth {
 
-void StudyRoomView::ToolCome(ToolNumber number) {
+namespace {
+
+/// How a thing comes in from the right, or goes out again.
+Action sliding(Vec2 offset) {
+    return moveBy(1s, offset, Ease::BackInOut);
+}
+
+}  // namespace
+
+void StudyRoomView::ToolCome(BinNumber) {
+    // Only the tools are held: the dustbin has no place among them.
+    static_assert(kIsHeld<WebRemover> && kIsHeld<WaterSpray> && !kIsHeld<Dustbin>);
+    audio().play("tool_come.mp3");
+    slideBin(-kOffstage);
+    run(after(1.1s, [this] {
+        inviteToPick(trash);
+        unlock();
+    }));
+}
+
+void StudyRoomView::ToolCome(HandTool number) {
     audio().play("tool_come.mp3");
     if (number == SmallSpray) dripOnTablet();
-    slide(number, -kOffstage);
-    run(after(1.1s, [this, number] { number == Dustbin ? inviteToPick(trash) : inviteToWork(number); }));
+    tool(number).thumb->run(sliding(-kOffstage));
+    run(after(1.1s, [this, number] {
+        inviteToWork(number);
+        unlock();
+    }));
 }
 
-void StudyRoomView::ToolOut(ToolNumber number) {
+void StudyRoomView::ToolOut(BinNumber) {
     audio().play("tool_back.mp3");
-    slide(number, kOffstage);
+    slideBin(kOffstage);
 }
 
-void StudyRoomView::slide(ToolNumber number, Vec2 offset) {
-    const Action move = moveBy(1s, offset, Ease::BackInOut);
-    if (number == Dustbin) {
-        dustbin_back->run(move);
-        dustbin_front->run(move);
-    } else {
-        tool(number).thumb->run(move);
-    }
+void StudyRoomView::ToolOut(HandTool number) {
+    audio().play("tool_back.mp3");
+    tool(number).thumb->run(sliding(kOffstage));
 }
 
-Action StudyRoomView::nextTool(ToolNumber number, Seconds wait) {
+void StudyRoomView::slideBin(Vec2 offset) {
+    dustbin_back->run(sliding(offset));
+    dustbin_front->run(sliding(offset));
+}
+
+Action StudyRoomView::nextTool(HandTool number, Seconds wait) {
     return after(wait, [this, number] { ToolCome(number); });
 }
 
-void StudyRoomView::pickTool(ToolNumber number) {
+void StudyRoomView::pickTool(HandTool number) {
     const Tool& picked = tool(number);
-    if (!accept(*picked.thumb)) return;
+    if (!isTouched(*picked.thumb)) return;
+    lockAndMoveOn();
     heldTool_ = number;
     tool_home_position = picked.thumb->position();
     picked.thumb->setVisible(false);
@@ -47,7 +71,10 @@ void StudyRoomView::pickTool(ToolNumber number) {
 void StudyRoomView::releaseTool() {
     stage_ = stageBefore(stage_);
     hide_arrow_method(false);
-    putToolBack([this, number = *heldTool_] { inviteToWork(number); });
+    putToolBack([this, number = *heldTool_] {
+        inviteToWork(number);
+        unlock();
+    });
 }
 
 void StudyRoomView::finishTool(Vec2 burst, const Action& next) {

@@ -17,12 +17,12 @@ void StudyRoomView::touchBegan() {
         case PickTableItem: return pickTableItem();
         case CloseDrawer: return closeDrawer();
         case PickBroom: return pickTool(Broom);
-        case TapCup: return standUp(*cup_fallen, *cup_upright, Mop);
+        case TapCup: standUp(*cup_fallen, *cup_upright, Mop); return;
         case PickMop: return pickTool(Mop);
         case TapTablet: return openTablet();
         case PickSmallSpray: return pickTool(SmallSpray);
         case PickNapkin: return pickTool(Napkin);
-        case TapVase: return standUp(*vase_fallen, *vase_upright, WaterSpray);
+        case TapVase: return standVaseUp();
         case PickWaterSpray: return pickTool(WaterSpray);
         default: return;
     }
@@ -58,21 +58,17 @@ void StudyRoomView::touchEnded() {
     }
 }
 
-bool StudyRoomView::accept(const Node& target) {
-    if (!isTouched(target)) return false;
+std::optional<std::size_t> StudyRoomView::touchedOneOf(Sprites group) const {
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        if (isLyingAbout(*group[i]) && isTouched(*group[i])) return i;
+    }
+    return std::nullopt;
+}
+
+void StudyRoomView::lockAndMoveOn() {
     Tap_Sound();
     stage_ = stageAfter(stage_);
     busy_flag = 1;
-    return true;
-}
-
-bool StudyRoomView::acceptOneOf(Sprites group) {
-    for (std::size_t i = 0; i < group.size(); ++i) {
-        if (!isLyingAbout(*group[i]) || !accept(*group[i])) continue;
-        picked_index = i;
-        return true;
-    }
-    return false;
 }
 
 }  // namespace sudsworth
