@@ -827,29 +827,43 @@ private:
         });
     }
 
-    enum class Outcome : char { Unjudged, Live, Dead, Hidden };
+    enum class Outcome : char { Unjudged = 'u', Live = 'l', Dead = 'd', Hidden = 'h' };
+
+    /// Runs `attempt` on a copy of the process, and so of the level as `session` stands, and returns what it
+    /// told; empty if the copy could not be made or told nothing.
+    template <class Attempt>
+    static std::string onCopy(Session& session, Attempt attempt) {
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) != 0) return {};
+        std::fflush(nullptr);
+        const pid_t copy = fork();
+        if (copy == 0) {
+            close(ends[0]);
+            const std::string text = attempt(session);
+            const bool told = write(ends[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+            _exit(told ? 0 : 1);
+        }
+        close(ends[1]);
+        std::string text;
+        std::array<char, 4096> chunk{};
+        for (ssize_t got = 0; copy > 0 && (got = read(ends[0], chunk.data(), chunk.size())) > 0;) {
+            text.append(chunk.data(), static_cast<std::size_t>(got));
+        }
+        close(ends[0]);
+        if (copy > 0) waitpid(copy, nullptr, 0);
+        return text;
+    }
 
     /// Tries each sample on its own copy of one level at the chore, made by forking the process there, and
     /// hears back how it went: a fresh level each, without playing the level again for each.
     template <class Attempt>
     void onCopies(Session& session, const std::vector<Sample*>& samples, Attempt attempt) {
         for (Sample* sample : samples) {
-            std::array<int, 2> ends{};
-            if (pipe(ends.data()) != 0) return;
-            std::fflush(nullptr);
-            const pid_t copy = fork();
-            if (copy == 0) {
-                close(ends[0]);
-                const Outcome outcome = attempt(session, *sample);
-                const bool told = write(ends[1], &outcome, 1) == 1;
-                _exit(told ? 0 : 1);
-            }
-            close(ends[1]);
-            Outcome outcome = Outcome::Unjudged;
-            const bool heard = copy > 0 && read(ends[0], &outcome, 1) == 1;
-            close(ends[0]);
-            if (copy > 0) waitpid(copy, nullptr, 0);
-            if (!heard) continue;
+            const std::string text = onCopy(session, [&](Session& copy) {
+                return std::string(1, static_cast<char>(attempt(copy, *sample)));
+            });
+            if (text.size() != 1) continue;
+            const auto outcome = static_cast<Outcome>(text.front());
             switch (outcome) {
                 case Outcome::Live:
                 case Outcome::Dead: record(*sample, outcome == Outcome::Live); break;
@@ -1246,10 +1260,9 @@ private:
 
     enum class Way { Lift, Cancel, UnderPopup };
 
-    Release letGo(Way way) {
+    /// Takes the tool on `session`, a copy of the level at the chore, and lets it go.
+    Release letGo(Session* session, Way way) {
         Release seen;
-        auto session = fresh();
-        if (!session) return seen;
         const std::optional<Vec2> start = session->awaitHint(kCueWithin);
         const Frame before = session->look();
         const Shown* tool = before.front(chore_.take);
@@ -1325,15 +1338,47 @@ private:
         return seen;
     }
 
+    /// What a copy of the level (see onCopies) tells of a release, a line each: whether the tool is home, the
+    /// fault, then "S" and each sound heard, "L" and each loop playing.
+    static std::string told(const Release& seen) {
+        std::string text = std::string(seen.home ? "1" : "0") + "\n" + seen.fault + "\n";
+        for (const std::string& sound : seen.sounds) text += "S" + sound + "\n";
+        for (const std::string& loop : seen.loops) text += "L" + loop + "\n";
+        return text;
+    }
+
+    static Release heard(const std::string& text) {
+        Release seen;
+        std::istringstream lines(text);
+        std::string line;
+        if (!std::getline(lines, line)) {
+            seen.fault = "the level's copy told nothing";
+            return seen;
+        }
+        seen.home = line == "1";
+        std::getline(lines, seen.fault);
+        while (std::getline(lines, line)) {
+            if (line.starts_with("S")) seen.sounds.insert(line.substr(1));
+            if (line.starts_with("L")) seen.loops.push_back(line.substr(1));
+        }
+        return seen;
+    }
+
+    Release letGoOnACopy(Session& session, Way way) {
+        return heard(onCopy(session, [this, way](Session& copy) { return told(letGo(&copy, way)); }));
+    }
+
     void lostTouches() {
-        const Release lift = letGo(Way::Lift);
+        auto session = fresh();
+        if (!session) return;
+        const Release lift = letGoOnACopy(*session, Way::Lift);
         std::string faults;
         if (!lift.fault.empty()) faults += " lift: " + lift.fault;
         if (!lift.home) faults += " a lift leaves the tool away from home;";
         if (!lift.loops.empty()) faults += " a lift leaves " + lift.loops.front() + " playing;";
         for (const auto& [way, name] :
              {std::pair{Way::Cancel, "a cancel"}, std::pair{Way::UnderPopup, "an end under a popup"}}) {
-            const Release seen = letGo(way);
+            const Release seen = letGoOnACopy(*session, way);
             if (!seen.fault.empty()) {
                 faults += std::string(" ") + name + ": " + seen.fault + ";";
                 continue;
