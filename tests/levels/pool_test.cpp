@@ -137,6 +137,7 @@ TEST_F(Pool, TheLastCatchBurstsWhereItIsCaughtAndThenOverThePoolEachWithOneChime
         }
     }
     std::vector<std::pair<double, Vec2>> seen;
+    seen.reserve(bursts.size());
     for (const auto& [burst, when] : bursts) seen.push_back(when);
     std::ranges::sort(seen, {}, &std::pair<double, Vec2>::first);
     ASSERT_EQ(seen.size(), 2) << "one burst where the piece is caught, one over the pool";
