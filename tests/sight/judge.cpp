@@ -35,9 +35,11 @@ constexpr int kCleanUpMoves = 30000;
 constexpr int kMaxRounds = 80;
 constexpr int kMaxRuns = 100;
 constexpr Rect kReach{1, 1, 1023, 767};
+constexpr Rect kScreen{0, 0, 1024, 768};
 
-/// Cues that stay where they point, an arrow's tip or a ring's middle, rather than lead the finger.
-const std::vector<std::string> kPointCues{"aerrow.png", "Rof_arrow.png", "ring_indicator.png"};
+/// Cues that stay where they point, an arrow's tip or a ring's middle, rather than lead the finger. One
+/// without a working-end mark points with its middle.
+const std::vector<std::string> kPointCues{"aerrow.png", "Rof_arrow.png", "ring_indicator.png", "round.png"};
 
 const std::vector<std::string> kCommonCues{
     "QE_Hand.png",
@@ -74,8 +76,9 @@ struct Marks {
         Vec2 origin;
         int opacity;
         double area = 0;
-        /// Of a stencil that cuts it, as on a surface that is wiped clean where the cloth passes.
-        std::uint64_t wiped = 0;
+        /// Where a stencil cuts it, as on a surface that is wiped clean where the cloth passes: how much of
+        /// it still shows, in points of a fine grid.
+        int showing = 0;
     };
     std::vector<Item> items;
     std::map<std::string, double> bars;
@@ -158,9 +161,10 @@ public:
         return contains(ignored_, name) || name.starts_with("particle_");
     }
 
-    /// Whether `point` shows dirt of the chore that a child can see, and is not covered.
-    bool isDirtAt(const Frame& frame, Vec2 point) {
-        if (!kPlayArea.contains(point)) return false;
+    /// Whether `point` shows dirt of the chore that a child can see, and is not covered. Dirt counts in the
+    /// play area, below the top strip; `area` widens that, as for dirt that a tool must keep off.
+    bool isDirtAt(const Frame& frame, Vec2 point, const Rect& area = kPlayArea) {
+        if (!area.contains(point)) return false;
         if (chore_.spot && (point - chore_.spot->centre).length() > chore_.spot->radius) return false;
         bool dirt = false;
         for (const Shown& shown : frame.items) {
@@ -240,6 +244,57 @@ public:
         return places;
     }
 
+    /// Where a child presses to take the piece that a cue at `point` marks: the drawn point nearest to the
+    /// middle of the piece nearest to the cue, if one lies close by.
+    std::optional<Vec2> pieceAt(Vec2 point) {
+        const Frame frame = look();
+        const Shown* nearest = nullptr;
+        double distance = 80;
+        for (const Shown* shown : frame.all(chore_.take)) {
+            const Rect box = shown->box();
+            const Vec2 off{std::max({box.left - point.x, 0.0, point.x - box.right}),
+                           std::max({box.bottom - point.y, 0.0, point.y - box.top})};
+            if (shown->opacity >= kVisible && off.length() < distance) {
+                nearest = shown;
+                distance = off.length();
+            }
+        }
+        if (nearest == nullptr) return std::nullopt;
+        const Rect box = nearest->box().overlap(kReach);
+        std::optional<Vec2> found;
+        onGrid(box, 3, 1, [&](Vec2 at) {
+            if (pixels_.alphaAt(*nearest, at) < kSolid) return;
+            if (!found || (at - box.centre()).length() < (*found - box.centre()).length()) found = at;
+        });
+        return found;
+    }
+
+    /// The drawn point of the frontmost target picture nearest to its middle.
+    std::optional<Vec2> targetMiddle() {
+        const Frame frame = look();
+        const Shown* target = frame.front(chore_.dirt);
+        if (target == nullptr) return std::nullopt;
+        const Rect box = target->box().overlap(kPlayArea);
+        std::optional<Vec2> found;
+        onGrid(box, 4, 2, [&](Vec2 at) {
+            if (!isDirtAt(frame, at)) return;
+            if (!found || (at - box.centre()).length() < (*found - box.centre()).length()) found = at;
+        });
+        return found;
+    }
+
+    /// The moves of a drag from `from` to `to`, each at most 20 units.
+    static int stepsTo(Vec2 from, Vec2 to) {
+        return std::max(1, static_cast<int>(std::ceil((to - from).length() / 20)));
+    }
+
+    /// Drags the finger to `target` as a child would, a short step a frame.
+    void dragTo(Vec2 target) {
+        const Vec2 from = finger();
+        const int steps = stepsTo(from, target);
+        for (int i = 1; i <= steps; ++i) move(from + (target - from) * (static_cast<double>(i) / steps));
+    }
+
     /// Whether every piece that lay at `places` lies there again, as it did (a wobble aside).
     bool allBack(const std::vector<Vec2>& places) {
         const std::vector<Vec2> now = piecesAtRest();
@@ -261,6 +316,7 @@ public:
                     continue;
                 }
                 if (const auto mark = shown.mark()) return mark->centre();
+                if (pointing) return shown.box().centre();
             }
         }
         return std::nullopt;
@@ -292,6 +348,20 @@ public:
         return tools.empty() ? !onScreen(chore_.dirt) : !onScreen(tools);
     }
 
+    /// How much of a stencilled dirt picture shows, counted again only when its stencil has been drawn on:
+    /// a cloth's dots that fall beside the dirt wipe nothing.
+    int showingThrough(const Shown& shown) const {
+        if (shown.stencilRevision() == 0) return 0;
+        const auto key = std::pair{shown.name, shown.stencilRevision()};
+        if (const auto known = showing_.find(key); known != showing_.end()) return known->second;
+        int count = 0;
+        if (showing_.size() > 4096) showing_.clear();
+        onGrid(shown.box().overlap(kScreen), kGrid / 2, kGrid / 4,
+               [&](Vec2 point) { count += pixels_.alphaAt(shown, point) >= kSolid ? 1 : 0; });
+        showing_[key] = count;
+        return count;
+    }
+
     Marks marks(const Frame& frame) const {
         Marks found;
         for (const Shown& shown : frame.items) {
@@ -299,8 +369,8 @@ public:
             if (knownBars().contains(shown.name)) found.bars[shown.name] = shown.shownShare();
             const double area = shown.box().width() * shown.box().height();
             if (contains(chore_.dirt, shown.name)) {
-                found.items.push_back({shown.name, Shows::Fading, shown.middle(), shown.opacity, area,
-                                       shown.stencilRevision()});
+                found.items.push_back(
+                    {shown.name, Shows::Fading, shown.middle(), shown.opacity, area, showingThrough(shown)});
             }
             for (const Watch& watch : chore_.watch) {
                 if (watch.picture == shown.name)
@@ -335,7 +405,7 @@ public:
             }
             switch (item.shows) {
                 case Shows::Fading:
-                    if (match != nullptr && (item.opacity < match->opacity || item.wiped > match->wiped))
+                    if (match != nullptr && (item.opacity < match->opacity || item.showing < match->showing))
                         return true;
                     break;
                 case Shows::Growing:
@@ -390,11 +460,21 @@ public:
     }
 
     /// Follows the hand from where its fingertip first shows until it fades: its path, one point a frame.
-    std::vector<Vec2> tracePath() {
+    /// With `points`, an arrow or a ring is followed where no hand shows; a hand that fades is not followed
+    /// on to a ring that shows beside it.
+    std::vector<Vec2> tracePath(bool points = true) {
         std::vector<Vec2> path;
         std::vector<Vec2> middles;
-        for (const Seconds end = now() + 2.5s; now() <= end; step()) {
-            const std::optional<Vec2> tip = fingertip(look(), true);
+        for (Seconds end = now() + 2.5s; now() <= end; step()) {
+            const Frame frame = look();
+            if (points && fingertip(frame)) {
+                // A hand has come: it is followed from its start.
+                points = false;
+                path.clear();
+                middles.clear();
+                end = now() + 2.5s;
+            }
+            const std::optional<Vec2> tip = fingertip(frame, points);
             if (!tip) {
                 if (!path.empty()) break;
                 continue;
@@ -440,15 +520,17 @@ public:
         return end.has_value();
     }
 
-    enum class Reach { There, OffScreen, Lost };
+    enum class Reach { There, OffScreen, Lost, HeldBack };
 
     /// Moves the finger so that the working end lies on `target`: `OffScreen` if the finger would have to
-    /// leave the screen, `Lost` if the tool no longer follows the finger (its chore is over).
+    /// leave the screen, `Lost` if the tool no longer follows the finger (its chore is over), `HeldBack` if
+    /// it goes no further but stays where its working end covers `target`, as a torch on its hose.
     Reach bringEndTo(Vec2 target, const Marks* before = nullptr, bool* went = nullptr) {
         for (int attempt = 0; attempt < 4; ++attempt) {
             const std::optional<PlacedMark> end = workingEnd(look());
             // A tool that has been taken from the finger, as when its chore is over.
-            if (!end || (grip_ && (end->centre() - finger() - *grip_).length() > 40)) return Reach::Lost;
+            if (!end || (grip_ && (end->centre() - finger() - *grip_).length() > 40))
+                return heldOrLost(target);
             const Vec2 off = end->centre() - target;
             if (off.length() < 2) return Reach::There;
             const Vec2 wanted = finger() - off;
@@ -459,11 +541,23 @@ public:
             const std::optional<PlacedMark> moved = workingEnd(look());
             if (!moved ||
                 (off.length() > 4 && (moved->centre() - end->centre()).length() < off.length() / 2)) {
-                return Reach::Lost;
+                return heldOrLost(target);
             }
         }
         const std::optional<PlacedMark> end = workingEnd(look());
-        return end && (end->centre() - target).length() < 4 ? Reach::There : Reach::Lost;
+        return end && (end->centre() - target).length() < 4 ? Reach::There : heldOrLost(target);
+    }
+
+    /// A tool that goes no further is held back if its working end stays put over `target`, as a torch on its
+    /// hose; one that goes its own way, as home, or whose end is elsewhere, is lost.
+    Reach heldOrLost(Vec2 target) {
+        const std::optional<PlacedMark> end = workingEnd(look());
+        if (!end || !end->contains(target)) return Reach::Lost;
+        step();
+        step();
+        const std::optional<PlacedMark> later = workingEnd(look());
+        const bool still = later && (later->centre() - end->centre()).length() < 1 && later->contains(target);
+        return still ? Reach::HeldBack : Reach::Lost;
     }
 
     /// Wiggles about the finger's place: true as soon as the chore goes on.
@@ -490,6 +584,7 @@ private:
     /// Where the working end lies from the finger that holds the tool.
     std::optional<Vec2> grip_;
     bool carried_ = false;
+    mutable std::map<std::pair<std::string, std::uint64_t>, int> showing_;
     Game game_;
 };
 
@@ -538,8 +633,15 @@ public:
             if (static_cast<int>(i) % options_.share != 0)
                 samples_[i].state = Sample::State::Live;  // not judged
         }
-        row_.samples = static_cast<int>(samples_.size());
         carried_ = chore_.carried || isCarried(*first);
+        // Where a piece goes may come in after the chore starts, or show only once a piece is held (as the
+        // piece is taken by isCarried): it is looked for while the child would look for it.
+        for (const Seconds end = first->now() + kCueWithin;
+             carried_ && samples_.empty() && first->now() < end;) {
+            first->wait(0.2s);
+            samples_ = samplesOf(*first);
+        }
+        row_.samples = static_cast<int>(samples_.size());
         first.reset();  // one engine at a time
         followHints();
         if (carried_) {
@@ -620,7 +722,8 @@ private:
         switch (session.bringEndTo(point, &before, &went)) {
             case Session::Reach::OffScreen: return Rubbed::Dead;
             case Session::Reach::Lost: return Rubbed::Lost;
-            case Session::Reach::There: break;
+            case Session::Reach::There:
+            case Session::Reach::HeldBack: break;
         }
         const bool live = went || session.wiggle(before, kSampleMoves, kSampleWiggle);
         if (live) return Rubbed::Live;
@@ -771,22 +874,50 @@ private:
                                   (left.empty() ? std::string(" nothing") : left)};
     }
 
-    /// A tap, or a tool carried home: each sample on a fresh level.
+    /// Where a sample shows within 2 s, as dirt drawn frame by frame (a fly that flaps) shows again.
+    static std::optional<Vec2> awaitSample(Session& session, Sample& sample) {
+        std::optional<Vec2> point = session.locate(sample);
+        for (int i = 0; i < kShowsWithin && !point; ++i) {
+            session.step();
+            point = session.locate(sample);
+        }
+        return point;
+    }
+
+    /// Brings the working end onto a sample that may move, as a fly, following it a few times.
+    static bool chase(Session& session, Sample& sample, Vec2 point) {
+        for (int tries = 0; tries < 4; ++tries) {
+            const Session::Reach reach = session.bringEndTo(point);
+            if (reach == Session::Reach::HeldBack) return true;
+            if (reach != Session::Reach::There) return false;
+            const std::optional<Vec2> now = session.locate(sample);
+            if (!now || (*now - point).length() < 2) return true;
+            point = *now;
+        }
+        return true;
+    }
+
+    /// A tap, or a tool carried home: each sample on a fresh level. A sample whose dirt does not show within
+    /// 2 s there is hidden.
     void judgeOnce() {
         for (Sample* sample : unjudged()) {
             auto session = fresh();
             if (!session) break;
             session->awaitHint(kCueWithin);
-            const std::optional<Vec2> point = session->locate(*sample);
-            if (!point) continue;
+            if (!chore_.tool.empty() && !session->take(std::nullopt)) break;
+            const std::optional<Vec2> point = awaitSample(*session, *sample);
+            if (!point) {
+                sample->state = Sample::State::Hidden;
+                continue;
+            }
             const Marks before = session->marks();
             bool live = false;
             if (chore_.tool.empty()) {
                 session->down(*point);
                 session->up();
             } else {
-                live = session->take(std::nullopt) && session->bringEndTo(*point) == Session::Reach::There &&
-                       session->wiggle(before, kSampleMoves, kSampleWiggle);
+                live =
+                    chase(*session, *sample, *point) && session->wiggle(before, kSampleMoves, kSampleWiggle);
             }
             for (int i = 0; i < kShowsWithin && !live; ++i) {
                 session->step();
@@ -859,13 +990,37 @@ private:
         row_.cue = cueAlways ? Verdict{true, "ok"} : Verdict{false, cueMissing};
     }
 
-    /// Follows one hand; a carried piece that does not come back to where it lay has gone in.
+    /// Follows one hand. A carried piece has gone in only if it does not come back to where it lay: what
+    /// shows while it is held, as a piece lifted off its place, is not enough.
     bool followOnce(Session& session, const std::vector<Vec2>& path) {
+        if (!carried_) return followPath(session, path);
         const std::vector<Vec2> lay = session.piecesAtRest();
-        const bool went = followPath(session, path);
-        if (went || !carried_) return went;
+        carryAlong(session, path);
         session.wait(kSettle);
         return !session.allBack(lay);
+    }
+
+    /// A hand that leads from the piece to its place is followed. An arrow or a ring (or a hand tapping) on a
+    /// piece says which to take: it is taken there, and the hand that then shows where it goes is followed,
+    /// or, where none shows, it is brought to the middle of its target as drawn.
+    void carryAlong(Session& session, const std::vector<Vec2>& path) {
+        if (path.size() > 1) {
+            followPath(session, path);
+            return;
+        }
+        const std::optional<Vec2> piece = session.pieceAt(path.front());
+        if (!piece) return;
+        session.down(*piece);
+        session.move(*piece + Vec2{0.5, 0.5});
+        std::vector<Vec2> way;
+        if (session.awaitHint(kCueWithin)) {
+            way = session.tracePath(false);
+        } else if (const std::optional<Vec2> middle = session.targetMiddle()) {
+            way = {*middle};
+        }
+        for (const Vec2 point : way) session.dragTo(point);
+        if (!way.empty()) wiggleAndLift(session, way.back(), session.marks(), false);
+        session.up();
     }
 
     bool followPath(Session& session, const std::vector<Vec2>& path) {
@@ -895,7 +1050,7 @@ private:
     /// Wiggles within 15 units of `middle` and lifts: true if the chore has gone on since `before`, or
     /// `went`.
     bool wiggleAndLift(Session& session, Vec2 middle, const Marks& before, bool went) {
-        for (int i = 0; i < kHintMoves && !(went && chore_.once); ++i) {
+        for (int i = 0; i < kHintMoves && !(went && chore_.once && !carried_); ++i) {
             const double angle = i * 2.399963;
             const double radius = kHintWiggle * (1 + i % 3) / 3;
             session.move(middle + Vec2{std::cos(angle) * radius, std::sin(angle) * radius});
@@ -955,12 +1110,32 @@ private:
                 if (!point) continue;
                 const Vec2 wanted = session->finger() + (*point - held->toScreen(part));
                 if (!kReach.contains(wanted)) continue;
-                // The working end, with the wiggle, must keep off all dirt.
+                // The working end, with the wiggle, must keep off all dirt there. If it meets dirt on the
+                // way, what it does there is not what is tried: only what goes on once it is there and all is
+                // still counts.
                 const PlacedMark end{*held->picture->mark,
                                      Affine{{1, 0}, {0, 1}, wanted - session->finger()} * held->toScreen};
                 if (touchesDirt(*session, now, end)) continue;
-                const Marks before = session->marks();
-                session->move(wanted);
+                const Vec2 from = session->finger();
+                const int steps = Session::stepsTo(from, wanted);
+                bool clear = true;
+                for (int i = 1; i < steps && clear; ++i) {
+                    const Vec2 shift = (wanted - from) * (static_cast<double>(i) / steps);
+                    clear =
+                        !touchesDirt(*session, now,
+                                     {*held->picture->mark, Affine{{1, 0}, {0, 1}, shift} * held->toScreen});
+                }
+                Marks before = session->marks();
+                session->dragTo(wanted);
+                if (!clear) {
+                    // What it set going on the way, as a leaf knocked off that falls, is let end first.
+                    session->wait(kSettle);
+                    before = session->marks();
+                }
+                // A tool held back, as a torch on its hose, does not bring that part over the dirt.
+                const Frame moved = session->look();
+                const Shown* after = moved.front({tool->name});
+                if (after == nullptr || (after->toScreen(part) - *point).length() > 4) continue;
                 bool went = Session::advanced(before, session->marks()) ||
                             session->wiggle(before, kSampleMoves, kSampleWiggle);
                 for (int i = 0; i < kShowsWithin && chore_.once && !went; ++i) {
@@ -984,7 +1159,7 @@ private:
         const double grow = kSampleWiggle + 4;
         bool touches = false;
         onGrid({hull.left - grow, hull.bottom - grow, hull.right + grow, hull.top + grow}, 4, 0,
-               [&](Vec2 point) { touches = touches || session.isDirtAt(frame, point); });
+               [&](Vec2 point) { touches = touches || session.isDirtAt(frame, point, kScreen); });
         return touches;
     }
 
