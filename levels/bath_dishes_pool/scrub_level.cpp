@@ -197,10 +197,12 @@ void ScrubLevel::showTapHint(Vec2 handSpot) {
 }
 
 void ScrubLevel::ToolCompleteParticle(const Burst& burst, Seconds wait) {
-    latestBurst_ = addParticles("Gen_Par.plist", burst.at, {.z = 10, .scale = burst.scale});
-    latestBurst_->stop();
-    latestBurst_->run(after(wait, [this] {
-        latestBurst_->reset();
+    // Each burst restarts itself when its time comes, so that two made close together each show where they
+    // were made, with a chime of their own.
+    ParticleSystem* stars = addParticles("Gen_Par.plist", burst.at, {.z = 10, .scale = burst.scale});
+    stars->stop();
+    stars->run(after(wait, [this, stars] {
+        stars->reset();
         audio().play("tool_complete.mp3");
         Appriciation_Sound();
     }));

@@ -139,7 +139,7 @@ protected:
     void showDragHint(const Node& from, const Node& to) { showDragHint(from, pointingAt(to)); }
     void showTapHint(Vec2 handSpot);
 
-    /// Stars, a chime and a word of praise, after `wait`. The stars are those of the latest call by then.
+    /// Stars at `burst`, a chime and a word of praise, after `wait`.
     void ToolCompleteParticle(const Burst& burst, Seconds wait);
     /// The screen goes white: `switchView` runs unseen after 0.8 s, and `next` as it has cleared, after 1.5
     /// s.
@@ -166,7 +166,6 @@ private:
     /// Shared by the scrub sound and the praise, so that either mutes the other.
     Node* sound_throttle;
     PraiseCycle praise_;
-    ParticleSystem* latestBurst_ = nullptr;
     /// Never reset: its parity carries over from one chore to the next.
     int moveCounter_ = 0;
 };

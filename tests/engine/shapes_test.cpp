@@ -18,39 +18,35 @@ using testing::IsEmpty;
 
 /// A picture of `width` x `height` pixels whose alpha is `clear` but for the box of `filled` pixels, counted
 /// from the top-left corner.
-std::vector<std::uint8_t> alphaWith(int width, int height, Rect filled, std::uint8_t clear = 0) {
-    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(width * height), clear);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (filled.contains({x + 0.5, y + 0.5})) alpha[static_cast<std::size_t>(y * width + x)] = 255;
+std::vector<std::uint8_t> alphaWith(std::size_t width, std::size_t height, Rect filled,
+                                    std::uint8_t clear = 0) {
+    std::vector<std::uint8_t> alpha(width * height, clear);
+    for (std::size_t y = 0; y < height; ++y) {
+        for (std::size_t x = 0; x < width; ++x) {
+            const Vec2 middle{static_cast<double>(x) + 0.5, static_cast<double>(y) + 0.5};
+            if (filled.contains(middle)) alpha[(y * width) + x] = 255;
         }
     }
     return alpha;
 }
 
-std::vector<std::uint8_t> cellsOf(const Shape& shape) {
-    return shape.filled;
-}
-
 TEST(DrawnShapes, ACellIsFilledWhereAnEighthOfItsPixelsCanBeSeen) {
     // 20 x 12: three columns of cells (the last 4 wide) and two rows (the last 4 high).
-    std::vector<std::uint8_t> alpha(20 * 12, 0);
-    const auto set = [&](int x, int y, std::uint8_t value) {
-        alpha[static_cast<std::size_t>(y * 20 + x)] = value;
-    };
-    for (int y = 0; y < 8; ++y) set(3, y, 255);                  // a thread through the first cell
-    for (int x = 8; x < 15; ++x) set(x, 2, 255);                 // a speck of 7 pixels in the second
-    for (int y = 0; y < 8; ++y) set(9 + y % 4, 5 + y % 2, 100);  // and a faint smear
-    for (int y = 0; y < 4; ++y) set(16 + y, y, 255);             // 4 of the narrow cell's 32
-    for (int y = 8; y < 12; ++y) {
-        for (int x = 0; x < 8; ++x) set(x, y, 127);  // not quite half opaque
-        for (int x = 8; x < 16; ++x) set(x, y, 128);
+    std::vector<std::uint8_t> alpha(std::size_t{20} * 12, 0);
+    const auto set = [&](std::size_t x, std::size_t y, std::uint8_t value) { alpha[(y * 20) + x] = value; };
+    for (std::size_t y = 0; y < 8; ++y) set(3, y, 255);                  // a thread through the first cell
+    for (std::size_t x = 8; x < 15; ++x) set(x, 2, 255);                 // a speck of 7 pixels in the second
+    for (std::size_t y = 0; y < 8; ++y) set(9 + y % 4, 5 + y % 2, 100);  // and a faint smear
+    for (std::size_t y = 0; y < 4; ++y) set(16 + y, y, 255);             // 4 of the narrow cell's 32
+    for (std::size_t y = 8; y < 12; ++y) {
+        for (std::size_t x = 0; x < 8; ++x) set(x, y, 127);  // not quite half opaque
+        for (std::size_t x = 8; x < 16; ++x) set(x, y, 128);
     }
     const Shape shape = marks::deriveShape(alpha, 20, 12);
     EXPECT_EQ(shape.cell, 8);
     EXPECT_EQ(shape.columns, 3);
     EXPECT_EQ(shape.rows, 2);
-    EXPECT_THAT(cellsOf(shape), ElementsAre(1, 0, 1, 0, 1, 0));
+    EXPECT_THAT(shape.filled, ElementsAre(1, 0, 1, 0, 1, 0));
 }
 
 TEST(DrawnShapes, TheGatheredFileHoldsFourCellsAHexDigitFromTheLeft) {

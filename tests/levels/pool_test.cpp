@@ -1,4 +1,7 @@
 #include "levels/bath_dishes_pool/pool/pool_cleaning_view.h"
+
+#include <map>
+
 #include "tests/levels/level_fixture.h"
 
 namespace sudsworth::test {
@@ -104,6 +107,54 @@ TEST_F(Pool, TheNetCatchesWhatItsHoopIsPutOnAsItsHintSuggests) {
         move(aimFor(sprite("garbeg_cleaner_thumb_pvvum_1.png"), hand().middleOf(ring)));
         EXPECT_EQ(showing("round.png"), left - 1);
     }
+}
+
+TEST_F(Pool, TheLastCatchBurstsWhereItIsCaughtAndThenOverThePoolEachWithOneChime) {
+    constexpr Vec2 kPoolMiddle{468.246, 415.745};
+    playTo(Stage::Netting);
+    const auto nextRing = [this]() -> const Sprite& {
+        return firstOf(sprites("round.png"),
+                       [](const Sprite& each) { return each.isVisible() && each.opacity() > 0; });
+    };
+    for (int left = 8; left > 1; --left) {
+        move(aimFor(sprite("garbeg_cleaner_thumb_pvvum_1.png"), hand().middleOf(nextRing())));
+    }
+    wait(1s);
+    recording.clear();
+    const Vec2 caught = nextRing().position();
+    move(aimFor(sprite("garbeg_cleaner_thumb_pvvum_1.png"), hand().middleOf(nextRing())));
+    const Seconds at = now();
+
+    // When each burst first emits, after the catch, and where.
+    std::map<const ParticleSystem*, std::pair<double, Vec2>> bursts;
+    while (now() - at < 1.5s) {
+        wait(Seconds(kFrameSeconds));
+        for (const Node* node : nodes()) {
+            const auto* burst = dynamic_cast<const ParticleSystem*>(node);
+            if (burst != nullptr && burst->file() == "Gen_Par.plist" && burst->isEmitting()) {
+                bursts.try_emplace(burst, (now() - at).count(), burst->position());
+            }
+        }
+    }
+    std::vector<std::pair<double, Vec2>> seen;
+    seen.reserve(bursts.size());
+    for (const auto& [burst, when] : bursts) seen.push_back(when);
+    std::ranges::sort(seen, {}, &std::pair<double, Vec2>::first);
+    ASSERT_EQ(seen.size(), 2) << "one burst where the piece is caught, one over the pool";
+    EXPECT_LT(seen[0].first, 2 * kAFrame);
+    EXPECT_LT((seen[0].second - caught).length(), 20);
+    EXPECT_NEAR(seen[1].first, 0.5, 2 * kAFrame);
+    EXPECT_LT((seen[1].second - kPoolMiddle).length(), 1);
+
+    std::vector<double> chimes;
+    for (std::size_t i = 0; i < recording.events.size(); ++i) {
+        const auto* sound = std::get_if<SoundEvent>(&recording.events[i]);
+        if (sound != nullptr && sound->file == "tool_complete.mp3")
+            chimes.push_back((recording.times[i] - at).count());
+    }
+    ASSERT_EQ(chimes.size(), 2) << "one chime with each burst";
+    EXPECT_NEAR(chimes[0], seen[0].first, kAFrame);
+    EXPECT_NEAR(chimes[1], seen[1].first, kAFrame);
 }
 
 TEST_F(Pool, ThePipeIsAHoseInTheHandAndDrainsThePoolByItself) {

@@ -1,3 +1,5 @@
+#include <cassert>
+
 #include "levels/bath_dishes_pool/pool/pool_cleaning_view.h"
 
 namespace sudsworth {
@@ -25,8 +27,9 @@ void PoolCleaning_View::touchMoved() {
 }
 
 bool PoolCleaning_View::countItem(std::size_t total) {
-    stage_counter = (stage_counter + 1) % static_cast<int>(total);
-    return stage_counter == 0;
+    ++stage_counter;
+    assert(stage_counter <= static_cast<int>(total) && "a chore counts no more items than it has");
+    return stage_counter == static_cast<int>(total);
 }
 
 void PoolCleaning_View::finishItem(std::size_t total, Seconds time) {
@@ -65,7 +68,7 @@ void PoolCleaning_View::squashDustbin() {
 void PoolCleaning_View::scrubPool(const Scrub& effect) {
     if (!scrub(*step().tool.sprite, effect)) return;
     stage_ = stageAfter(stage_);
-    const auto toolOut = [this] { ToolOut(); };
+    const auto toolOut = [this, &leaving = step()] { ToolOut(leaving); };
     finishScrub(step().tool, {{495.88, 401.409}}, toolOut, [this] { ToolCome(); });
 }
 

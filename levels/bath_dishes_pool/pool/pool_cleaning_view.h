@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <vector>
 
 #include "levels/bath_dishes_pool/scrub_level.h"
@@ -68,6 +69,9 @@ private:
         /// For a tool that is carried to fixed places.
         std::vector<Vec2> dropTargets{};
         bool scrubs = false;
+        /// The first arrival of a chore that counts its items (garbage, catches, pours, toys): the count
+        /// starts afresh as it comes. The three toys are one chore of three arrivals.
+        bool countsAfresh = false;
 
         std::vector<Node*> sprites() const;
     };
@@ -84,15 +88,21 @@ private:
     void planSteps();
 
     // tools.cpp
-    const Step& step() const { return steps_[toolsBrought_ - 1]; }
+    /// The tool that came last. Only `ToolCome` moves on to the next, so from the first arrival on there is
+    /// one.
+    const Step& step() const {
+        assert(toolsBrought_ >= 1 && toolsBrought_ <= steps_.size());
+        return steps_[toolsBrought_ - 1];
+    }
     bool isToolHeld() const { return stage_ == stageAfter(step().waitsIn); }
-    /// Brings the next tool. The other two are for the tool that came last.
+    /// Brings the next tool.
     void ToolCome();
-    void ToolOut();
+    /// Sends `leaving` out: it names the tool, so that it does not matter whether the next has come yet.
+    void ToolOut(const Step& leaving);
     void OneWayHand();
     /// The hand alone, to the first piece of garbage, dirt or spot that is left.
     void showWay();
-    /// Sends the tool out after `wait`, and 1 s later the next one in.
+    /// Sends the tool that came last out after `wait`, and 1 s later the next one in.
     Action makeWay(Seconds wait);
     void touchBegan() override;
     void pickGarbage();
@@ -107,7 +117,8 @@ private:
 
     // chores.cpp
     void touchMoved() override;
-    /// Counts a finished item. True for the last of `total`, after which the count starts afresh.
+    /// Counts a finished item of the chore, which has `total`. True for the last. The count starts afresh
+    /// only as the next counting chore's tool comes.
     bool countItem(std::size_t total);
     /// One of `total` items plays out for `time`. Then comes another pick or, after the last, the next tool.
     void finishItem(std::size_t total, Seconds time);

@@ -129,16 +129,24 @@ void PoolCleaning_View::planSteps() {
     using enum Stage;
     constexpr Vec2 kPoolEdge{584.156, 288.769};
     steps_ = {
-        {PickGarbage, {dustbinBack_}, dustbinFront_, {{112.838, 201.729}}},
+        {.waitsIn = PickGarbage,
+         .tool = {dustbinBack_},
+         .companion = dustbinFront_,
+         .dropTargets = {{112.838, 201.729}},
+         .countsAfresh = true},
         {.waitsIn = PickBrush, .tool = brush_, .scrubs = true},
-        {PickNet, net_, netFront_},
+        {.waitsIn = PickNet, .tool = net_, .companion = netFront_, .countsAfresh = true},
         {PickPipe, pipe_, hose_, {kPoolEdge}},
-        {PickBottle, bottle_, bottleShadow_, {kPourSpots.begin(), kPourSpots.end()}},
+        {.waitsIn = PickBottle,
+         .tool = bottle_,
+         .companion = bottleShadow_,
+         .dropTargets = {kPourSpots.begin(), kPourSpots.end()},
+         .countsAfresh = true},
         {.waitsIn = PickLiquidBrush, .tool = liquidBrush_, .scrubs = true},
         {.waitsIn = PickShower, .tool = shower_, .scrubs = true},
         {PickPipeAgain, pipe_, hose_, {kPoolEdge}},
         {.waitsIn = PickShowerAgain, .tool = shower_, .scrubs = true},
-        {.waitsIn = PickToy, .tool = {toys_[0]}, .dropTargets = {{384.575, 484.417}}},
+        {.waitsIn = PickToy, .tool = {toys_[0]}, .dropTargets = {{384.575, 484.417}}, .countsAfresh = true},
         {.waitsIn = PickToy, .tool = {toys_[1]}, .dropTargets = {{660.918, 350.209}}},
         {.waitsIn = PickToy, .tool = {toys_[2]}, .dropTargets = {{467.478, 336.897}}},
     };

@@ -11,6 +11,7 @@ std::vector<Node*> PoolCleaning_View::Step::sprites() const {
 
 void PoolCleaning_View::ToolCome() {
     ++toolsBrought_;
+    if (step().countsAfresh) stage_counter = 0;
     placeDropTargets(step().dropTargets);
     // Garbage goes in wherever it meets the bin, which is on its way to the tray.
     if (step().waitsIn == Stage::PickGarbage) {
@@ -21,17 +22,17 @@ void PoolCleaning_View::ToolCome() {
     bringIn(step().sprites(), [this] { OneWayHand(); });
 }
 
-void PoolCleaning_View::ToolOut() {
-    std::vector<Node*> leaving = step().sprites();
+void PoolCleaning_View::ToolOut(const Step& leaving) {
+    std::vector<Node*> sprites = leaving.sprites();
     // The catch shoots out of the net as that leaves.
-    if (step().waitsIn == Stage::PickNet) {
-        leaving.insert(leaving.end(), caughtDirt_.begin(), caughtDirt_.end());
-    }
-    sendOut(leaving);
+    if (leaving.waitsIn == Stage::PickNet)
+        sprites.insert(sprites.end(), caughtDirt_.begin(), caughtDirt_.end());
+    sendOut(sprites);
 }
 
 Action PoolCleaning_View::makeWay(Seconds wait) {
-    return sequence(after(wait, [this] { ToolOut(); }), after(1s, [this] { ToolCome(); }));
+    return sequence(after(wait, [this, &leaving = step()] { ToolOut(leaving); }),
+                    after(1s, [this] { ToolCome(); }));
 }
 
 // Each hint ends where the finger must be for the working end to be on the target.
