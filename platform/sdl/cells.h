@@ -10,12 +10,14 @@ namespace platform {
 /// what is hidden so far.
 class Cells {
 public:
+    /// The side of the cells that track what is hidden, in pixels.
     static constexpr int kSize = 32;
 
-    /// `target` is in pixels.
-    explicit Cells(SDL_Point target, bool marked = false);
+    /// `target` and `size`, the side of a cell, are in pixels.
+    explicit Cells(SDL_Point target, bool marked = false, int size = kSize);
 
     SDL_Point target() const { return target_; }
+    int size() const { return size_; }
     int across() const { return across_; }
     int down() const { return down_; }
     int marked() const { return marked_; }
@@ -33,8 +35,6 @@ public:
 
     /// The same cells, with the marks turned over.
     Cells complement() const;
-    /// Keeps only the marks that `other`, of the same target, has too.
-    void keepShared(const Cells& other);
 
     /// In pixels, as far as it lies on the target.
     SDL_Rect boxOf(int column, int row) const;
@@ -47,6 +47,7 @@ private:
     SDL_Rect spanOf(const SDL_Rect& pixels) const;
 
     SDL_Point target_;
+    int size_;
     int across_;
     int down_;
     int marked_ = 0;
