@@ -4,11 +4,10 @@
 
 namespace platform {
 
-Cells::Cells(SDL_Point target, bool marked, int size)
+Cells::Cells(SDL_Point target, bool marked)
     : target_(target),
-      size_(size),
-      across_((target.x + size - 1) / size),
-      down_((target.y + size - 1) / size),
+      across_((target.x + kSize - 1) / kSize),
+      down_((target.y + kSize - 1) / kSize),
       marked_(marked ? across_ * down_ : 0),
       cells_(static_cast<std::size_t>(across_) * down_, marked),
       span_{0, 0, marked ? across_ : 0, marked ? down_ : 0} {}
@@ -26,9 +25,9 @@ SDL_Rect Cells::spanOf(const SDL_Rect& pixels) const {
     SDL_Rect seen{};
     const SDL_Rect whole{0, 0, target_.x, target_.y};
     if (SDL_IntersectRect(&pixels, &whole, &seen) == SDL_FALSE) return {};
-    const int column = seen.x / size_;
-    const int row = seen.y / size_;
-    return {column, row, (seen.x + seen.w - 1) / size_ - column + 1, (seen.y + seen.h - 1) / size_ - row + 1};
+    const int column = seen.x / kSize;
+    const int row = seen.y / kSize;
+    return {column, row, (seen.x + seen.w - 1) / kSize - column + 1, (seen.y + seen.h - 1) / kSize - row + 1};
 }
 
 void Cells::mark(const SDL_Rect& pixels) {
@@ -70,9 +69,9 @@ bool Cells::covers(const SDL_Rect& pixels) const {
 }
 
 SDL_Rect Cells::boxOf(int column, int row) const {
-    const int left = column * size_;
-    const int top = row * size_;
-    return {left, top, std::min(size_, target_.x - left), std::min(size_, target_.y - top)};
+    const int left = column * kSize;
+    const int top = row * kSize;
+    return {left, top, std::min(kSize, target_.x - left), std::min(kSize, target_.y - top)};
 }
 
 std::vector<SDL_Rect> Cells::boxes() const {

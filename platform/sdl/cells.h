@@ -10,14 +10,12 @@ namespace platform {
 /// what is hidden so far.
 class Cells {
 public:
-    /// The side of the cells that track what is hidden, in pixels.
     static constexpr int kSize = 32;
 
-    /// `target` and `size`, the side of a cell, are in pixels.
-    explicit Cells(SDL_Point target, bool marked = false, int size = kSize);
+    /// `target` is in pixels.
+    explicit Cells(SDL_Point target, bool marked = false);
 
     SDL_Point target() const { return target_; }
-    int size() const { return size_; }
     int across() const { return across_; }
     int down() const { return down_; }
     int marked() const { return marked_; }
@@ -47,7 +45,6 @@ private:
     SDL_Rect spanOf(const SDL_Rect& pixels) const;
 
     SDL_Point target_;
-    int size_;
     int across_;
     int down_;
     int marked_ = 0;

@@ -13,9 +13,6 @@ using engine::Rect;
 
 /// Stretched by more than this, plain pictures look soft enough to be worth four times the memory.
 constexpr double kMostPlainStretch = 1.25;
-/// The side of the cells of the damage, in pixels: fine enough that a small thing that moves is drawn again
-/// over little more than its own box.
-constexpr int kDamageCell = 8;
 /// Rounding to the pixel grid and turned copies reach this far past an image's box, in pixels.
 constexpr double kDrawingReach = 2;
 
@@ -139,7 +136,7 @@ bool SdlRenderer::update(const DrawList& frame) {
 // the cheapest, so a frame changed over much of the target, in many layers, is drawn whole a little early.
 Cells SdlRenderer::damageSince(const std::vector<Footprint>* before, const std::vector<Footprint>& after,
                                const Affine& toCanvas, bool stretched) const {
-    Cells damage(canvasSize_, before == nullptr, kDamageCell);
+    Cells damage(canvasSize_, before == nullptr);
     if (before == nullptr) return damage;
     markChanges(*before, after, toCanvas, damage);
     markWholes(after, damage);
@@ -147,7 +144,7 @@ Cells SdlRenderer::damageSince(const std::vector<Footprint>* before, const std::
     const long long copy = areaOf({0, 0, canvasSize_.x, canvasSize_.y});
     const long long inPart = pixelsToDraw(after, damage.boxes()) + copy;
     const long long whole = pixelsToDraw(after, {}) + (stretched ? copy : 0);
-    if (whole <= inPart) damage = Cells(canvasSize_, true, kDamageCell);
+    if (whole <= inPart) damage = Cells(canvasSize_, true);
     return damage;
 }
 
@@ -162,7 +159,7 @@ void SdlRenderer::drawWhole(const DrawList& frame) {
     const Affine toCanvas{{size.x / frame.screen.width, 0},
                           {0, -size.y / frame.screen.height},
                           {0, static_cast<double>(size.y)}};
-    drawItems(frame, footprintsOf(frame, toCanvas), Cells(size, true, kDamageCell), toCanvas);
+    drawItems(frame, footprintsOf(frame, toCanvas), Cells(size, true), toCanvas);
 }
 
 void SdlRenderer::onDeviceReset() {
