@@ -13,6 +13,8 @@ using engine::Rect;
 
 /// Stretched by more than this, plain pictures look soft enough to be worth four times the memory.
 constexpr double kMostPlainStretch = 1.25;
+/// A pixel of a plain copy of the kept frame costs about this share of one of a picture drawn.
+constexpr long long kCopyCheapness = 2;
 /// Rounding to the pixel grid and turned copies reach this far past an image's box, in pixels.
 constexpr double kDrawingReach = 2;
 
@@ -132,8 +134,8 @@ bool SdlRenderer::update(const DrawList& frame) {
 
 // Drawing in part costs the pixels of the items within the damage, and then copying the kept frame onto the
 // target; drawing whole costs all of each item's pixels, and the copy only where the kept frame is
-// stretched, as it is then drawn into that. Both count a pixel alike whatever the blending: a copy's are
-// the cheapest, so a frame changed over much of the target, in many layers, is drawn whole a little early.
+// stretched, as it is then drawn into that. A pixel of a picture counts alike whatever its blending; one of
+// the plain copy counts less, as measured at rest on the home screen, which it would otherwise draw whole.
 Cells SdlRenderer::damageSince(const std::vector<Footprint>* before, const std::vector<Footprint>& after,
                                const Affine& toCanvas, bool stretched) const {
     Cells damage(canvasSize_, before == nullptr);
@@ -141,7 +143,7 @@ Cells SdlRenderer::damageSince(const std::vector<Footprint>* before, const std::
     markChanges(*before, after, toCanvas, damage);
     markWholes(after, damage);
     if (damage.isEmpty()) return damage;
-    const long long copy = areaOf({0, 0, canvasSize_.x, canvasSize_.y});
+    const long long copy = areaOf({0, 0, canvasSize_.x, canvasSize_.y}) / kCopyCheapness;
     const long long inPart = pixelsToDraw(after, damage.boxes()) + copy;
     const long long whole = pixelsToDraw(after, {}) + (stretched ? copy : 0);
     if (whole <= inPart) damage = Cells(canvasSize_, true);

@@ -17,9 +17,9 @@ namespace platform {
 /// owner of that renderer, which must outlive the engine.
 ///
 /// It keeps the last frame, and draws again only where the draw list has changed since; then it copies the
-/// kept frame onto the target. A frame in which nothing changed draws nothing. A frame that changes most of
-/// the target is drawn straight onto it, as the copy would cost more than it saves; the kept frame is
-/// brought up to date by the next frame that changes less.
+/// kept frame onto the target. A frame in which nothing changed draws nothing. A frame whose changes cost
+/// more to draw, with that copy, than the whole frame does is drawn whole straight onto the target; the kept
+/// frame is brought up to date by the next frame that changes less.
 class SdlRenderer final : public engine::Renderer {
 public:
     explicit SdlRenderer(SDL_Renderer& renderer);
