@@ -68,14 +68,6 @@ bool Cells::covers(const SDL_Rect& pixels) const {
     return true;
 }
 
-void Cells::keepShared(const Cells& other) {
-    for (std::size_t cell = 0; cell < cells_.size(); ++cell) {
-        if (!cells_[cell] || other.cells_[cell]) continue;
-        cells_[cell] = false;
-        --marked_;
-    }
-}
-
 SDL_Rect Cells::boxOf(int column, int row) const {
     const int left = column * kSize;
     const int top = row * kSize;

@@ -33,8 +33,6 @@ public:
 
     /// The same cells, with the marks turned over.
     Cells complement() const;
-    /// Keeps only the marks that `other`, of the same target, has too.
-    void keepShared(const Cells& other);
 
     /// In pixels, as far as it lies on the target.
     SDL_Rect boxOf(int column, int row) const;

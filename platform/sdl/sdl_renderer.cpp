@@ -13,8 +13,8 @@ using engine::Rect;
 
 /// Stretched by more than this, plain pictures look soft enough to be worth four times the memory.
 constexpr double kMostPlainStretch = 1.25;
-/// Past this share of the cells, drawing the frame whole costs less than drawing it piece by piece.
-constexpr double kMostDamage = 0.5;
+/// A pixel of a plain copy of the kept frame costs about this share of one of a picture drawn.
+constexpr long long kCopyCheapness = 2;
 /// Rounding to the pixel grid and turned copies reach this far past an image's box, in pixels.
 constexpr double kDrawingReach = 2;
 
@@ -34,6 +34,24 @@ SDL_Rect pixelsOn(SDL_Point target, const Rect& box) {
 
 SDL_Rect scissorOn(const Rect& scissor, const Affine& screenToTarget) {
     return pixelsUnder(screenToTarget.hull(scissor), SDL_MAX_SINT16, SDL_MAX_SINT16);
+}
+
+long long areaOf(const SDL_Rect& box) {
+    return static_cast<long long>(box.w) * box.h;
+}
+
+/// The pixels that drawing `prints` costs, counting each pixel of each item once: within `boxes`, or all
+/// of them if there are none.
+long long pixelsToDraw(const std::vector<Footprint>& prints, const std::vector<SDL_Rect>& boxes) {
+    long long pixels = 0;
+    for (const Footprint& print : prints) {
+        if (boxes.empty()) pixels += areaOf(print.box);
+        for (const SDL_Rect& box : boxes) {
+            SDL_Rect shared{};
+            if (SDL_IntersectRect(&box, &print.box, &shared) == SDL_TRUE) pixels += areaOf(shared);
+        }
+    }
+    return pixels;
 }
 
 }  // namespace
@@ -82,7 +100,10 @@ bool SdlRenderer::update(const DrawList& frame) {
     std::vector<Footprint> footprints = footprintsOf(frame, toCanvas);
     if (whole) keptValid_ = false;
     SDL_Texture* target = SDL_GetRenderTarget(&renderer_);
-    Cells changes = damageSince(whole ? nullptr : keptShown_ ? &kept_ : &shown_, footprints, toCanvas);
+    Cells changes = damageSince(whole        ? nullptr
+                                : keptShown_ ? &kept_
+                                             : &shown_,
+                                footprints, toCanvas, stretched);
     if (changes.isEmpty() && shownOn_ == target) return false;
 
     // Most of the frame is drawn anyway: drawing it straight onto the target spares the copy. The kept
@@ -94,8 +115,9 @@ bool SdlRenderer::update(const DrawList& frame) {
         shownOn_ = target;
         return true;
     }
-    const Cells damage =
-        keptShown_ ? std::move(changes) : damageSince(keptValid_ ? &kept_ : nullptr, footprints, toCanvas);
+    const Cells damage = keptShown_
+                             ? std::move(changes)
+                             : damageSince(keptValid_ ? &kept_ : nullptr, footprints, toCanvas, stretched);
     if (!damage.isEmpty()) {
         SDL_SetRenderTarget(&renderer_, canvas_.get());
         drawItems(frame, footprints, damage, toCanvas);
@@ -110,14 +132,21 @@ bool SdlRenderer::update(const DrawList& frame) {
     return true;
 }
 
+// Drawing in part costs the pixels of the items within the damage, and then copying the kept frame onto the
+// target; drawing whole costs all of each item's pixels, and the copy only where the kept frame is
+// stretched, as it is then drawn into that. A pixel of a picture counts alike whatever its blending; one of
+// the plain copy counts less, as measured at rest on the home screen, which it would otherwise draw whole.
 Cells SdlRenderer::damageSince(const std::vector<Footprint>* before, const std::vector<Footprint>& after,
-                               const Affine& toCanvas) const {
+                               const Affine& toCanvas, bool stretched) const {
     Cells damage(canvasSize_, before == nullptr);
-    if (before != nullptr) {
-        markChanges(*before, after, toCanvas, damage);
-        markWholes(after, damage);
-    }
-    if (damage.marked() > kMostDamage * damage.across() * damage.down()) damage = Cells(canvasSize_, true);
+    if (before == nullptr) return damage;
+    markChanges(*before, after, toCanvas, damage);
+    markWholes(after, damage);
+    if (damage.isEmpty()) return damage;
+    const long long copy = areaOf({0, 0, canvasSize_.x, canvasSize_.y}) / kCopyCheapness;
+    const long long inPart = pixelsToDraw(after, damage.boxes()) + copy;
+    const long long whole = pixelsToDraw(after, {}) + (stretched ? copy : 0);
+    if (whole <= inPart) damage = Cells(canvasSize_, true);
     return damage;
 }
 
@@ -206,22 +235,25 @@ void SdlRenderer::drawItems(const DrawList& frame, const std::vector<Footprint>&
         prints.push_back(&footprints[index]);
     }
 
+    // What lies wholly in the damage is drawn at once. The rest is drawn box by damaged box, clipped to its
+    // edges, so that nothing spills onto what is kept; what cannot be drawn in part never needs that.
+    const std::vector<SDL_Rect> damaged = damage.isFull() ? std::vector<SDL_Rect>{} : damage.boxes();
     setClip(std::nullopt, std::nullopt, screenToTarget);
     if (damage.isFull() && !occlusion.hidesEverything()) {
         SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(&renderer_);
     } else if (!occlusion.hidesEverything()) {
-        Cells open = occlusion.uncovered();
-        open.keepShared(damage);
-        const std::vector<SDL_Rect> boxes = open.boxes();
+        std::vector<SDL_Rect> open;
+        for (const SDL_Rect& uncovered : occlusion.uncovered().boxes()) {
+            for (const SDL_Rect& box : damaged) {
+                SDL_Rect shared{};
+                if (SDL_IntersectRect(&uncovered, &box, &shared) == SDL_TRUE) open.push_back(shared);
+            }
+        }
         SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRects(&renderer_, boxes.data(), static_cast<int>(boxes.size()));
+        SDL_RenderFillRects(&renderer_, open.data(), static_cast<int>(open.size()));
     }
-
-    // What lies wholly in the damage is drawn at once. The rest is drawn box by damaged box, clipped to its
-    // edges, so that nothing spills onto what is kept; what cannot be drawn in part never needs that.
-    const std::vector<SDL_Rect> damaged = damage.isFull() ? std::vector<SDL_Rect>{} : damage.boxes();
     for (std::size_t index = jobs.size(); index-- > 0;) {
         const Job& job = jobs[index];
         const Footprint& print = *prints[index];

@@ -17,9 +17,9 @@ namespace platform {
 /// owner of that renderer, which must outlive the engine.
 ///
 /// It keeps the last frame, and draws again only where the draw list has changed since; then it copies the
-/// kept frame onto the target. A frame in which nothing changed draws nothing. A frame that changes most of
-/// the target is drawn straight onto it, as the copy would cost more than it saves; the kept frame is
-/// brought up to date by the next frame that changes less.
+/// kept frame onto the target. A frame in which nothing changed draws nothing. A frame whose changes cost
+/// more to draw, with that copy, than the whole frame does is drawn whole straight onto the target; the kept
+/// frame is brought up to date by the next frame that changes less.
 class SdlRenderer final : public engine::Renderer {
 public:
     explicit SdlRenderer(SDL_Renderer& renderer);
@@ -54,10 +54,10 @@ private:
 
     /// True if the kept frame had to be made anew.
     bool prepareCanvas(SDL_Point size, bool stretched);
-    /// Where a frame differs from `before`, or all of it if there is none; all of it too past the share
-    /// of the cells where drawing the frame whole costs less than drawing it piece by piece.
+    /// Where a frame differs from `before`, or all of it if there is none; all of it too where drawing the
+    /// frame whole costs no more than drawing only that, into a kept frame that is `stretched` or not.
     Cells damageSince(const std::vector<Footprint>* before, const std::vector<Footprint>& after,
-                      const engine::Affine& toCanvas) const;
+                      const engine::Affine& toCanvas, bool stretched) const;
     std::vector<Footprint> footprintsOf(const engine::DrawList& frame, const engine::Affine& screenToTarget);
     void drawItems(const engine::DrawList& frame, const std::vector<Footprint>& footprints,
                    const Cells& damage, const engine::Affine& screenToTarget);

@@ -421,6 +421,38 @@ TEST_P(Pixels, DrawNothingNewUntilTheListChangesOrTheFrameIsLost) {
     expect("on it", {{kMiddle, kGreen}, {{10, 10}, kBlack}});
 }
 
+// Where nothing opaque is drawn the kept frame is first filled black, but only within the damage, which is
+// finer than what the occlusion tracks: a square that moves by odd steps in front of veils over nothing,
+// past one that stays, must leave no trail and take no bite out of the rest. The veils make drawing only the
+// damage cheaper than drawing everything.
+TEST_P(Pixels, AThingThatMovesOverNothingLeavesNoTrail) {
+    platform::SdlRenderer& renderer = window ? window->renderer() : offscreen.renderer();
+    for (const Color color : {kBlue, kGreen}) {
+        Sprite* veil = layer->addSprite("backdrop.png", kMiddle);
+        veil->setColor(color);
+        veil->setOpacity(100);
+    }
+    addSquare(*layer, {200, 130}, kGreen)->setScale(0.5);
+    Sprite* square = addSquare(*layer, {60, 60}, kRed);
+    square->setScale(0.3);
+    draw();
+    for (int step = 1; step <= 12; ++step) {
+        square->setPosition(Vec2{60, 60} + Vec2{13.0 * step, 5.0 * step});
+        draw();
+        const SurfacePtr kept = std::move(frame);
+        renderer.drawWhole(rig.engine.paint());
+        frame = window ? platform::readPixels(window->sdlRenderer()) : offscreen.pixels();
+        for (int y = 0; y < frame->h; ++y) {
+            const auto keptRow = platform::rowOf(*kept, y);
+            const auto wholeRow = platform::rowOf(*frame, y);
+            const auto differs = std::ranges::mismatch(keptRow, wholeRow);
+            ASSERT_EQ(differs.in1, keptRow.end())
+                << "step " << step << ": (" << differs.in1 - keptRow.begin() << ", " << y << ") is kept as "
+                << std::hex << *differs.in1 << " but drawn whole as " << *differs.in2;
+        }
+    }
+}
+
 TEST_P(Pixels, DamagedFilesAreReportedBeforeTheyShowAndTheRestIsDrawn) {
     std::filesystem::resize_file(folder.path() / "flag.png", 33);  // only the header, which gives a size
     std::ofstream(folder.path() / "font.ttf") << "not a font";
