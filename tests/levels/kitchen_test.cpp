@@ -2,12 +2,15 @@
 #include "levels/kitchen_bedroom_room/kitchen/table_close_up.h"
 #include "menus/coin_panal.h"
 #include "tests/levels/level_fixture.h"
+#include "tests/platform/sound_lengths.h"
+#include "tests/support/ear.h"
 
 namespace sudsworth::test {
 namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr Vec2 kBin{939, 100};
 constexpr Vec2 kDustpanHome{861, 107};
@@ -316,6 +319,15 @@ TEST_F(Kitchen, LogsTouchesAndWork) {
 class KitchenTable : public Kitchen {
 protected:
     using TableStage = KitchanClean_Popup::Stage;
+    /// Where each patch of the table is worked.
+    static constexpr std::array<Vec2, 8> kPatchZones{{{473.621, 446.67},
+                                                      {435.424, 60.209},
+                                                      {585.964, 374.77},
+                                                      {869.069, 132.108},
+                                                      {864.575, 545.531},
+                                                      {179.281, 242.204},
+                                                      {160, 556},
+                                                      {947.709, 266.919}}};
 
     void playTo(TableStage stage) {
         ASSERT_TRUE(playUntil(*this, [&] {
@@ -381,6 +393,41 @@ TEST_F(KitchenTable, IsSprayedThenBrushedHalfCleanThenWiped) {
     EXPECT_EQ(dirt.opacity(), 40) << "the faintest that still shows";
     rubAt(kFirstPatch, 1);
     EXPECT_EQ(dirt.opacity(), 0);
+}
+
+// Patches 1 and 3 overlap: a tool between them works both, and they are done in the same move. Done last with
+// the hanky, they burst together with the table's own burst.
+TEST_F(KitchenTable, PatchesDoneTogetherAreHeardInTurn) {
+    constexpr Vec2 kBetweenOneAndThree{529, 410};
+    const Ear ear(*this, soundLength);
+    const auto spoken = [this] {
+        return std::ranges::count_if(recording.sounds(), [](const std::string& sound) {
+            return sound.starts_with("appreciation_sound_");
+        });
+    };
+
+    playTo(TableStage::Brushing);
+    const auto dirt = Hand(*this, *screen<Level>()).sprites("QE_TableItemsDust_%d.png", 8);
+    rubAt(kBetweenOneAndThree, 127);
+    ASSERT_EQ(dirt[0]->opacity(), 128);
+    ASSERT_EQ(dirt[2]->opacity(), 128);
+    recording.clear();
+    rubAt(kBetweenOneAndThree, 1);
+    ASSERT_EQ(dirt[0]->opacity(), KitchanClean_Popup::kBrushed);
+    ASSERT_EQ(dirt[2]->opacity(), KitchanClean_Popup::kBrushed);
+    EXPECT_EQ(spoken(), 1);
+
+    playTo(TableStage::Wiping);
+    for (const std::size_t patch : {1, 3, 4, 5, 6, 7}) rubAt(kPatchZones[patch], 90);
+    rubAt(kBetweenOneAndThree, 86);
+    ASSERT_GT(dirt[0]->opacity(), 0);
+    wait(1s);  // past any word of praise
+    recording.clear();
+    rubAt(kBetweenOneAndThree, 1);
+    ASSERT_EQ(screen<KitchanClean_Popup>()->stage(), TableStage::Done);
+    EXPECT_EQ(spoken(), 1) << "three bursts at once, one word of praise";
+    wait(4s);
+    EXPECT_THAT(ear.faults(), IsEmpty());
 }
 
 TEST_F(KitchenTable, NoAndCloseLeadBackToTheTable) {

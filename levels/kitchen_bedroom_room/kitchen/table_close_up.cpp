@@ -56,6 +56,14 @@ KitchanClean_Popup::KitchanClean_Popup()
                  .panelIn = {40, 374},
                  .panelOut = kPanelOut,
                  .dragHintScale = 1}) {
+    // Every stage has one of the three tools, or none once the table is done.
+    static_assert([] {
+        for (int stage = 1; stage <= static_cast<int>(Stage::Done); ++stage) {
+            const std::optional<ToolNumber> tool = toolOf(static_cast<Stage>(stage));
+            if (tool && (*tool < Spray || *tool > Hanky)) return false;
+        }
+        return true;
+    }());
     buildTable();
     progress_ = add<ProgressPanel>("QE_progress_bar_01.png", "QE_progress_bar_02.png");
     progress_->setPosition(kPanelOut);
@@ -99,7 +107,7 @@ void KitchanClean_Popup::buildTools() {
 // --- Tools coming and going ---
 
 void KitchanClean_Popup::touchBegan() {
-    if (!isTouched(*tool().thumb)) return;
+    if (!hasTool() || !isTouched(*tool().thumb)) return;
     pickUp(tool());
     stage_ = stageAfter(stage_);
     ProgreebarComeGo(Panel::Come, 0s);
