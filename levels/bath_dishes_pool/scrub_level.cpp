@@ -167,8 +167,7 @@ bool ScrubLevel::stroke(const Scrub& effect) {
 }
 
 bool ScrubLevel::hasFaded(const std::vector<Sprite*>& dirt) {
-    return !dirt.empty() &&
-           std::ranges::all_of(dirt, [](const Sprite* each) { return each->opacity() < kFaint; });
+    return !dirt.empty() && std::ranges::all_of(dirt, [](const Sprite* each) { return !dirtShows(*each); });
 }
 
 bool ScrubLevel::countHit() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "levels/bath_dishes_pool/dirt_area.h"
+#include "levels/common/dirt.h"
 #include "levels/common/hints.h"
 #include "levels/common/level.h"
 #include "levels/common/praise.h"
@@ -25,8 +26,6 @@ protected:
     /// From a tool's place in the tray to where it waits out of view.
     static constexpr Vec2 kOffstageRight{1000, 0};
     static constexpr Vec2 kOffstageLeft{-1000, 0};
-    /// Dirt fainter than this cannot be seen, and so counts as clean.
-    static constexpr int kFaint = 40;
 
     /// What differs between the three levels.
     struct Room {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "levels/common/dirt.h"
 #include "levels/common/hints.h"
 #include "levels/common/level.h"
 #include "levels/common/progress_panel.h"
@@ -17,15 +18,13 @@ class TrayLevel : public Level {
 public:
     /// Dirt at or below this opacity counts as clean.
     static constexpr int kClean = 10;
-    /// Dirt at or below this opacity cannot be seen, so a level that would not keep a child waiting on it
-    /// counts it as clean: see `Stroke::clean`.
-    static constexpr int kFaint = 39;
     /// Foam or shine at or above this opacity counts as full.
     static constexpr int kFull = 250;
     /// The opacity of a piece that has been put where it belongs.
     static constexpr int kHandled = 254;
 
-    static bool isDirty(const Sprite& dirt) { return dirt.opacity() > kClean; }
+    /// Whether the dirt has yet to be rubbed down to `kClean`; see also `dirtShows`.
+    static bool notRubbedClean(const Sprite& dirt) { return dirt.opacity() > kClean; }
     static bool isUnhandled(const Sprite& piece) { return piece.opacity() == kOpaque; }
 
 protected:
@@ -128,11 +127,11 @@ protected:
     // --- Working ---
 
     static bool meetsDirt(const Node& hitBox, const Sprite& dirt) {
-        return isDirty(dirt) && hitBox.intersects(dirt);
+        return notRubbedClean(dirt) && hitBox.intersects(dirt);
     }
     /// Whether the tool's working end, as its picture marks it, meets dirt that is still dirty.
     static bool reachesDirt(const Sprite& tool, const Sprite& dirt) {
-        return isDirty(dirt) && worksOn(tool, dirt);
+        return notRubbedClean(dirt) && worksOn(tool, dirt);
     }
     /// The tool has met something: shows its particles and keeps its sound going.
     void work(const Tool& tool, const RubSound& rubSound);

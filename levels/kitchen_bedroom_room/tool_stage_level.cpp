@@ -177,7 +177,7 @@ bool ToolStageLevel::rub(const Tool& tool, Sprite& dirt, const Stroke& stroke) {
     work(tool, stroke.sound);
     dirt.setOpacity(dirt.opacity() - stroke.opacityStep);
     progress_->advance(stroke.barStep);
-    if (isDirty(dirt)) return false;
+    if (dirtShows(dirt)) return false;
     dirt.setOpacity(0);
     return true;
 }
@@ -185,7 +185,7 @@ bool ToolStageLevel::rub(const Tool& tool, Sprite& dirt, const Stroke& stroke) {
 void ToolStageLevel::scrub(const Tool& tool, Sprites spots, const Stroke& stroke, Step next) {
     aim(tool);
     const auto spot = std::ranges::find_if(
-        spots, [&](const Sprite* dirt) { return isDirty(*dirt) && reachesDirt(*tool.use, *dirt); });
+        spots, [&](const Sprite* dirt) { return dirtShows(*dirt) && reachesDirt(*tool.use, *dirt); });
     if (spot == spots.end() || !rub(tool, **spot, stroke)) return;
 
     arrows_[spot - spots.begin()]->putAway();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 
+#include "levels/common/dirt.h"
 #include "levels/common/hints.h"
 #include "levels/common/level.h"
 #include "levels/common/praise.h"
@@ -23,9 +24,6 @@ public:
     /// The opacity of a thing that has been put right, and cannot be picked again.
     static constexpr int kDone = 254;
 
-    /// Fainter than this, dirt cannot be seen, so it counts as clean.
-    static constexpr int kFaint = 40;
-    static bool isDirty(const Sprite& dirt) { return dirt.opacity() >= kFaint; }
     static bool isToDo(const Sprite& thing) { return thing.opacity() == kOpaque; }
     /// A drop runs down in two legs of random length, and fades.
     static Action trickle(Seconds legTime, int longestLeg);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "levels/common/dirt.h"
 #include "levels/common/hints.h"
 #include "levels/common/level.h"
 #include "levels/common/progress_panel.h"
@@ -15,8 +16,6 @@ class CleaningKit : public Level {
 public:
     /// The opacity that marks a sprite as dealt with.
     static constexpr int kDone = 254;
-    /// Dirt fainter than this cannot be seen any more, so it counts as clean.
-    static constexpr int kFaint = 40;
 
     static bool isDone(const Node& node) { return node.opacity() != kOpaque; }
     /// Only then do moves and the release count.

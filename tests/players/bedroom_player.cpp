@@ -17,7 +17,7 @@ Vec2 fingerFor(const Hand& hand, const std::string& tool, Vec2 target) {
 }
 
 Sprite& nextDirt(const Hand& hand, const std::string& pattern, int count) {
-    return firstOf(hand.sprites(pattern, count), BedroomCleaning::isDirty);
+    return firstOf(hand.sprites(pattern, count), dirtShows);
 }
 
 Sprite& nextToDo(const Hand& hand, const std::string& pattern, int count) {

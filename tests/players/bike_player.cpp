@@ -27,7 +27,6 @@ void work(Hand& hand, const std::string& tool, const Node& target) {
 
 void playBike(Hand& hand) {
     using enum BikeCleaningView::Stage;
-    constexpr auto isDirty = BikeCleaningView::isDirty;
 
     switch (hand.game().screen<BikeCleaningView>()->stage()) {
         case TapCover: return hand.press(hand.sprite("QE_bike_covoer.png"));
@@ -37,10 +36,12 @@ void playBike(Hand& hand) {
         case PickShower: return hand.press(hand.sprite("QE_shower.png"));
         case PickTowel: return hand.press(hand.sprite("QE_towel.png"));
         case Drying:
-            return work(hand, "QE_towel.png", firstOf(hand.sprites("QE_Water_drop_use.png"), isDirty));
+            return work(hand, "QE_towel.png",
+                        firstOf(hand.sprites("QE_Water_drop_use.png"), BikeCleaningView::notRubbedClean));
         case PickTyreBrush: return hand.press(hand.sprite("QE_tire_brush.png"));
         case ScrubbingTyres:
-            return work(hand, "QE_tire_brush.png", firstOf(hand.sprites("QE_tire_dust_%d.png", 2), isDirty));
+            return work(hand, "QE_tire_brush.png",
+                        firstOf(hand.sprites("QE_tire_dust_%d.png", 2), BikeCleaningView::notRubbedClean));
         case PickPolisher: return hand.press(polisher(hand));
         case Foaming: return work(hand, "QE_Sponge.png", hand.sprite("QE_bike.png"));
         case Rinsing: return work(hand, "QE_shower.png", hand.sprite("QE_bike.png"));

@@ -6,7 +6,6 @@ namespace sudsworth::test {
 namespace {
 
 constexpr auto isToDo = KitchenCleaning::isToDo;
-constexpr auto isDirty = KitchenCleaning::isDirty;
 /// From the finger on a spray to the middle of its mist.
 constexpr Vec2 kMist{-80, 105};
 
@@ -70,10 +69,10 @@ void playKitchen(Hand& hand) {
         case Dustpan: return bring({30, -84}, inRoom(hand, "KV_Dust_%d.png", 3), isToDo);
         case Broom: return bring({0, -90}, inRoom(hand, "KV_Dust_%d.png", 3), KitchenCleaning::isBesidePan);
         case PantrySpray: return hand.dragTo(hand.sprite("KV_4_dust_pantry.png").position() - kMist);
-        case Mop: return bring({0, -73}, hand.sprites("A_dust_mop_%d.png", 9), isDirty);
+        case Mop: return bring({0, -73}, hand.sprites("A_dust_mop_%d.png", 9), anyDirtLeft);
         case WaterSpray: return bring(kMist, hand.sprites(KitchenCleaning::kDryDrop), isToDo);
-        case Towel: return bring({}, hand.sprites("A_dust_towel_%d.png", 9), isDirty);
-        case CobwebBrush: return bring({70, 110}, hand.sprites("A_dust_spider_%d.png", 3), isDirty);
+        case Towel: return bring({}, hand.sprites("A_dust_towel_%d.png", 9), anyDirtLeft);
+        case CobwebBrush: return bring({70, 110}, hand.sprites("A_dust_spider_%d.png", 3), anyDirtLeft);
         case TidyUp: return bring({0, 110}, inRoom(hand, "Move_Item_Use_%d.png", 11), isPulsing);
     }
 }

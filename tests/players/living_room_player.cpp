@@ -84,7 +84,7 @@ void playLivingRoom(Hand& hand) {
         case CarryingSofaNeedle: return hand.dragTo({363, 319});
         case PickWebRemover: return hand.press(hand.sprite("QE_web_remover.png"));
         case WipingWebs:
-            return hand.dragTo(firstOf(hand.sprites("QE_spider_web1_%d.png", 5), TrayLevel::isDirty));
+            return hand.dragTo(firstOf(hand.sprites("QE_spider_web1_%d.png", 5), TrayLevel::notRubbedClean));
         case ChooseLamp: return decorate(hand, "QE_lamp_thume_%d.png");
         case SwitchingView:
         case Finished: return hand.rest();

@@ -22,12 +22,11 @@ Sprite& pooBesideDustpan(const Hand& hand) {
 
 void playPetHouse(Hand& hand) {
     using enum PetHouseCleaning::Stage;
-    constexpr auto isDirty = PetHouseCleaning::isDirty;
     constexpr auto isUnhandled = PetHouseCleaning::isUnhandled;
     constexpr Vec2 kPuppy{780, 370};
     constexpr Vec2 kAbovePuppy{860, 520};
     const auto firstDirty = [&hand](const char* pattern, int count) {
-        return hand.middleOf(firstOf(hand.sprites(pattern, count), isDirty));
+        return hand.middleOf(firstOf(hand.sprites(pattern, count), PetHouseCleaning::notRubbedClean));
     };
 
     switch (hand.game().screen<PetHouseCleaning>()->stage()) {
@@ -49,7 +48,8 @@ void playPetHouse(Hand& hand) {
         case PickPipe: return hand.press(hand.sprite("QE_Water_pipe_thumb.png"));
         case Rinsing: return hand.dragTo(kAbovePuppy);
         case PickTowel: return hand.press(hand.sprite("QE_Towel_thumb.png"));
-        case Drying: return hand.dragTo(firstOf(hand.sprites("QE_Water_drop.png"), isDirty));
+        case Drying:
+            return hand.dragTo(firstOf(hand.sprites("QE_Water_drop.png"), PetHouseCleaning::notRubbedClean));
         case Finished: return hand.rest();
     }
 }

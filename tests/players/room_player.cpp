@@ -14,7 +14,7 @@ Vec2 fingerFor(const Hand& hand, const std::string& tool, Vec2 target) {
 }
 
 Sprite& nextDirt(const Hand& hand, const std::string& pattern) {
-    return firstOf(hand.sprites(pattern, 4), RoomCleaning::isDirty);
+    return firstOf(hand.sprites(pattern, 4), dirtShows);
 }
 
 /// To and fro over the whole pane, slowly working up and down.

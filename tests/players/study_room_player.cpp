@@ -26,7 +26,7 @@ Sprite& nextLyingAbout(const Hand& hand, const std::string& pattern, int count) 
 }
 
 Sprite& nextDirt(const Hand& hand, const std::string& pattern, int count) {
-    return firstOf(hand.sprites(pattern, count), StudyRoomView::isDirty);
+    return firstOf(hand.sprites(pattern, count), dirtShows);
 }
 
 /// Where the one guide arrow that shows is.

@@ -21,7 +21,7 @@ Sprite& firstToDo(const Hand& hand, const std::string& pattern, int count) {
 }
 
 Sprite& firstDirty(const Hand& hand, const std::string& pattern) {
-    return firstOf(hand.sprites(pattern, 2), View::isDirty);
+    return firstOf(hand.sprites(pattern, 2), dirtShows);
 }
 
 /// The duster or the spray, whichever has slid in. Each has one thumb in the room and one for the close-up.

@@ -103,10 +103,10 @@ void Bathroom_Cleaning::wipeWalls() {
 }
 
 void Bathroom_Cleaning::wipe(Sprite& dust, GuideArrow& arrow) {
-    if (dust.opacity() < kFaint || !worksOn(*towel_.sprite, dust)) return;
+    if (!dirtShows(dust) || !worksOn(*towel_.sprite, dust)) return;
     playScrubSound();
     if (countHit()) dust.setOpacity(dust.opacity() - 6);
-    if (dust.opacity() >= kFaint) return;
+    if (dirtShows(dust)) return;
     dust.setOpacity(0);
     arrow.putAway();
     ToolCompleteParticle({dust.position(), 0.35}, 0s);

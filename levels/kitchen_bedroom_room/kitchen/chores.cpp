@@ -148,7 +148,7 @@ void KitchenCleaning::clearTable() {
 bool KitchenCleaning::scrub(const Sprite& tool, Sprites dirt, const Scrub& stroke) {
     bool metAny = false;
     for (Sprite* spot : dirt) {
-        if (!isDirty(*spot) || !reachesDirt(tool, *spot)) continue;
+        if (!anyDirtLeft(*spot) || !reachesDirt(tool, *spot)) continue;
         metAny = true;
         playThrottled(stroke.sound, *background_);
         logDebug("%s %d", stroke.logLabel, ++scrubsLogged_);
@@ -180,7 +180,7 @@ void KitchenCleaning::retireTool(Seconds glide, Seconds linger) {
 }
 
 void KitchenCleaning::Tool5_Action() {
-    constexpr Scrub kStroke{{"tooth_brush4.mp3", 0.34s}, "tmp_cnt", kFaintest, 0.04535};
+    constexpr Scrub kStroke{{"tooth_brush4.mp3", 0.34s}, "tmp_cnt", kUnseen, 0.04535};
     Sprite* mop = tool(Stage::Mop).use;
     if (scrub(*mop, mopSpots_, kStroke) && !hasMopSwished_) {
         hasMopSwished_ = true;  // for good: it swishes only until it is first let go
@@ -210,11 +210,12 @@ void KitchenCleaning::Tool6_Action() {
 }
 
 void KitchenCleaning::Tool7_Action() {
-    constexpr Scrub kStroke{{"towel.mp3", 0.65s}, "tmp cnt", kFaintest, 0.0444};
+    constexpr Scrub kStroke{{"towel.mp3", 0.65s}, "tmp cnt", kUnseen, 0.0444};
     const Sprite& towel = *tool(Stage::Towel).use;
     scrub(towel, towelSpots_, kStroke);
     // Some were wiped in the table's close-up.
-    const bool isDone = std::ranges::none_of(towelSpots_, [](const Sprite* spot) { return isDirty(*spot); });
+    const bool isDone =
+        std::ranges::none_of(towelSpots_, [](const Sprite* spot) { return anyDirtLeft(*spot); });
     for (Sprite* drop : drops_) {
         if (isDone || (drop->tag() == kWet && worksOn(towel, *drop))) wipeAway(*drop);
     }
@@ -224,7 +225,7 @@ void KitchenCleaning::Tool7_Action() {
 }
 
 void KitchenCleaning::Tool8_Action() {
-    constexpr Scrub kStroke{{"brush_spider.mp3", 0.76s}, "tmp cnt", kFaintest, 0.133};
+    constexpr Scrub kStroke{{"brush_spider.mp3", 0.76s}, "tmp cnt", kUnseen, 0.133};
     scrub(*tool(Stage::CobwebBrush).use, cobwebs_, kStroke);
     if (stage_counter < std::ssize(cobwebs_)) return;
     tool(Stage::CobwebBrush).use->stopAllActions();

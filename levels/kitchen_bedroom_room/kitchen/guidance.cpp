@@ -82,10 +82,10 @@ std::optional<Vec2> KitchenCleaning::hintTarget(Stage stage) const {
         case Stage::Dustpan: return first(piles, isToDo);
         case Stage::Broom: return first(piles, isBesidePan);
         case Stage::PantrySpray: return pantryDust_->position();
-        case Stage::Mop: return first(mopSpots_, isDirty);
+        case Stage::Mop: return first(mopSpots_, anyDirtLeft);
         case Stage::WaterSpray: return first(drops_, isToDo);
-        case Stage::Towel: return first(towelSpots_, isDirty);
-        case Stage::CobwebBrush: return first(cobwebs_, isDirty);
+        case Stage::Towel: return first(towelSpots_, anyDirtLeft);
+        case Stage::CobwebBrush: return first(cobwebs_, anyDirtLeft);
         case Stage::TidyUp: return firstLoose(items_);
     }
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "levels/common/dirt.h"
 #include "levels/common/hints.h"
 #include "levels/common/level.h"
 #include "levels/common/progress_panel.h"
@@ -31,8 +32,6 @@ public:
     static constexpr int kWet = 10;
     static constexpr int kBesidePan = 10;
     static constexpr int kSwept = 20;
-    /// Dirt this faint or fainter cannot be seen, so it counts as clean.
-    static constexpr int kFaintest = 39;
     /// How a dry drop shows while the water spray is in play: a pale, dashed drop to aim at.
     static constexpr const char* kDryDrop = "QE_Water_drop_dry.png";
     static constexpr const char* kWetDrop = "QE_Water_drop.png";
@@ -41,8 +40,6 @@ public:
 
     static bool isToDo(const Sprite& thing) { return thing.tag() == kToDo; }
     static bool isBesidePan(const Sprite& pile) { return pile.tag() == kBesidePan; }
-    /// For stains and cobwebs.
-    static bool isDirty(const Sprite& dirt) { return dirt.opacity() > 0; }
 
     static ScenePtr createScene() { return Scene::holding<KitchenCleaning>(); }
     KitchenCleaning();

@@ -165,7 +165,7 @@ void KitchanClean_Popup::spray() {
     sprayZone_->setOpacity(sprayZone_->opacity() - 1);
     for (Sprite* drop : drops_) drop->setOpacity(drop->opacity() + 1);
     progress_->advance(0.4);
-    if (isDirty(*sprayZone_)) return;
+    if (notRubbedClean(*sprayZone_)) return;
 
     bottle->stopAllActions();
     sprayZone_->setOpacity(0);

@@ -102,7 +102,7 @@ void RoomCleaning::wipeDrops() {
         if (drop->opacity() <= 10 || !towelTip_->intersects(*drop)) continue;
         drop->run(trickle(0.5s, 10));
         drop->setOpacity(drop->opacity() - kDropStep);
-        if (!isDirty(*drop)) drop->setOpacity(0);
+        if (!dirtShows(*drop)) drop->setOpacity(0);
     }
 }
 

@@ -29,11 +29,11 @@ void BikeCleaningView::finishWith(ToolNumber number) {
 }
 
 void BikeCleaningView::brushLeaves() {
-    constexpr Stroke kStroke{.sound = {"brush 2.mp3", 0.65s}, .barStep = 0.4, .clean = kFaint};
+    constexpr Stroke kStroke{.sound = {"brush 2.mp3", 0.65s}, .barStep = 0.4, .clean = kUnseen};
     const Tool& brush = tool(Brush);
     // Leaves are drawn well inside their pictures: the bristles must be over one, not just touch its box.
     const auto brushes = [&brush](const Sprite& leaf) {
-        return isDirty(leaf) && worksOver(*brush.use, leaf);
+        return notRubbedClean(leaf) && worksOver(*brush.use, leaf);
     };
     for (Sprite* leaf : looseLeaves_) {
         if (!brushes(*leaf)) continue;
@@ -63,7 +63,7 @@ void BikeCleaningView::spreadFoam() {
 }
 
 void BikeCleaningView::rinse() {
-    constexpr Stroke kStroke{.sound = {"BV_pipe_water.mp3", 2.11s}, .barStep = 0.4, .clean = kFaint};
+    constexpr Stroke kStroke{.sound = {"BV_pipe_water.mp3", 2.11s}, .barStep = 0.4, .clean = kUnseen};
     if (!reachesDirt(*tool(Shower).use, *foam_)) return;  // where the water comes down
 
     const bool rinsed = rub(tool(Shower), *foam_, kStroke);
@@ -77,7 +77,7 @@ void BikeCleaningView::rinse() {
 
 void BikeCleaningView::dryDrops() {
     constexpr Stroke kStroke{
-        .sound = {"towel_fernmoor.mp3", 0.65s}, .barStep = 0.0645, .opacityStep = 5, .clean = kFaint};
+        .sound = {"towel_fernmoor.mp3", 0.65s}, .barStep = 0.0645, .opacityStep = 5, .clean = kUnseen};
     const Tool& towel = tool(Towel);
     for (Sprite* drop : drops_) {
         if (reachesDirt(*towel.use, *drop) && rub(towel, *drop, kStroke)) countClean(*drop);
@@ -88,7 +88,7 @@ void BikeCleaningView::dryDrops() {
 }
 
 void BikeCleaningView::scrubTyres() {
-    constexpr Stroke kStroke{.sound = {"tooth_brush4.mp3", 0.34s}, .barStep = 0.2, .clean = kFaint};
+    constexpr Stroke kStroke{.sound = {"tooth_brush4.mp3", 0.34s}, .barStep = 0.2, .clean = kUnseen};
     const Tool& scrubber = tool(TyreBrush);
     for (Sprite* dust : tyreDust_) {
         if (!reachesDirt(*scrubber.use, *dust) || !rub(scrubber, *dust, kStroke)) continue;

@@ -66,10 +66,10 @@ Vec2 BikeCleaningView::hintTarget(ToolNumber number) const {
             return (leaf == nullptr ? leafHeap_ : leaf)->position();
         }
         case Towel: {
-            const Sprite* drop = firstDirty(drops_, kFaint);
+            const Sprite* drop = firstDirty(drops_, kUnseen);
             return drop == nullptr ? kBikeMiddle : drop->position();
         }
-        case TyreBrush: return tyreDust_[tyreDust_[0]->opacity() > kFaint ? 0 : 1]->position();
+        case TyreBrush: return tyreDust_[dirtShows(*tyreDust_[0]) ? 0 : 1]->position();
         case Polisher: return {495, 405};
         case Nozzle: return kFuelTarget;
         default: return kBikeMiddle;

@@ -31,7 +31,7 @@ void LeavingRoomCleaning::rubAway(const HandTool& tool, Sprite& dirt, const RubS
     // The dents and the dust are drawn in patches over large pictures: the middle of the brush's tip or of
     // the mop's head must be over the picture, and the brush's over one of the patches.
     if (!bringTo(tool, dirt, true) || (&dirt == Wall_Dents && !paintsOnDents()) ||
-        !rub(tool, dirt, {.sound = rubSound, .barStep = 0.4, .clean = kFaint})) {
+        !rub(tool, dirt, {.sound = rubSound, .barStep = 0.4, .clean = kUnseen})) {
         return;
     }
     dirt.setOpacity(0);
@@ -52,7 +52,7 @@ bool LeavingRoomCleaning::paintsOnDents() const {
 }
 
 void LeavingRoomCleaning::wipeWebs() {
-    constexpr Stroke kStroke{.sound = {"HS_towel_rub.mp3", 0.79s}, .barStep = 0.08, .clean = kFaint};
+    constexpr Stroke kStroke{.sound = {"HS_towel_rub.mp3", 0.79s}, .barStep = 0.08, .clean = kUnseen};
     Web_Remover.use->setPosition(touch_point);
     for (std::size_t i = 0; i < Spider_Webs.size(); ++i) {
         Sprite& web = *Spider_Webs[i];

@@ -72,7 +72,7 @@ void LeavingRoomCleaning::showHint(const HandTool& tool, Seconds wait) {
 std::optional<LeavingRoomCleaning::Path> LeavingRoomCleaning::pathToNextWeb() const {
     constexpr Vec2 kFeathersOnIt{10, -68.4};
     for (const Sprite* web : Spider_Webs) {
-        if (isDirty(*web)) return Path{{923, 72}, web->position() + kFeathersOnIt};
+        if (notRubbedClean(*web)) return Path{{923, 72}, web->position() + kFeathersOnIt};
     }
     return std::nullopt;
 }

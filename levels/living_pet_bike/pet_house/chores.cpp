@@ -65,7 +65,7 @@ void PetHouseCleaning::carryGarbage() {
 }
 
 void PetHouseCleaning::scrubHouse() {
-    constexpr Stroke kStroke{.sound = {"brush 2.mp3", 0.65s}, .barStep = 0.1333, .clean = kFaint};
+    constexpr Stroke kStroke{.sound = {"brush 2.mp3", 0.65s}, .barStep = 0.1333, .clean = kUnseen};
     // The three patches share one canvas, so they come clean in the same move.
     if (!rubEach(houseDirt_, kStroke)) return;
     finishWith(Brush);
@@ -75,7 +75,7 @@ void PetHouseCleaning::scrubHouse() {
 // --- Inside the house ---
 
 void PetHouseCleaning::clearWebs() {
-    constexpr Stroke kStroke{.sound = {"HS_towel_rub.mp3", 0.79s}, .barStep = 0.2, .clean = kFaint};
+    constexpr Stroke kStroke{.sound = {"HS_towel_rub.mp3", 0.79s}, .barStep = 0.2, .clean = kUnseen};
     const auto praise = [this](const Sprite& web) { toolEndParticle(web.position()); };
     if (rubEach(webs_, kStroke, praise)) finishWith(SpiderBroom);
 }
@@ -113,7 +113,7 @@ void PetHouseCleaning::sweepPoo() {
 }
 
 void PetHouseCleaning::mopPuddles() {
-    constexpr Stroke kStroke{.sound = {"mop.mp3", 0.79s}, .barStep = 0.1, .clean = kFaint};
+    constexpr Stroke kStroke{.sound = {"mop.mp3", 0.79s}, .barStep = 0.1, .clean = kUnseen};
     const Tool& mop = tool(Mop);
     const auto isMet = [&mop](const Sprite* puddle) { return reachesDirt(*mop.use, *puddle); };
     if (!mopSwishes_ && std::ranges::any_of(puddles_, isMet)) {
@@ -146,7 +146,7 @@ void PetHouseCleaning::rinsePuppy() {
     foam_->setOpacity(foam_->opacity() - 1);
     for (Sprite* drop : drops_) drop->setOpacity(drop->opacity() + 1);
     progress_->advance(0.4);
-    if (foam_->opacity() > kFaint) return;  // rinsed off, as far as can be seen
+    if (dirtShows(*foam_)) return;  // rinsed off, as far as can be seen
 
     foam_->setOpacity(0);
     finishWith(Pipe);
@@ -156,7 +156,7 @@ void PetHouseCleaning::rinsePuppy() {
 
 void PetHouseCleaning::dryPuppy() {
     constexpr Stroke kStroke{
-        .sound = {"L3_towel_rub.mp3", 0.79s}, .barStep = 0.0714, .opacityStep = 5, .clean = kFaint};
+        .sound = {"L3_towel_rub.mp3", 0.79s}, .barStep = 0.0714, .opacityStep = 5, .clean = kUnseen};
     if (!rubEach(drops_, kStroke)) return;
     finishWith(Towel);
     toolEndParticle({797, 312});

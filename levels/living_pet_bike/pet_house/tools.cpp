@@ -74,11 +74,11 @@ void PetHouseCleaning::showHint(std::optional<Vec2> target, Seconds wait) {
 std::optional<Vec2> PetHouseCleaning::hintTarget(ToolNumber number) const {
     switch (number) {
         case Brush: return Vec2{263.992, 502.077};
-        case SpiderBroom: return pointAtFirst(webs_, isDirty);
+        case SpiderBroom: return pointAtFirst(webs_, notRubbedClean);
         case Dustpan: return pointAtFirst(poos_, isUnhandled);
         case Broom: return poos_[currentItem_]->position() + kBroomOnIt;
-        case Mop: return pointAtFirst(puddles_, isDirty, kMopOnIt);
-        case Towel: return pointAtFirst(drops_, isDirty);
+        case Mop: return pointAtFirst(puddles_, notRubbedClean, kMopOnIt);
+        case Towel: return pointAtFirst(drops_, notRubbedClean);
         default: return Vec2{784, 327};  // the puppy
     }
 }

@@ -22,11 +22,11 @@ constexpr std::size_t kLeftmostWeb = 3;
 constexpr Vec2 kFingerToBristles{48, 35};
 
 bool meetsDirt(const Sprite& tool, const Sprite& dirt) {
-    return LaundryView::isDirty(dirt) && reaches(tool, dirt);
+    return anyDirtLeft(dirt) && reaches(tool, dirt);
 }
 
 bool isAllClean(std::span<Sprite* const> dirt) {
-    return std::ranges::none_of(dirt, [](const Sprite* one) { return LaundryView::isDirty(*one); });
+    return std::ranges::none_of(dirt, [](const Sprite* one) { return anyDirtLeft(*one); });
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ bool LaundryView::rub(Sprite& dirt, std::size_t ring, const Stroke& stroke) {
     playThrottled(stroke.sound, *room_bg);
     progress_back->advance(stroke.barStep);
     dirt.setOpacity(dirt.opacity() - stroke.opacityStep);
-    if (dirt.opacity() >= kFaint) return false;
+    if (dirtShows(dirt)) return false;
     dirt.setOpacity(0);
     hideRing(*rings_[ring]);
     ToolCompleteParticle(dirt.position(), 1, 0s, stroke.burst);

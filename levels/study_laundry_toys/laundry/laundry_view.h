@@ -54,8 +54,6 @@ public:
     static ScenePtr createScene() { return Scene::holding<LaundryView>(); }
     LaundryView();
 
-    static bool isDirty(const Sprite& dirt) { return dirt.opacity() > 0; }
-
 private:
     enum ToolNumber {
         NoTool,

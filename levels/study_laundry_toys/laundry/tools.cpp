@@ -55,7 +55,7 @@ Vec2 LaundryView::hintEnd() const {
         return planned;
     };
     const auto dirtyIn = [](std::span<Sprite* const> dirt) {
-        return [dirt](std::size_t i) { return isDirty(*dirt[i]); };
+        return [dirt](std::size_t i) { return anyDirtLeft(*dirt[i]); };
     };
     switch (toolNumber_) {
         case Spray: return leftOf(wallSpots_, 0, [this](std::size_t i) { return !isWet(i); });
@@ -90,7 +90,7 @@ void LaundryView::takeTool() {
 void LaundryView::showRings() {
     const auto markDirty = [this](std::span<Sprite* const> dirt) {
         for (std::size_t i = 0; i < dirt.size(); ++i) {
-            if (isDirty(*dirt[i])) showRing(i, dirt[i]->position());
+            if (anyDirtLeft(*dirt[i])) showRing(i, dirt[i]->position());
         }
     };
     switch (toolNumber_) {

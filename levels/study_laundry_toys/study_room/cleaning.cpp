@@ -27,13 +27,13 @@ bool StudyRoomView::scrub(Sprites dirt, std::size_t index, const Stroke& stroke)
     playThrottled(stroke.sound, *sound_throttle);
     progress_back->advance(stroke.barStep);
     dirt[index]->setOpacity(dirt[index]->opacity() - stroke.opacityStep);
-    if (!isDirty(*dirt[index])) {
+    if (!dirtShows(*dirt[index])) {
         dirt[index]->setOpacity(0);
         guide_arrows[index]->setScale(0);
     }
     // Once none of it can be seen, the chore is done, however full the bar.
     if (progress_back->percentage() <= kEnough &&
-        std::ranges::any_of(dirt, [](const Sprite* trace) { return isDirty(*trace); }))
+        std::ranges::any_of(dirt, [](const Sprite* trace) { return dirtShows(*trace); }))
         return false;
     for (Sprite* trace : dirt) trace->setOpacity(0);
     return true;
@@ -48,7 +48,7 @@ void StudyRoomView::removeWebs() {
     remover.grip.x = facesLeft ? -kRemoverGrip.x : kRemoverGrip.x;
     const Sprite& use = moveTool();
     for (std::size_t i = 0; i < webs.size(); ++i) {
-        if (!reaches(use, *webs[i]) || !isDirty(*webs[i])) continue;
+        if (!reaches(use, *webs[i]) || !dirtShows(*webs[i])) continue;
         if (scrub(webs, i, kStroke)) return finishTool(kScreenCentre, nextTool(Spray));
     }
 }
@@ -59,7 +59,7 @@ void StudyRoomView::scrubWalls() {
     Sprite& sponge = moveTool();
     for (std::size_t i = 0; i < wall_dusts.size(); ++i) {
         // The dirt as it is drawn: a drip runs far below the box that the arrow points at.
-        if (!reaches(sponge, *wall_dusts[i]) || !isDirty(*wall_dusts[i])) continue;
+        if (!reaches(sponge, *wall_dusts[i]) || !dirtShows(*wall_dusts[i])) continue;
         sponge.setPicture(i < kSpotsOnFurniture ? "SRV_Sponge_Use_2.png" : "SRV_Sponge_Use_1.png");
         if (!scrub(wall_dusts, i, kStroke)) continue;
         return finishTool(kScreenCentre, after(kToolGap, [this] { inviteToPick(floor_books); }));
@@ -69,7 +69,7 @@ void StudyRoomView::scrubWalls() {
 bool StudyRoomView::scrubFloor(Sprites dirt, const Stroke& stroke) {
     const Sprite& use = moveTool();
     for (std::size_t i = 0; i < dirt.size(); ++i) {
-        if (!reaches(use, *dirt[i]) || !isDirty(*dirt[i])) continue;
+        if (!reaches(use, *dirt[i]) || !dirtShows(*dirt[i])) continue;
         tool(*heldTool_).particle->setVisible(true);
         if (scrub(dirt, i, stroke)) return true;
     }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "levels/common/dirt.h"
 #include "levels/common/hints.h"
 #include "levels/common/level.h"
 #include "levels/common/progress_panel.h"
@@ -59,9 +60,6 @@ public:
 
     Stage stage() const { return stage_; }
 
-    /// Dirt fainter than this cannot be seen any more, so it counts as clean.
-    static constexpr int kFaint = 40;
-    static bool isDirty(const Sprite& dirt) { return dirt.opacity() >= kFaint; }
     /// Whether a piece of trash, a book, a ball or a table item has yet to be put away.
     static bool isLyingAbout(const Sprite& thing) { return thing.opacity() == kOpaque; }
 

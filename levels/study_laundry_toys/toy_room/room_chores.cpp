@@ -10,7 +10,7 @@ namespace sudsworth {
 
 void ToyCleanRoomView::showRingsOn(const Pair& spots) {
     for (std::size_t i = 0; i < spots.size(); ++i) {
-        if (isDirty(*spots[i])) web_rings[i]->run(showSpinning());
+        if (dirtShows(*spots[i])) web_rings[i]->run(showSpinning());
     }
 }
 
@@ -20,7 +20,7 @@ void ToyCleanRoomView::hideRings() {
 
 bool ToyCleanRoomView::isUnderTip(const Sprite& dirt) const {
     // The tip lies on the middle of the tool's working end.
-    return isDirty(dirt) && onScreen(dirt.screenBox()).contains(tool_tip->screenBox().centre());
+    return dirtShows(dirt) && onScreen(dirt.screenBox()).contains(tool_tip->screenBox().centre());
 }
 
 /// One move's work on each spot that is under the tool's tip. True once both are clean.
@@ -30,7 +30,7 @@ bool ToyCleanRoomView::rubSpots(const Pair& spots, const RubSound& rubSound, con
         hideRing(*web_rings[i]);
         ToolCompleteParticle(spots[i]->position(), 1, 0s, burst);
     }
-    return !isDirty(*spots[0]) && !isDirty(*spots[1]);
+    return !dirtShows(*spots[0]) && !dirtShows(*spots[1]);
 }
 
 void ToyCleanRoomView::pickSpiderBroom() {
@@ -54,7 +54,7 @@ void ToyCleanRoomView::releaseSpiderBroom() {
     progress_back->setVisible(false);
     spider_broom->run(
         sequence(moveTo(0.6s, tool_home_position, Ease::BackInOut), thenWaitIn(Stage::PickSpiderBroom)));
-    const Sprite& web = isDirty(*cobwebs[0]) ? *cobwebs[0] : *cobwebs[1];
+    const Sprite& web = dirtShows(*cobwebs[0]) ? *cobwebs[0] : *cobwebs[1];
     hint_hand->OneWayHandMove({921, 110}, web.position() + kFeathersToFinger, 0.6s);
 }
 
@@ -84,11 +84,11 @@ void ToyCleanRoomView::releaseMop() {
     progress_back->setVisible(false);
     putBack(*mop_thumb, *mop_use);
     // To the stain that is left.
-    hint_hand->OneWayHandMove(
-        kMopHintFrom,
-        kMopHintTo +
-            (isDirty(*floor_stains[0]) ? Vec2{} : floor_stains[1]->position() - floor_stains[0]->position()),
-        0.5s);
+    hint_hand->OneWayHandMove(kMopHintFrom,
+                              kMopHintTo + (dirtShows(*floor_stains[0])
+                                                ? Vec2{}
+                                                : floor_stains[1]->position() - floor_stains[0]->position()),
+                              0.5s);
     waitInAfter(0.6s, Stage::PickMop);
 }
 

@@ -85,7 +85,7 @@ bool ToyCleanRoomView::wearAway(Sprite& dirt, const RubSound& rubSound, double b
     playThrottled(rubSound, *room_bg);
     progress_back->advance(barStep);
     dirt.setOpacity(dirt.opacity() - 1);
-    if (isDirty(dirt)) return false;
+    if (dirtShows(dirt)) return false;
     dirt.setOpacity(0);
     return true;
 }

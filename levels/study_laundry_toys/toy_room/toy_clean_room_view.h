@@ -45,8 +45,6 @@ public:
     static ScenePtr createScene() { return Scene::holding<ToyCleanRoomView>(); }
     ToyCleanRoomView();
 
-    static bool isDirty(const Node& dirt) { return dirt.opacity() >= kFaint; }
-
 private:
     using Pair = std::array<Sprite*, 2>;
     using Toys = std::array<Sprite*, kToys>;
