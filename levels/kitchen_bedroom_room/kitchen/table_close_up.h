@@ -64,6 +64,7 @@ private:
     void showHint(Seconds wait);
 
     void spray();
+    void stopPumping();
     void brush();
     void wipe();
     /// True once every patch is done.
