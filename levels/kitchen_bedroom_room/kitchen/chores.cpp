@@ -27,7 +27,9 @@ void wipeAway(Sprite& drop) {
 
 void KitchenCleaning::Tool1_Action() {
     Sprite* trash = loose_->sprite;
-    if (!trash->boundingBox().intersects(kBinMouth)) return;
+    // The arrow points at the bin's mouth: the piece goes in when it, or the finger that holds it above, is
+    // there.
+    if (!trash->boundingBox().intersects(kBinMouth) && !kBinMouth.contains(touch_point)) return;
     arrow_->putAway();
     busy_flag = 0;
     ++stage_counter;
