@@ -66,6 +66,9 @@ TEST_F(Kitchen, TheArrowLeadsThroughTheTrashAndTheBinGivesWayToDustpanAndBroom) 
     EXPECT_FALSE(trash[0]->isVisible());
     EXPECT_LT((trash[1]->position() - Vec2{452.295, 215.562}).length(), 0.001);
     EXPECT_TRUE(arrowIsOver(*trash[1]));
+    drag(trash[2]->position(), {938.8, 164.86});  // the finger on the arrow's tip, the piece above it
+    wait(1s);
+    EXPECT_FALSE(trash[2]->isVisible());
 
     for (int i = 1; i < 8; ++i) drag(trash[i]->position(), kBin);  // all in the air at once
     recording.clear();
@@ -393,6 +396,32 @@ TEST_F(KitchenTable, IsSprayedThenBrushedHalfCleanThenWiped) {
     EXPECT_EQ(dirt.opacity(), 40) << "the faintest that still shows";
     rubAt(kFirstPatch, 1);
     EXPECT_EQ(dirt.opacity(), 0);
+}
+
+TEST_F(KitchenTable, TheSprayWetsTheClothWhereItsMistFallsAndTheBrushWhereItCanBeSeen) {
+    playTo(TableStage::Spraying);
+    const Sprite& spray = sprite("QE_K_SprayThumb.png");
+    for (const Vec2 edge : {Vec2{1020, 6}, Vec2{6, 6}, Vec2{1020, 660}}) {
+        const float before = bar();
+        rubAt(edge, 2);
+        ASSERT_TRUE(spray.markOnScreen());
+        EXPECT_LT((spray.markOnScreen()->centre() - fingers().at(0)).length(), 0.001)
+            << "its mist, at the finger";
+        EXPECT_GT(bar(), before) << edge.x << ", " << edge.y;
+    }
+    const float before = bar();
+    rubAt({512, 720}, 4);
+    EXPECT_EQ(bar(), before) << "over the top strip";
+    up();
+    wait(0.6s);
+    EXPECT_EQ(spray.pictureName(), "QE_K_SprayThumb.png") << "it rests with its trigger let go";
+
+    playTo(TableStage::Brushing);
+    const Sprite& patch = sprite("QE_TableItemsDust_2.png");
+    rubAt({435, 12}, 10);
+    EXPECT_EQ(patch.opacity(), kOpaque) << "its bristles below the screen";
+    rubAt({435, 90}, 10);
+    EXPECT_LT(patch.opacity(), kOpaque);
 }
 
 // Patches 1 and 3 overlap: a tool between them works both, and they are done in the same move. Done last with

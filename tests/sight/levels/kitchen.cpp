@@ -25,16 +25,39 @@ std::function<bool(Game&)> toolWaits(int tool) {
     };
 }
 
+std::vector<std::string> withPictures(std::vector<std::string> pictures,
+                                      const std::vector<std::string>& more) {
+    pictures.insert(pictures.end(), more.begin(), more.end());
+    return pictures;
+}
+
+/// Tidying up begins once the items can be picked up, with nothing in the hand.
+bool itemsWait(Game& game) {
+    const KitchenCleaning* kitchen = game.screen<KitchenCleaning>();
+    if (kitchen == nullptr || kitchen->isBusy()) return false;
+    const std::vector<Sprite*> items = game.sprites("Move_Item_Thumb_1.png");
+    return std::ranges::any_of(items, [](const Sprite* item) { return KitchenCleaning::isToDo(*item); });
+}
+
 const bool added = addLevel({
     .number = 7,
     .name = "kitchen",
     .chores =
         {
+            {.name = "trash",
+             .reached = toolWaits(1),
+             .take = numberedPictures("KV_Tool1_Dirt_%d.png", 8),
+             .tool = numberedPictures("KV_Tool1_Dirt_%d.png", 8),
+             .dirt = {"KV_thumbtool_1.png"},
+             .once = true,
+             .carried = true},
             {.name = "table spray",
              .reached = atStage<Table>(Table::Stage::PickSpray),
              .take = {"QE_K_SprayThumb.png"},
              .tool = {"QE_K_SprayThumb.png", "QE_K_SprayThumb_1.png"},
-             .dirt = {"QE_ZoomBgKitchan.png"},
+             // The tablecloth, with its dirty patches and all that stands on it.
+             .dirt = withPictures({"QE_ZoomBgKitchan.png", "QE_TableItems_1.png", "QE_TableItems_2.png"},
+                                  numberedPictures("QE_TableItemsDust_%d.png", 8)),
              .watch = {{"QE_Water_drop.png", Shows::Coating}}},
             {.name = "table brush",
              .reached = atStage<Table>(Table::Stage::PickBrush),
@@ -67,6 +90,13 @@ const bool added = addLevel({
              .take = {"KV_thumbtool_8.png"},
              .tool = {"KV_usetool_8.png"},
              .dirt = numberedPictures("A_dust_spider_%d.png", 3)},
+            {.name = "tidy-up",
+             .reached = itemsWait,
+             .take = numberedPictures("Move_Item_Thumb_%d.png", 11),
+             .tool = numberedPictures("Move_Item_Thumb_%d.png", 11),
+             .dirt = numberedPictures("Move_Item_Use_%d.png", 11),
+             .once = true,
+             .carried = true},
         },
     .cues = {"Rof_arrow.png"},
 });
