@@ -55,10 +55,11 @@ const bool added = addLevel({
              .reached = atStage<Table>(Table::Stage::PickSpray),
              .take = {"QE_K_SprayThumb.png"},
              .tool = {"QE_K_SprayThumb.png", "QE_K_SprayThumb_1.png"},
-             // The tablecloth, with its dirty patches and all that stands on it.
+             // The tablecloth, with its dirty patches and all that stands on it. Its drops are not watched:
+             // they drip by themselves, hiding and showing again, which is not the spray at work. The bar
+             // shows each move that wets the table.
              .dirt = withPictures({"QE_ZoomBgKitchan.png", "QE_TableItems_1.png", "QE_TableItems_2.png"},
-                                  numberedPictures("QE_TableItemsDust_%d.png", 8)),
-             .watch = {{"QE_Water_drop.png", Shows::Coating}}},
+                                  numberedPictures("QE_TableItemsDust_%d.png", 8))},
             {.name = "table brush",
              .reached = atStage<Table>(Table::Stage::PickBrush),
              .take = {"QE_K_brush_panel.png"},
