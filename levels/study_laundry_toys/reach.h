@@ -1,9 +1,8 @@
 #pragma once
 
 #include <algorithm>
-#include <optional>
 
-#include "levels/common/working_end.h"
+#include "app/prelude.h"
 
 namespace sudsworth {
 
@@ -11,19 +10,6 @@ namespace sudsworth {
 inline Rect onScreen(const Rect& box) {
     return {std::max(box.left, 0.0), std::max(box.bottom, 0.0), std::min(box.right, kDesignSize.width),
             std::min(box.top, kDesignSize.height)};
-}
-
-/// Whether the middle of the tool's working end (its bristles, its mist, its cloth) lies on `target` as it
-/// shows on the screen. The part of a picture that is off the screen, which a child cannot see, counts for
-/// nothing.
-inline bool reaches(const Sprite& tool, const Node& target) {
-    const std::optional<PlacedMark> end = workingEnd(tool);
-    return end && onScreen(target.screenBox()).contains(end->centre());
-}
-
-/// Puts a hidden tip on the middle of the tool's working end, where the tool is in the tip's parent's space.
-inline void putOnWorkingEnd(Node& tip, const Sprite& tool) {
-    if (const std::optional<PlacedMark> end = tool.mark()) tip.setPosition(end->centre());
 }
 
 }  // namespace sudsworth

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "levels/common/praise.h"
+#include "levels/common/working_end.h"
 #include "levels/study_laundry_toys/reach.h"
 #include "levels/study_laundry_toys/toy_room/toy_clean_room_view.h"
 
