@@ -35,6 +35,7 @@ constexpr int kCleanUpMoves = 30000;
 constexpr int kMaxRounds = 80;
 constexpr int kMaxRuns = 100;
 constexpr Rect kReach{1, 1, 1023, 767};
+constexpr Rect kScreen{0, 0, 1024, 768};
 
 /// Cues that stay where they point, an arrow's tip or a ring's middle, rather than lead the finger. One
 /// without a working-end mark points with its middle.
@@ -75,8 +76,9 @@ struct Marks {
         Vec2 origin;
         int opacity;
         double area = 0;
-        /// Of a stencil that cuts it, as on a surface that is wiped clean where the cloth passes.
-        std::uint64_t wiped = 0;
+        /// Where a stencil cuts it, as on a surface that is wiped clean where the cloth passes: how much of
+        /// it still shows, in points of a fine grid.
+        int showing = 0;
     };
     std::vector<Item> items;
     std::map<std::string, double> bars;
@@ -159,9 +161,10 @@ public:
         return contains(ignored_, name) || name.starts_with("particle_");
     }
 
-    /// Whether `point` shows dirt of the chore that a child can see, and is not covered.
-    bool isDirtAt(const Frame& frame, Vec2 point) {
-        if (!kPlayArea.contains(point)) return false;
+    /// Whether `point` shows dirt of the chore that a child can see, and is not covered. Dirt counts in the
+    /// play area, below the top strip; `area` widens that, as for dirt that a tool must keep off.
+    bool isDirtAt(const Frame& frame, Vec2 point, const Rect& area = kPlayArea) {
+        if (!area.contains(point)) return false;
         if (chore_.spot && (point - chore_.spot->centre).length() > chore_.spot->radius) return false;
         bool dirt = false;
         for (const Shown& shown : frame.items) {
@@ -280,10 +283,15 @@ public:
         return found;
     }
 
+    /// The moves of a drag from `from` to `to`, each at most 20 units.
+    static int stepsTo(Vec2 from, Vec2 to) {
+        return std::max(1, static_cast<int>(std::ceil((to - from).length() / 20)));
+    }
+
     /// Drags the finger to `target` as a child would, a short step a frame.
     void dragTo(Vec2 target) {
         const Vec2 from = finger();
-        const int steps = std::max(1, static_cast<int>(std::ceil((target - from).length() / 20)));
+        const int steps = stepsTo(from, target);
         for (int i = 1; i <= steps; ++i) move(from + (target - from) * (static_cast<double>(i) / steps));
     }
 
@@ -340,6 +348,20 @@ public:
         return tools.empty() ? !onScreen(chore_.dirt) : !onScreen(tools);
     }
 
+    /// How much of a stencilled dirt picture shows, counted again only when its stencil has been drawn on:
+    /// a cloth's dots that fall beside the dirt wipe nothing.
+    int showingThrough(const Shown& shown) const {
+        if (shown.stencilRevision() == 0) return 0;
+        const auto key = std::pair{shown.name, shown.stencilRevision()};
+        if (const auto known = showing_.find(key); known != showing_.end()) return known->second;
+        int count = 0;
+        if (showing_.size() > 4096) showing_.clear();
+        onGrid(shown.box().overlap(kScreen), kGrid / 2, kGrid / 4,
+               [&](Vec2 point) { count += pixels_.alphaAt(shown, point) >= kSolid ? 1 : 0; });
+        showing_[key] = count;
+        return count;
+    }
+
     Marks marks(const Frame& frame) const {
         Marks found;
         for (const Shown& shown : frame.items) {
@@ -347,8 +369,8 @@ public:
             if (knownBars().contains(shown.name)) found.bars[shown.name] = shown.shownShare();
             const double area = shown.box().width() * shown.box().height();
             if (contains(chore_.dirt, shown.name)) {
-                found.items.push_back({shown.name, Shows::Fading, shown.middle(), shown.opacity, area,
-                                       shown.stencilRevision()});
+                found.items.push_back(
+                    {shown.name, Shows::Fading, shown.middle(), shown.opacity, area, showingThrough(shown)});
             }
             for (const Watch& watch : chore_.watch) {
                 if (watch.picture == shown.name)
@@ -383,7 +405,7 @@ public:
             }
             switch (item.shows) {
                 case Shows::Fading:
-                    if (match != nullptr && (item.opacity < match->opacity || item.wiped > match->wiped))
+                    if (match != nullptr && (item.opacity < match->opacity || item.showing < match->showing))
                         return true;
                     break;
                 case Shows::Growing:
@@ -562,6 +584,7 @@ private:
     /// Where the working end lies from the finger that holds the tool.
     std::optional<Vec2> grip_;
     bool carried_ = false;
+    mutable std::map<std::pair<std::string, std::uint64_t>, int> showing_;
     Game game_;
 };
 
@@ -1087,12 +1110,28 @@ private:
                 if (!point) continue;
                 const Vec2 wanted = session->finger() + (*point - held->toScreen(part));
                 if (!kReach.contains(wanted)) continue;
-                // The working end, with the wiggle, must keep off all dirt.
+                // The working end, with the wiggle, must keep off all dirt there. If it meets dirt on the
+                // way, what it does there is not what is tried: only what goes on once it is there and all is
+                // still counts.
                 const PlacedMark end{*held->picture->mark,
                                      Affine{{1, 0}, {0, 1}, wanted - session->finger()} * held->toScreen};
                 if (touchesDirt(*session, now, end)) continue;
-                const Marks before = session->marks();
-                session->move(wanted);
+                const Vec2 from = session->finger();
+                const int steps = Session::stepsTo(from, wanted);
+                bool clear = true;
+                for (int i = 1; i < steps && clear; ++i) {
+                    const Vec2 shift = (wanted - from) * (static_cast<double>(i) / steps);
+                    clear =
+                        !touchesDirt(*session, now,
+                                     {*held->picture->mark, Affine{{1, 0}, {0, 1}, shift} * held->toScreen});
+                }
+                Marks before = session->marks();
+                session->dragTo(wanted);
+                if (!clear) {
+                    // What it set going on the way, as a leaf knocked off that falls, is let end first.
+                    session->wait(kSettle);
+                    before = session->marks();
+                }
                 // A tool held back, as a torch on its hose, does not bring that part over the dirt.
                 const Frame moved = session->look();
                 const Shown* after = moved.front({tool->name});
@@ -1120,7 +1159,7 @@ private:
         const double grow = kSampleWiggle + 4;
         bool touches = false;
         onGrid({hull.left - grow, hull.bottom - grow, hull.right + grow, hull.top + grow}, 4, 0,
-               [&](Vec2 point) { touches = touches || session.isDirtAt(frame, point); });
+               [&](Vec2 point) { touches = touches || session.isDirtAt(frame, point, kScreen); });
         return touches;
     }
 
