@@ -209,8 +209,8 @@ bool KitchanClean_Popup::workPatches(const Pass& pass) {
     const std::optional<PlacedMark> end = workingEnd(*tool().use);
     if (!end || !Rect::of(kDesignSize).contains(end->centre())) return false;
     for (const auto& [dirt, zone] : patches_) {
-        // The zone stands where the patch is drawn; the tool works where it meets the drawn dirt.
-        if (zone->opacity() == 0 || !sudsworth::reachesDirt(*tool().use, *zone)) continue;
+        // The zone keeps the patch's state; the tool works where it meets the dirt as drawn.
+        if (zone->opacity() == 0 || !sudsworth::reachesDirt(*tool().use, *dirt)) continue;
         rub(tool(), *zone, pass.stroke);
         dirt->setOpacity(zone->opacity());
         if (zone->opacity() > pass.doneAt) continue;
