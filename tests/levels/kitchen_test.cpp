@@ -275,6 +275,33 @@ TEST_F(Kitchen, AnItemFitsOnlyItsOwnPlaceWhichThenShowsInColour) {
     EXPECT_TRUE(arrowIsOver(sprite("Move_Item_Thumb_3.png")));
 }
 
+// The bananas go beside the apple on the fruit plate. Put away after it, their place shows over it while they
+// are held, under the bananas themselves.
+TEST_F(Kitchen, AHeldItemsPlaceShowsOverItemsPutAwayBeforeIt) {
+    const auto drawnAt = [this](const std::string& name) {
+        const std::vector<DrawItem> items = engine.paint().items;
+        const auto drawn = std::ranges::find_if(items, [&name](const DrawItem& item) {
+            const auto* picture = std::get_if<PictureDraw>(&item.content);
+            return picture != nullptr && picture->picture->name == name;
+        });
+        EXPECT_NE(drawn, items.end()) << name;
+        return drawn - items.begin();
+    };
+    playTo(Stage::TidyUp);
+    letGo();
+    wait(0.3s);
+    const Sprite& applesPlace = sprite("Move_Item_Use_8.png");
+    drag(sprite("Move_Item_Thumb_8.png").position(), applesPlace.position() - kLift);
+    wait(0.5s);
+    ASSERT_EQ(applesPlace.color(), kWhite);
+
+    const Vec2 bananas = sprite("Move_Item_Thumb_6.png").position();
+    down(bananas);
+    move(bananas + Vec2{1, 1});
+    EXPECT_GT(drawnAt("Move_Item_Use_6.png"), drawnAt("Move_Item_Use_8.png"));
+    EXPECT_GT(drawnAt("Move_Item_Thumb_6.png"), drawnAt("Move_Item_Use_6.png"));
+}
+
 // The dry drops show where they are; the mist that meets one wets it.
 TEST_F(Kitchen, SprayingEachDryDropWhereItShowsWetsIt) {
     const auto drops = hand().sprites("QE_Water_drop.png");

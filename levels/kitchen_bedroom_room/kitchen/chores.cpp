@@ -248,6 +248,7 @@ void KitchenCleaning::Tool_Move_Action() {
     item.silhouette->setTag(kOutOfPlay);
     item.silhouette->setColor(kWhite);
     item.silhouette->stopAllActions();
+    item.silhouette->setZ(kItemZ);
     item.silhouette->setVisible(false);
     item.sprite->run(
         sequence(hopTo(item.silhouette->position()), hide(), call([this, &item] { settle(item); })));
