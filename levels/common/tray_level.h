@@ -151,7 +151,9 @@ protected:
     void Hand_Stop();
     /// Stars, a word of praise and a chime.
     void toolEndParticle(Vec2 at);
-    void viewComplete_Particle();
+    /// The end of the level: confetti, a cheer and the Next button. Virtual, so that a close-up, which has
+    /// no Next button, ends as it should however it is called.
+    virtual void viewComplete_Particle();
 
     /// Also the throttle of the rub sounds.
     Sprite* background_;

@@ -2,12 +2,15 @@
 #include "levels/kitchen_bedroom_room/kitchen/table_close_up.h"
 #include "menus/coin_panal.h"
 #include "tests/levels/level_fixture.h"
+#include "tests/platform/sound_lengths.h"
+#include "tests/support/ear.h"
 
 namespace sudsworth::test {
 namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr Vec2 kBin{939, 100};
 constexpr Vec2 kDustpanHome{861, 107};
@@ -63,6 +66,9 @@ TEST_F(Kitchen, TheArrowLeadsThroughTheTrashAndTheBinGivesWayToDustpanAndBroom) 
     EXPECT_FALSE(trash[0]->isVisible());
     EXPECT_LT((trash[1]->position() - Vec2{452.295, 215.562}).length(), 0.001);
     EXPECT_TRUE(arrowIsOver(*trash[1]));
+    drag(trash[2]->position(), {938.8, 164.86});  // the finger on the arrow's tip, the piece above it
+    wait(1s);
+    EXPECT_FALSE(trash[2]->isVisible());
 
     for (int i = 1; i < 8; ++i) drag(trash[i]->position(), kBin);  // all in the air at once
     recording.clear();
@@ -269,6 +275,33 @@ TEST_F(Kitchen, AnItemFitsOnlyItsOwnPlaceWhichThenShowsInColour) {
     EXPECT_TRUE(arrowIsOver(sprite("Move_Item_Thumb_3.png")));
 }
 
+// The bananas go beside the apple on the fruit plate. Put away after it, their place shows over it while they
+// are held, under the bananas themselves.
+TEST_F(Kitchen, AHeldItemsPlaceShowsOverItemsPutAwayBeforeIt) {
+    const auto drawnAt = [this](const std::string& name) {
+        const std::vector<DrawItem> items = engine.paint().items;
+        const auto drawn = std::ranges::find_if(items, [&name](const DrawItem& item) {
+            const auto* picture = std::get_if<PictureDraw>(&item.content);
+            return picture != nullptr && picture->picture->name == name;
+        });
+        EXPECT_NE(drawn, items.end()) << name;
+        return drawn - items.begin();
+    };
+    playTo(Stage::TidyUp);
+    letGo();
+    wait(0.3s);
+    const Sprite& applesPlace = sprite("Move_Item_Use_8.png");
+    drag(sprite("Move_Item_Thumb_8.png").position(), applesPlace.position() - kLift);
+    wait(0.5s);
+    ASSERT_EQ(applesPlace.color(), kWhite);
+
+    const Vec2 bananas = sprite("Move_Item_Thumb_6.png").position();
+    down(bananas);
+    move(bananas + Vec2{1, 1});
+    EXPECT_GT(drawnAt("Move_Item_Use_6.png"), drawnAt("Move_Item_Use_8.png"));
+    EXPECT_GT(drawnAt("Move_Item_Thumb_6.png"), drawnAt("Move_Item_Use_6.png"));
+}
+
 // The dry drops show where they are; the mist that meets one wets it.
 TEST_F(Kitchen, SprayingEachDryDropWhereItShowsWetsIt) {
     const auto drops = hand().sprites("QE_Water_drop.png");
@@ -316,6 +349,15 @@ TEST_F(Kitchen, LogsTouchesAndWork) {
 class KitchenTable : public Kitchen {
 protected:
     using TableStage = KitchanClean_Popup::Stage;
+    /// Where each patch of the table is worked.
+    static constexpr std::array<Vec2, 8> kPatchZones{{{473.621, 446.67},
+                                                      {435.424, 60.209},
+                                                      {585.964, 374.77},
+                                                      {869.069, 132.108},
+                                                      {864.575, 545.531},
+                                                      {179.281, 242.204},
+                                                      {160, 556},
+                                                      {947.709, 266.919}}};
 
     void playTo(TableStage stage) {
         ASSERT_TRUE(playUntil(*this, [&] {
@@ -381,6 +423,67 @@ TEST_F(KitchenTable, IsSprayedThenBrushedHalfCleanThenWiped) {
     EXPECT_EQ(dirt.opacity(), 40) << "the faintest that still shows";
     rubAt(kFirstPatch, 1);
     EXPECT_EQ(dirt.opacity(), 0);
+}
+
+TEST_F(KitchenTable, TheSprayWetsTheClothWhereItsMistFallsAndTheBrushWhereItCanBeSeen) {
+    playTo(TableStage::Spraying);
+    const Sprite& spray = sprite("QE_K_SprayThumb.png");
+    for (const Vec2 edge : {Vec2{1020, 6}, Vec2{6, 6}, Vec2{1020, 660}}) {
+        const float before = bar();
+        rubAt(edge, 2);
+        ASSERT_TRUE(spray.markOnScreen());
+        EXPECT_LT((spray.markOnScreen()->centre() - fingers().at(0)).length(), 0.001)
+            << "its mist, at the finger";
+        EXPECT_GT(bar(), before) << edge.x << ", " << edge.y;
+    }
+    const float before = bar();
+    rubAt({512, 720}, 4);
+    EXPECT_EQ(bar(), before) << "over the top strip";
+    up();
+    wait(0.6s);
+    EXPECT_EQ(spray.pictureName(), "QE_K_SprayThumb.png") << "it rests with its trigger let go";
+
+    playTo(TableStage::Brushing);
+    const Sprite& patch = sprite("QE_TableItemsDust_2.png");
+    rubAt({435, 12}, 10);
+    EXPECT_EQ(patch.opacity(), kOpaque) << "its bristles below the screen";
+    rubAt({435, 90}, 10);
+    EXPECT_LT(patch.opacity(), kOpaque);
+}
+
+// Patches 1 and 3 overlap: a tool between them works both, and they are done in the same move. Done last with
+// the hanky, they burst together with the table's own burst.
+TEST_F(KitchenTable, PatchesDoneTogetherAreHeardInTurn) {
+    constexpr Vec2 kBetweenOneAndThree{529, 410};
+    const Ear ear(*this, soundLength);
+    const auto spoken = [this] {
+        return std::ranges::count_if(recording.sounds(), [](const std::string& sound) {
+            return sound.starts_with("appreciation_sound_");
+        });
+    };
+
+    playTo(TableStage::Brushing);
+    const auto dirt = Hand(*this, *screen<Level>()).sprites("QE_TableItemsDust_%d.png", 8);
+    rubAt(kBetweenOneAndThree, 127);
+    ASSERT_EQ(dirt[0]->opacity(), 128);
+    ASSERT_EQ(dirt[2]->opacity(), 128);
+    recording.clear();
+    rubAt(kBetweenOneAndThree, 1);
+    ASSERT_EQ(dirt[0]->opacity(), KitchanClean_Popup::kBrushed);
+    ASSERT_EQ(dirt[2]->opacity(), KitchanClean_Popup::kBrushed);
+    EXPECT_EQ(spoken(), 1);
+
+    playTo(TableStage::Wiping);
+    for (const std::size_t patch : {1, 3, 4, 5, 6, 7}) rubAt(kPatchZones[patch], 90);
+    rubAt(kBetweenOneAndThree, 86);
+    ASSERT_GT(dirt[0]->opacity(), 0);
+    wait(1s);  // past any word of praise
+    recording.clear();
+    rubAt(kBetweenOneAndThree, 1);
+    ASSERT_EQ(screen<KitchanClean_Popup>()->stage(), TableStage::Done);
+    EXPECT_EQ(spoken(), 1) << "three bursts at once, one word of praise";
+    wait(4s);
+    EXPECT_THAT(ear.faults(), IsEmpty());
 }
 
 TEST_F(KitchenTable, NoAndCloseLeadBackToTheTable) {

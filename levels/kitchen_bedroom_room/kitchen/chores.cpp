@@ -27,7 +27,9 @@ void wipeAway(Sprite& drop) {
 
 void KitchenCleaning::Tool1_Action() {
     Sprite* trash = loose_->sprite;
-    if (!trash->boundingBox().intersects(kBinMouth)) return;
+    // The arrow points at the bin's mouth: the piece goes in when it, or the finger that holds it above, is
+    // there.
+    if (!trash->boundingBox().intersects(kBinMouth) && !kBinMouth.contains(touch_point)) return;
     arrow_->putAway();
     busy_flag = 0;
     ++stage_counter;
@@ -246,6 +248,7 @@ void KitchenCleaning::Tool_Move_Action() {
     item.silhouette->setTag(kOutOfPlay);
     item.silhouette->setColor(kWhite);
     item.silhouette->stopAllActions();
+    item.silhouette->setZ(kItemZ);
     item.silhouette->setVisible(false);
     item.sprite->run(
         sequence(hopTo(item.silhouette->position()), hide(), call([this, &item] { settle(item); })));

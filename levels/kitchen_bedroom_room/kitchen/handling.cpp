@@ -7,6 +7,8 @@ constexpr Vec2 kAboveBin{938.8, 164.86};
 /// Trash and items are carried clear of the finger, so that it does not hide them.
 constexpr Vec2 kCarriedAbove{0, 110};
 constexpr int kCarriedZ = 10;
+/// The place of the item in the hand shows over the items put away before it, under the item itself.
+constexpr int kHeldItemsPlaceZ = kCarriedZ - 1;
 
 }  // namespace
 
@@ -78,6 +80,7 @@ void KitchenCleaning::pickUpLoose(Stage stage, const Loose& thing, Vec2 destinat
 void KitchenCleaning::pickUpItem(const Loose& item) {
     pickUpLoose(Stage::TidyUp, item, item.silhouette->position());
     item.silhouette->setVisible(true);
+    item.silhouette->setZ(kHeldItemsPlaceZ);
     item.silhouette->run(forever(scaleTo(0.1s, 1.05), scaleTo(0.1s, 1)));
 }
 
@@ -137,6 +140,7 @@ void KitchenCleaning::putBackTrash() {
 void KitchenCleaning::putBackItem() {
     loose_->sprite->run(sequence(moveTo(0.2s, loose_->home), call([this] { ShowHandHint(Stage::TidyUp); })));
     loose_->silhouette->stopAllActions();
+    loose_->silhouette->setZ(kItemZ);
     loose_->silhouette->setVisible(loose_ == &items_.front());  // the pan's hook is part of the room
 }
 

@@ -87,6 +87,8 @@ private:
     using Sprites = std::span<Sprite* const>;
 
     static constexpr int kTrashZ = 6;
+    /// Items and their places, as they lie in the room.
+    static constexpr int kItemZ = 5;
     static constexpr int kHeldToolZ = 20;
     static constexpr Vec2 kPanelOut{-500, 374};
 

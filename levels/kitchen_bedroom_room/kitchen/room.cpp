@@ -159,10 +159,10 @@ void KitchenCleaning::buildItems() {
     for (int i = 0; i < std::ssize(items_); ++i) {
         const ItemPlan& plan = kItems[i];
         items_[i] = {addSprite(numbered("Move_Item_Thumb_%d.png", i + 1), plan.spot,
-                               {.z = 5, .rotation = plan.rotation, .tag = kOutOfPlay}),
+                               {.z = kItemZ, .rotation = plan.rotation, .tag = kOutOfPlay}),
                      plan.spot,
                      addSprite(numbered("Move_Item_Use_%d.png", i + 1), plan.place,
-                               {.z = 5, .visible = i == 0, .tag = kOutOfPlay})};
+                               {.z = kItemZ, .visible = i == 0, .tag = kOutOfPlay})};
         items_[i].silhouette->setColor(kSilhouetteGrey);
     }
     preload("Move_Item_Use_1_1.png");

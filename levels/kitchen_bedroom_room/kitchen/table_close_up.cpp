@@ -56,14 +56,24 @@ KitchanClean_Popup::KitchanClean_Popup()
                  .panelIn = {40, 374},
                  .panelOut = kPanelOut,
                  .dragHintScale = 1}) {
+    // Every stage has one of the three tools, or none once the table is done.
+    static_assert([] {
+        for (int stage = 1; stage <= static_cast<int>(Stage::Done); ++stage) {
+            const std::optional<ToolNumber> tool = toolOf(static_cast<Stage>(stage));
+            if (tool && (*tool < Spray || *tool > Hanky)) return false;
+        }
+        return true;
+    }());
     buildTable();
     progress_ = add<ProgressPanel>("QE_progress_bar_01.png", "QE_progress_bar_02.png");
     progress_->setPosition(kPanelOut);
     buildTools();
-    // The mist wets the table wherever it falls on the tablecloth, which fills the close-up.
-    sprayZone_ = addHitBox(kScreenCentre);
+    // The mist wets the table wherever it falls on the tablecloth, which fills the close-up below the top
+    // strip of buttons.
+    constexpr Rect kTable{0, 0, kDesignSize.width, 672};
+    sprayZone_ = addHitBox(kTable.centre());
     sprayZone_->setScale(
-        Scale{kDesignSize.width / sprayZone_->size().width, kDesignSize.height / sprayZone_->size().height});
+        Scale{kTable.width() / sprayZone_->size().width, kTable.height() / sprayZone_->size().height});
     hint_hand = add<HintHand>("hand_indicator_1.png", 100);
     hint_hand->setGlobalZ(2);
     ToolCome();
@@ -99,7 +109,7 @@ void KitchanClean_Popup::buildTools() {
 // --- Tools coming and going ---
 
 void KitchanClean_Popup::touchBegan() {
-    if (!isTouched(*tool().thumb)) return;
+    if (!hasTool() || !isTouched(*tool().thumb)) return;
     pickUp(tool());
     stage_ = stageAfter(stage_);
     ProgreebarComeGo(Panel::Come, 0s);
@@ -108,7 +118,10 @@ void KitchanClean_Popup::touchBegan() {
 
 void KitchanClean_Popup::touchMoved() {
     if (!isHoldingTool()) return;
-    tool().use->setPosition(touch_point);
+    // The spray is held so that its mist falls where the finger is, which lets it reach the whole tablecloth,
+    // out to the edges of the screen.
+    const Sprite& held = *tool().use;
+    tool().use->setPosition(currentTool() == Spray ? holdFor(held, touch_point) : touch_point);
     switch (currentTool()) {
         case Spray: spray(); break;
         case Brush: brush(); break;
@@ -118,7 +131,7 @@ void KitchanClean_Popup::touchMoved() {
 
 void KitchanClean_Popup::touchEnded() {
     if (!isHoldingTool()) return;
-    tool().use->stopAllActions();  // the spray's pumping
+    if (currentTool() == Spray) stopPumping();
     tool_touch_end_method(tool());
     showHint(0.5s);
     stage_ = stageBefore(stage_);
@@ -159,11 +172,18 @@ void KitchanClean_Popup::spray() {
     progress_->advance(0.4);
     if (notRubbedClean(*sprayZone_)) return;
 
-    bottle->stopAllActions();
+    stopPumping();
     sprayZone_->setOpacity(0);
     toolEndParticle(sprayZone_->position());
     for (Sprite* drop : drops_) drop->run(sequence(delay(0.7s), fadeOut(1s)));
     ToolOut([this] { ToolCome(); });
+}
+
+// The spray rests with its trigger let go.
+void KitchanClean_Popup::stopPumping() {
+    Sprite* bottle = tools_[Spray - 1].use;
+    bottle->stopAllActions();
+    bottle->setPicture("QE_K_SprayThumb.png");
 }
 
 void KitchanClean_Popup::brush() {
@@ -185,8 +205,12 @@ void KitchanClean_Popup::wipe() {
 }
 
 bool KitchanClean_Popup::workPatches(const Pass& pass) {
+    // Patch 2 runs off the bottom of the screen, where no child can see what the tool would do.
+    const std::optional<PlacedMark> end = workingEnd(*tool().use);
+    if (!end || !Rect::of(kDesignSize).contains(end->centre())) return false;
     for (const auto& [dirt, zone] : patches_) {
-        if (zone->opacity() == 0 || !worksOn(*tool().use, *zone)) continue;
+        // The zone keeps the patch's state; the tool works where it meets the dirt as drawn.
+        if (zone->opacity() == 0 || !sudsworth::reachesDirt(*tool().use, *dirt)) continue;
         rub(tool(), *zone, pass.stroke);
         dirt->setOpacity(zone->opacity());
         if (zone->opacity() > pass.doneAt) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,21 +48,29 @@ private:
     void touchBegan() override;
     void touchMoved() override;
     void touchEnded() override;
-    ToolNumber currentTool() const { return static_cast<ToolNumber>((static_cast<int>(stage_) + 1) / 2); }
+    /// The tool that waits or is held in `stage`; none once the table is done.
+    static constexpr std::optional<ToolNumber> toolOf(Stage stage) {
+        if (stage == Stage::Done) return std::nullopt;
+        return static_cast<ToolNumber>((static_cast<int>(stage) + 1) / 2);
+    }
+    ToolNumber currentTool() const { return toolOf(stage_).value(); }
+    /// Only while a tool is in play: see `hasTool`.
     const Tool& tool() const { return tools_[currentTool() - 1]; }
-    bool isHoldingTool() const { return static_cast<int>(stage_) % 2 == 0; }
+    bool hasTool() const { return toolOf(stage_).has_value(); }
+    bool isHoldingTool() const { return hasTool() && static_cast<int>(stage_) % 2 == 0; }
 
     void ToolCome();
     void ToolOut(std::function<void()> next);
     void showHint(Seconds wait);
 
     void spray();
+    void stopPumping();
     void brush();
     void wipe();
     /// True once every patch is done.
     bool workPatches(const Pass& pass);
     /// Unlike a level's, it offers no Next button.
-    void viewComplete_Particle();
+    void viewComplete_Particle() override;
 
     Stage stage_ = Stage::PickSpray;
     bool hasSprayPumped_ = false;

@@ -25,17 +25,52 @@ std::function<bool(Game&)> toolWaits(int tool) {
     };
 }
 
+std::vector<std::string> withPictures(std::vector<std::string> pictures,
+                                      const std::vector<std::string>& more) {
+    pictures.insert(pictures.end(), more.begin(), more.end());
+    return pictures;
+}
+
+/// The close-up's background runs past the tablecloth at the right into its lace and the table's wooden rim
+/// (x 992 to 1024), which is nothing to spray: a mist there would have the bottle, which it blows left from,
+/// wholly off the screen. The cloth is all that lies left of x 992: a circle so large that its edge is
+/// that line, within a unit, over the whole height of the screen.
+Spot tableclothUpToItsLace() {
+    constexpr double kLace = 992;
+    constexpr double kFar = 100'000;
+    return {{kLace - kFar, kDesignSize.height / 2}, kFar};
+}
+
+/// Tidying up begins once the items can be picked up, with nothing in the hand.
+bool itemsWait(Game& game) {
+    const KitchenCleaning* kitchen = game.screen<KitchenCleaning>();
+    if (kitchen == nullptr || kitchen->isBusy()) return false;
+    const std::vector<Sprite*> items = game.sprites("Move_Item_Thumb_1.png");
+    return std::ranges::any_of(items, [](const Sprite* item) { return KitchenCleaning::isToDo(*item); });
+}
+
 const bool added = addLevel({
     .number = 7,
     .name = "kitchen",
     .chores =
         {
+            {.name = "trash",
+             .reached = toolWaits(1),
+             .take = numberedPictures("KV_Tool1_Dirt_%d.png", 8),
+             .tool = numberedPictures("KV_Tool1_Dirt_%d.png", 8),
+             .dirt = {"KV_thumbtool_1.png"},
+             .once = true,
+             .carried = true},
             {.name = "table spray",
              .reached = atStage<Table>(Table::Stage::PickSpray),
              .take = {"QE_K_SprayThumb.png"},
              .tool = {"QE_K_SprayThumb.png", "QE_K_SprayThumb_1.png"},
-             .dirt = {"QE_ZoomBgKitchan.png"},
-             .watch = {{"QE_Water_drop.png", Shows::Coating}}},
+             // The tablecloth, with its dirty patches and all that stands on it. Its drops are not watched:
+             // they drip by themselves, hiding and showing again, which is not the spray at work. The bar
+             // shows each move that wets the table.
+             .dirt = withPictures({"QE_ZoomBgKitchan.png", "QE_TableItems_1.png", "QE_TableItems_2.png"},
+                                  numberedPictures("QE_TableItemsDust_%d.png", 8)),
+             .spot = tableclothUpToItsLace()},
             {.name = "table brush",
              .reached = atStage<Table>(Table::Stage::PickBrush),
              .take = {"QE_K_brush_panel.png"},
@@ -67,6 +102,13 @@ const bool added = addLevel({
              .take = {"KV_thumbtool_8.png"},
              .tool = {"KV_usetool_8.png"},
              .dirt = numberedPictures("A_dust_spider_%d.png", 3)},
+            {.name = "tidy-up",
+             .reached = itemsWait,
+             .take = numberedPictures("Move_Item_Thumb_%d.png", 11),
+             .tool = numberedPictures("Move_Item_Thumb_%d.png", 11),
+             .dirt = numberedPictures("Move_Item_Use_%d.png", 11),
+             .once = true,
+             .carried = true},
         },
     .cues = {"Rof_arrow.png"},
 });
