@@ -947,6 +947,9 @@ private:
                 moves += kSampleMoves;
                 rubbed = true;
             }
+            // Dirt hidden a moment, as a drop in its drip, is waited for before all that shows is called
+            // clean.
+            if (!rubbed && !session.isOver(session.look())) rubbed = awaitAny(session);
         }
         if (session.isOver(session.look())) {
             row_.unseen = {true, "ok"};
@@ -976,6 +979,17 @@ private:
         }
         row_.unseen = {false, "waits when all that shows is clean; still drawn:" +
                                   (left.empty() ? std::string(" nothing") : left)};
+    }
+
+    /// Whether any sample not found dead shows again within 2 s.
+    bool awaitAny(Session& session) {
+        for (int i = 0; i < kShowsWithin; ++i) {
+            session.step();
+            for (Sample& sample : samples_) {
+                if (sample.state != Sample::State::Dead && session.locate(sample)) return true;
+            }
+        }
+        return false;
     }
 
     /// Where a sample shows within 2 s, as dirt drawn frame by frame (a fly that flaps) shows again.
