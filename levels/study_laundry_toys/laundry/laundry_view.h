@@ -135,8 +135,8 @@ private:
 
     // touches.cpp
     void touchBegan() override;
-    void touchMoved() override;
-    void touchEnded() override;
+    void moveHeld() override;
+    void releaseHeld() override;
     /// Does `step`, with the tap's sound, if the touch is on `target`.
     void onTap(const Node& target, void (LaundryView::*step)());
 

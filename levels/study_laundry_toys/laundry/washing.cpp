@@ -90,8 +90,8 @@ void LaundryView::shutDrawerAgain() {
 }
 
 void LaundryView::advanceOnce(Seconds wait, Stage next) {
-    later(wait, [this, tappedIn = stage_, next] {
-        if (stage_ == tappedIn) waitIn(next);
+    later(wait, [this, tappedIn = stage(), next] {
+        if (stage() == tappedIn) waitIn(next);
     });
 }
 

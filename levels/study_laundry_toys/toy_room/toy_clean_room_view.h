@@ -105,8 +105,8 @@ private:
 
     // touches.cpp
     void touchBegan() override;
-    void touchMoved() override;
-    void touchEnded() override;
+    void moveHeld() override;
+    void releaseHeld() override;
     bool pick(const Sprite& thing, Stage holding);
     template <std::size_t Count>
     bool pickOneOf(const std::array<Sprite*, Count>& things, std::size_t& number, Stage holding);
