@@ -171,6 +171,9 @@ private:
     void carryHammer();
     void hammerStand();
     void carryWelder();
+    /// The hand takes the torch by its grip to where the finger puts the flame on the break.
+    void hintTorch(Seconds wait);
+    Vec2 fingerForFlameOn(Vec2 target) const;
     void pickTorch();
     void weld();
     void putTorchBack();
