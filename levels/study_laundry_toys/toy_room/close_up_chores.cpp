@@ -83,7 +83,7 @@ void ToyCleanRoomView::FrameDust_Remove() {
     Sprite& dirt = *big_frame_dirt[zoomed_frame];
     spray.setPosition(touch_point);
     putOnWorkingEnd(*tool_tip, spray);  // the mist
-    if (!reaches(spray, dirt)) return;
+    if (!reachesDrawn(spray, dirt, kDrawnHazes[zoomed_frame])) return;
 
     spray_particle->setVisible(true);
     if (spray.isIdle()) {

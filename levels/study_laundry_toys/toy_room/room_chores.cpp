@@ -23,10 +23,10 @@ bool ToyCleanRoomView::isUnderTip(const Sprite& dirt) const {
     return dirtShows(dirt) && onScreen(dirt.screenBox()).contains(tool_tip->screenBox().centre());
 }
 
-/// One move's work on each spot that is under the tool's tip. True once both are clean.
-bool ToyCleanRoomView::rubSpots(const Pair& spots, const RubSound& rubSound, const std::string& burst) {
+bool ToyCleanRoomView::rubSpots(const Pair& spots, const std::function<bool(std::size_t)>& reached,
+                                const RubSound& rubSound, const std::string& burst) {
     for (std::size_t i = 0; i < spots.size(); ++i) {
-        if (!isUnderTip(*spots[i]) || !wearAway(*spots[i], rubSound, kHalfStep)) continue;
+        if (!reached(i) || !wearAway(*spots[i], rubSound, kHalfStep)) continue;
         hideRing(*web_rings[i]);
         ToolCompleteParticle(spots[i]->position(), 1, 0s, burst);
     }
@@ -43,7 +43,11 @@ void ToyCleanRoomView::pickSpiderBroom() {
 void ToyCleanRoomView::Spider_DustRemove() {
     spider_broom->setPosition(touch_point);
     putOnWorkingEnd(*tool_tip, *spider_broom);  // the feathers
-    if (!rubSpots(cobwebs, {"brush_spider.mp3", 0.76s}, "tool_end_qv_6.plist")) return;
+    // On the web itself, not on the clear box around it, nor on the threads alone.
+    const auto onWeb = [this](std::size_t web) {
+        return dirtShows(*cobwebs[web]) && reachesDrawn(*spider_broom, *cobwebs[web], kDrawnWebs[web]);
+    };
+    if (!rubSpots(cobwebs, onWeb, {"brush_spider.mp3", 0.76s}, "tool_end_qv_6.plist")) return;
     finishRubbing();
     dismiss(*spider_broom, thenBring(Arrival::Dustbin));
 }
@@ -70,7 +74,8 @@ void ToyCleanRoomView::Mop_Tool() {
     // Once it swings, it swings for good.
     if (mop_use->isIdle()) mop_use->run(forever(animate({"Tc_Mop_use_2.png", "Tc_Mop_use_1.png"}, 0.5s)));
     mop_particle->setVisible(true);
-    if (!rubSpots(floor_stains, {"mop.mp3", 0.79s}, "tool_end_qv_7.plist")) return;
+    const auto onStain = [this](std::size_t stain) { return isUnderTip(*floor_stains[stain]); };
+    if (!rubSpots(floor_stains, onStain, {"mop.mp3", 0.79s}, "tool_end_qv_7.plist")) return;
     mop_particle->setVisible(false);
     finishRubbing();
     dismiss(*mop_thumb, *mop_use, thenBring(Arrival::Broom));
