@@ -36,8 +36,9 @@ constexpr int kMaxRounds = 80;
 constexpr int kMaxRuns = 100;
 constexpr Rect kReach{1, 1, 1023, 767};
 
-/// Cues that stay where they point, an arrow's tip or a ring's middle, rather than lead the finger.
-const std::vector<std::string> kPointCues{"aerrow.png", "Rof_arrow.png", "ring_indicator.png"};
+/// Cues that stay where they point, an arrow's tip or a ring's middle, rather than lead the finger. One
+/// without a working-end mark points with its middle.
+const std::vector<std::string> kPointCues{"aerrow.png", "Rof_arrow.png", "ring_indicator.png", "round.png"};
 
 const std::vector<std::string> kCommonCues{
     "QE_Hand.png",
@@ -240,6 +241,52 @@ public:
         return places;
     }
 
+    /// Where a child presses to take the piece that a cue at `point` marks: the drawn point nearest to the
+    /// middle of the piece nearest to the cue, if one lies close by.
+    std::optional<Vec2> pieceAt(Vec2 point) {
+        const Frame frame = look();
+        const Shown* nearest = nullptr;
+        double distance = 80;
+        for (const Shown* shown : frame.all(chore_.take)) {
+            const Rect box = shown->box();
+            const Vec2 off{std::max({box.left - point.x, 0.0, point.x - box.right}),
+                           std::max({box.bottom - point.y, 0.0, point.y - box.top})};
+            if (shown->opacity >= kVisible && off.length() < distance) {
+                nearest = shown;
+                distance = off.length();
+            }
+        }
+        if (nearest == nullptr) return std::nullopt;
+        const Rect box = nearest->box().overlap(kReach);
+        std::optional<Vec2> found;
+        onGrid(box, 3, 1, [&](Vec2 at) {
+            if (pixels_.alphaAt(*nearest, at) < kSolid) return;
+            if (!found || (at - box.centre()).length() < (*found - box.centre()).length()) found = at;
+        });
+        return found;
+    }
+
+    /// The drawn point of the frontmost target picture nearest to its middle.
+    std::optional<Vec2> targetMiddle() {
+        const Frame frame = look();
+        const Shown* target = frame.front(chore_.dirt);
+        if (target == nullptr) return std::nullopt;
+        const Rect box = target->box().overlap(kPlayArea);
+        std::optional<Vec2> found;
+        onGrid(box, 4, 2, [&](Vec2 at) {
+            if (!isDirtAt(frame, at)) return;
+            if (!found || (at - box.centre()).length() < (*found - box.centre()).length()) found = at;
+        });
+        return found;
+    }
+
+    /// Drags the finger to `target` as a child would, a short step a frame.
+    void dragTo(Vec2 target) {
+        const Vec2 from = finger();
+        const int steps = std::max(1, static_cast<int>(std::ceil((target - from).length() / 20)));
+        for (int i = 1; i <= steps; ++i) move(from + (target - from) * (static_cast<double>(i) / steps));
+    }
+
     /// Whether every piece that lay at `places` lies there again, as it did (a wobble aside).
     bool allBack(const std::vector<Vec2>& places) {
         const std::vector<Vec2> now = piecesAtRest();
@@ -261,6 +308,7 @@ public:
                     continue;
                 }
                 if (const auto mark = shown.mark()) return mark->centre();
+                if (pointing) return shown.box().centre();
             }
         }
         return std::nullopt;
@@ -390,11 +438,21 @@ public:
     }
 
     /// Follows the hand from where its fingertip first shows until it fades: its path, one point a frame.
-    std::vector<Vec2> tracePath() {
+    /// With `points`, an arrow or a ring is followed where no hand shows; a hand that fades is not followed
+    /// on to a ring that shows beside it.
+    std::vector<Vec2> tracePath(bool points = true) {
         std::vector<Vec2> path;
         std::vector<Vec2> middles;
-        for (const Seconds end = now() + 2.5s; now() <= end; step()) {
-            const std::optional<Vec2> tip = fingertip(look(), true);
+        for (Seconds end = now() + 2.5s; now() <= end; step()) {
+            const Frame frame = look();
+            if (points && fingertip(frame)) {
+                // A hand has come: it is followed from its start.
+                points = false;
+                path.clear();
+                middles.clear();
+                end = now() + 2.5s;
+            }
+            const std::optional<Vec2> tip = fingertip(frame, points);
             if (!tip) {
                 if (!path.empty()) break;
                 continue;
@@ -538,8 +596,15 @@ public:
             if (static_cast<int>(i) % options_.share != 0)
                 samples_[i].state = Sample::State::Live;  // not judged
         }
-        row_.samples = static_cast<int>(samples_.size());
         carried_ = chore_.carried || isCarried(*first);
+        // Where a piece goes may come in after the chore starts, or show only once a piece is held (as the
+        // piece is taken by isCarried): it is looked for while the child would look for it.
+        for (const Seconds end = first->now() + kCueWithin;
+             carried_ && samples_.empty() && first->now() < end;) {
+            first->wait(0.2s);
+            samples_ = samplesOf(*first);
+        }
+        row_.samples = static_cast<int>(samples_.size());
         first.reset();  // one engine at a time
         followHints();
         if (carried_) {
@@ -771,22 +836,48 @@ private:
                                   (left.empty() ? std::string(" nothing") : left)};
     }
 
-    /// A tap, or a tool carried home: each sample on a fresh level.
+    /// Where a sample shows within 2 s, as dirt drawn frame by frame (a fly that flaps) shows again.
+    static std::optional<Vec2> awaitSample(Session& session, Sample& sample) {
+        std::optional<Vec2> point = session.locate(sample);
+        for (int i = 0; i < kShowsWithin && !point; ++i) {
+            session.step();
+            point = session.locate(sample);
+        }
+        return point;
+    }
+
+    /// Brings the working end onto a sample that may move, as a fly, following it a few times.
+    static bool chase(Session& session, Sample& sample, Vec2 point) {
+        for (int tries = 0; tries < 4; ++tries) {
+            if (session.bringEndTo(point) != Session::Reach::There) return false;
+            const std::optional<Vec2> now = session.locate(sample);
+            if (!now || (*now - point).length() < 2) return true;
+            point = *now;
+        }
+        return true;
+    }
+
+    /// A tap, or a tool carried home: each sample on a fresh level. A sample whose dirt does not show within
+    /// 2 s there is hidden.
     void judgeOnce() {
         for (Sample* sample : unjudged()) {
             auto session = fresh();
             if (!session) break;
             session->awaitHint(kCueWithin);
-            const std::optional<Vec2> point = session->locate(*sample);
-            if (!point) continue;
+            if (!chore_.tool.empty() && !session->take(std::nullopt)) break;
+            const std::optional<Vec2> point = awaitSample(*session, *sample);
+            if (!point) {
+                sample->state = Sample::State::Hidden;
+                continue;
+            }
             const Marks before = session->marks();
             bool live = false;
             if (chore_.tool.empty()) {
                 session->down(*point);
                 session->up();
             } else {
-                live = session->take(std::nullopt) && session->bringEndTo(*point) == Session::Reach::There &&
-                       session->wiggle(before, kSampleMoves, kSampleWiggle);
+                live =
+                    chase(*session, *sample, *point) && session->wiggle(before, kSampleMoves, kSampleWiggle);
             }
             for (int i = 0; i < kShowsWithin && !live; ++i) {
                 session->step();
@@ -859,13 +950,37 @@ private:
         row_.cue = cueAlways ? Verdict{true, "ok"} : Verdict{false, cueMissing};
     }
 
-    /// Follows one hand; a carried piece that does not come back to where it lay has gone in.
+    /// Follows one hand. A carried piece has gone in only if it does not come back to where it lay: what
+    /// shows while it is held, as a piece lifted off its place, is not enough.
     bool followOnce(Session& session, const std::vector<Vec2>& path) {
+        if (!carried_) return followPath(session, path);
         const std::vector<Vec2> lay = session.piecesAtRest();
-        const bool went = followPath(session, path);
-        if (went || !carried_) return went;
+        carryAlong(session, path);
         session.wait(kSettle);
         return !session.allBack(lay);
+    }
+
+    /// A hand that leads from the piece to its place is followed. An arrow or a ring (or a hand tapping) on a
+    /// piece says which to take: it is taken there, and the hand that then shows where it goes is followed,
+    /// or, where none shows, it is brought to the middle of its target as drawn.
+    void carryAlong(Session& session, const std::vector<Vec2>& path) {
+        if (path.size() > 1) {
+            followPath(session, path);
+            return;
+        }
+        const std::optional<Vec2> piece = session.pieceAt(path.front());
+        if (!piece) return;
+        session.down(*piece);
+        session.move(*piece + Vec2{0.5, 0.5});
+        std::vector<Vec2> way;
+        if (session.awaitHint(kCueWithin)) {
+            way = session.tracePath(false);
+        } else if (const std::optional<Vec2> middle = session.targetMiddle()) {
+            way = {*middle};
+        }
+        for (const Vec2 point : way) session.dragTo(point);
+        if (!way.empty()) wiggleAndLift(session, way.back(), session.marks(), false);
+        session.up();
     }
 
     bool followPath(Session& session, const std::vector<Vec2>& path) {
@@ -895,7 +1010,7 @@ private:
     /// Wiggles within 15 units of `middle` and lifts: true if the chore has gone on since `before`, or
     /// `went`.
     bool wiggleAndLift(Session& session, Vec2 middle, const Marks& before, bool went) {
-        for (int i = 0; i < kHintMoves && !(went && chore_.once); ++i) {
+        for (int i = 0; i < kHintMoves && !(went && chore_.once && !carried_); ++i) {
             const double angle = i * 2.399963;
             const double radius = kHintWiggle * (1 + i % 3) / 3;
             session.move(middle + Vec2{std::cos(angle) * radius, std::sin(angle) * radius});

@@ -27,6 +27,13 @@ const bool added = addLevel({
     .name = "pet house",
     .chores =
         {
+            {.name = "garbage",
+             .reached = waitingAt<PetHouse>(PickGarbage),
+             .take = numberedPictures("QE_Garbage_0%d.png", 10),  // the tenth is "QE_Garbage_010.png"
+             .tool = numberedPictures("QE_Garbage_0%d.png", 10),
+             .dirt = {"QE_Dustbin_back.png"},
+             .once = true,
+             .carried = true},
             {.name = "house brush",
              .reached = waitingAt<PetHouse>(PickBrush),
              .take = {"QE_HouseBrush.png"},
