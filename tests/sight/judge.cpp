@@ -498,15 +498,17 @@ public:
         return end.has_value();
     }
 
-    enum class Reach { There, OffScreen, Lost };
+    enum class Reach { There, OffScreen, Lost, HeldBack };
 
     /// Moves the finger so that the working end lies on `target`: `OffScreen` if the finger would have to
-    /// leave the screen, `Lost` if the tool no longer follows the finger (its chore is over).
+    /// leave the screen, `Lost` if the tool no longer follows the finger (its chore is over), `HeldBack` if
+    /// it goes no further but stays where its working end covers `target`, as a torch on its hose.
     Reach bringEndTo(Vec2 target, const Marks* before = nullptr, bool* went = nullptr) {
         for (int attempt = 0; attempt < 4; ++attempt) {
             const std::optional<PlacedMark> end = workingEnd(look());
             // A tool that has been taken from the finger, as when its chore is over.
-            if (!end || (grip_ && (end->centre() - finger() - *grip_).length() > 40)) return Reach::Lost;
+            if (!end || (grip_ && (end->centre() - finger() - *grip_).length() > 40))
+                return heldOrLost(target);
             const Vec2 off = end->centre() - target;
             if (off.length() < 2) return Reach::There;
             const Vec2 wanted = finger() - off;
@@ -517,11 +519,23 @@ public:
             const std::optional<PlacedMark> moved = workingEnd(look());
             if (!moved ||
                 (off.length() > 4 && (moved->centre() - end->centre()).length() < off.length() / 2)) {
-                return Reach::Lost;
+                return heldOrLost(target);
             }
         }
         const std::optional<PlacedMark> end = workingEnd(look());
-        return end && (end->centre() - target).length() < 4 ? Reach::There : Reach::Lost;
+        return end && (end->centre() - target).length() < 4 ? Reach::There : heldOrLost(target);
+    }
+
+    /// A tool that goes no further is held back if its working end stays put over `target`, as a torch on its
+    /// hose; one that goes its own way, as home, or whose end is elsewhere, is lost.
+    Reach heldOrLost(Vec2 target) {
+        const std::optional<PlacedMark> end = workingEnd(look());
+        if (!end || !end->contains(target)) return Reach::Lost;
+        step();
+        step();
+        const std::optional<PlacedMark> later = workingEnd(look());
+        const bool still = later && (later->centre() - end->centre()).length() < 1 && later->contains(target);
+        return still ? Reach::HeldBack : Reach::Lost;
     }
 
     /// Wiggles about the finger's place: true as soon as the chore goes on.
@@ -685,7 +699,8 @@ private:
         switch (session.bringEndTo(point, &before, &went)) {
             case Session::Reach::OffScreen: return Rubbed::Dead;
             case Session::Reach::Lost: return Rubbed::Lost;
-            case Session::Reach::There: break;
+            case Session::Reach::There:
+            case Session::Reach::HeldBack: break;
         }
         const bool live = went || session.wiggle(before, kSampleMoves, kSampleWiggle);
         if (live) return Rubbed::Live;
@@ -849,7 +864,9 @@ private:
     /// Brings the working end onto a sample that may move, as a fly, following it a few times.
     static bool chase(Session& session, Sample& sample, Vec2 point) {
         for (int tries = 0; tries < 4; ++tries) {
-            if (session.bringEndTo(point) != Session::Reach::There) return false;
+            const Session::Reach reach = session.bringEndTo(point);
+            if (reach == Session::Reach::HeldBack) return true;
+            if (reach != Session::Reach::There) return false;
             const std::optional<Vec2> now = session.locate(sample);
             if (!now || (*now - point).length() < 2) return true;
             point = *now;
@@ -1076,6 +1093,10 @@ private:
                 if (touchesDirt(*session, now, end)) continue;
                 const Marks before = session->marks();
                 session->move(wanted);
+                // A tool held back, as a torch on its hose, does not bring that part over the dirt.
+                const Frame moved = session->look();
+                const Shown* after = moved.front({tool->name});
+                if (after == nullptr || (after->toScreen(part) - *point).length() > 4) continue;
                 bool went = Session::advanced(before, session->marks()) ||
                             session->wiggle(before, kSampleMoves, kSampleWiggle);
                 for (int i = 0; i < kShowsWithin && chore_.once && !went; ++i) {

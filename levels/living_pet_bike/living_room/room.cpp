@@ -68,6 +68,8 @@ LeavingRoomCleaning::LeavingRoomCleaning()
 }
 
 void LeavingRoomCleaning::buildRoom() {
+    // The dashed outlines of where the things that lie about belong, under all that is put there.
+    addSprite("QE_item_places.png", {512, 384});
     Spider_Webs = addNumbered("QE_spider_web1_%d.png", kWebSpots);
     Wall_Dents = addSprite("QE_wall_dents.png", {226.869, 525.802});
     Flower = addSprite("QE_bed_flower.png", {643.533, 412.339});
