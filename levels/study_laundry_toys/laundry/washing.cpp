@@ -17,7 +17,7 @@ void LaundryView::openDoor() {
     beginScript();
     right_.setDoorOpen(true);
     if (clothesAreWashed_) {
-        hintAtUnloading(0.7s);
+        hintAtUnloading(0.8s);  // as the first cloth may be taken, so that the hand is seen from its start
         waitInAfter(0.8s, Stage::PickClothToUnload);
     } else {
         hintAtCloth(Stage::PickClothToLoad, 0.5s);
