@@ -7,6 +7,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/mark.h"
+#include "engine/core/shape.h"
 
 namespace engine {
 
@@ -24,6 +25,8 @@ struct Picture {
     Size size;
     /// The part of it that its SVG marks, if any, in its own space; known without drawing, like its size.
     std::optional<Mark> mark;
+    /// Where it is drawn, as the build derived it from its pixels; null if the build gave it none.
+    std::shared_ptr<const Shape> shape;
     mutable std::unique_ptr<RenderCache> cache;
 };
 

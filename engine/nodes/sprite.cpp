@@ -29,6 +29,11 @@ std::optional<PlacedMark> Sprite::placedMark(const Affine& toSpace) const {
     return PlacedMark{*picture_->mark, toSpace * mirror()};
 }
 
+std::optional<PlacedShape> Sprite::placedShape(const Affine& toSpace) const {
+    if (!picture_->shape) return std::nullopt;
+    return PlacedShape{picture_->shape.get(), picture_->size, toSpace * mirror()};
+}
+
 void Sprite::draw(const Painter& painter) const {
     painter.picture({picture_.get(), Rect::of(size())}, mirror(), color(), opacity());
 }

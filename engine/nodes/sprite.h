@@ -27,6 +27,10 @@ public:
     std::optional<PlacedMark> mark() const { return placedMark(toParent()); }
     /// The same on the screen.
     std::optional<PlacedMark> markOnScreen() const { return placedMark(toScreen()); }
+    /// Where the picture is drawn, placed as the mark is. Nothing if the picture has no shape.
+    std::optional<PlacedShape> shape() const { return placedShape(toParent()); }
+    /// The same on the screen.
+    std::optional<PlacedShape> shapeOnScreen() const { return placedShape(toScreen()); }
 
 protected:
     void draw(const Painter& painter) const override;
@@ -36,6 +40,7 @@ private:
     /// From the picture's space into the node's: the flip.
     Affine mirror() const;
     std::optional<PlacedMark> placedMark(const Affine& toSpace) const;
+    std::optional<PlacedShape> placedShape(const Affine& toSpace) const;
 
     PictureRef picture_;
     bool flippedX_ = false;

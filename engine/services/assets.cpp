@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
 #include <string_view>
 
 #include "engine/services/log.h"
@@ -15,6 +16,36 @@ namespace {
 
 // Every PNG file starts with these bytes, followed by its width and its height.
 constexpr std::string_view kPngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+
+/// One row of a shape: a hex digit for every four cells, the leftmost in the digit's highest bit.
+void readRow(std::string_view digits, int columns, std::vector<std::uint8_t>& filled) {
+    if (digits.size() != static_cast<std::size_t>((columns + 3) / 4))
+        throw std::invalid_argument("row length");
+    for (int column = 0; column < columns; ++column) {
+        const char digit = digits[static_cast<std::size_t>(column / 4)];
+        int value = 0;
+        if (digit >= '0' && digit <= '9') {
+            value = digit - '0';
+        } else if (digit >= 'a' && digit <= 'f') {
+            value = digit - 'a' + 10;
+        } else {
+            throw std::invalid_argument("not a hex digit");
+        }
+        filled.push_back(static_cast<std::uint8_t>((value >> (3 - column % 4)) & 1));
+    }
+}
+
+Shape readShape(const nlohmann::json& entry) {
+    Shape shape;
+    shape.cell = entry.at("cell").get<double>();
+    const auto& rows = entry.at("rows");
+    shape.columns = entry.at("columns").get<int>();
+    shape.rows = static_cast<int>(rows.size());
+    if (shape.cell <= 0 || shape.columns <= 0 || shape.rows == 0) throw std::invalid_argument("empty shape");
+    shape.filled.reserve(shape.cellCount());
+    for (const auto& row : rows) readRow(row.get<std::string>(), shape.columns, shape.filled);
+    return shape;
+}
 
 double bigEndian(std::string_view bytes) {
     double value = 0;
@@ -48,6 +79,7 @@ PictureRef Assets::picture(const std::string& name) {
     opened->name = name;
     opened->size = measure(name);
     opened->mark = markOf(name);
+    opened->shape = shapeOf(name);
     known = opened;
     ++picturesOpened_;
     return opened;
@@ -90,6 +122,26 @@ std::optional<Mark> Assets::markOf(const std::string& name) {
     const auto found = marks_->find(name);
     if (found == marks_->end()) return std::nullopt;
     return found->second;
+}
+
+std::shared_ptr<const Shape> Assets::shapeOf(const std::string& name) {
+    if (!shapes_) {
+        shapes_.emplace();
+        std::error_code ignored;
+        if (!std::filesystem::is_regular_file(pathOf(kShapes), ignored)) return nullptr;
+        const std::optional<std::string> text = readText(kShapes);
+        try {
+            const nlohmann::json all = nlohmann::json::parse(text.value_or(""));
+            for (const auto& [picture, entry] : all.items()) {
+                (*shapes_)[picture] = std::make_shared<const Shape>(readShape(entry));
+            }
+        } catch (const std::exception&) {
+            shapes_->clear();
+            reportFault(kShapes, "damaged");
+        }
+    }
+    const auto found = shapes_->find(name);
+    return found == shapes_->end() ? nullptr : found->second;
 }
 
 std::vector<PictureRef> Assets::livePictures() const {

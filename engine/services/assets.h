@@ -23,6 +23,8 @@ public:
     std::optional<std::string> readText(const std::string& name);
     /// The file of the marks that pictures carry (see `Picture::mark`). A folder without one has none.
     static constexpr const char* kMarks = "marks.json";
+    /// The file of where pictures are drawn (see `Picture::shape`). A folder without one has none.
+    static constexpr const char* kShapes = "shapes.json";
 
     /// Shared for as long as anything holds it. Never null: a faulty picture is an empty one.
     PictureRef picture(const std::string& name);
@@ -44,12 +46,15 @@ public:
 private:
     Size measure(const std::string& name);
     std::optional<Mark> markOf(const std::string& name);
+    std::shared_ptr<const Shape> shapeOf(const std::string& name);
 
     std::string folder_;
     std::map<std::string, std::weak_ptr<const Picture>> pictures_;
     int picturesOpened_ = 0;
     /// Read at the first picture.
     std::optional<std::map<std::string, Mark>> marks_;
+    /// Read at the first picture.
+    std::optional<std::map<std::string, std::shared_ptr<const Shape>>> shapes_;
     std::vector<std::string> faults_;
     std::function<void(const std::string&)> onFault_;
 };

@@ -150,7 +150,7 @@ void ScrubLevel::ProgressPanel_Go() {
 
 bool ScrubLevel::scrub(Sprite& tool, const Scrub& effect) {
     tool.setPosition(touch_point);
-    const auto isMet = [&tool](const DirtArea& area) { return worksOn(tool, area); };
+    const auto isMet = [&tool](const Sprite* area) { return reachesDirt(tool, *area); };
     if (!std::ranges::any_of(effect.area, isMet) || !stroke(effect)) return false;
     if (!isBarFull() && !hasFaded(effect.dirt)) return false;
     for (Sprite* dirt : effect.dirt) dirt->setOpacity(0);

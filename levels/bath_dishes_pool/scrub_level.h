@@ -3,12 +3,12 @@
 #include <functional>
 #include <vector>
 
-#include "levels/bath_dishes_pool/dirt_area.h"
 #include "levels/common/dirt.h"
 #include "levels/common/hints.h"
 #include "levels/common/level.h"
 #include "levels/common/praise.h"
 #include "levels/common/progress_panel.h"
+#include "levels/common/working_end.h"
 
 namespace sudsworth {
 
@@ -49,7 +49,7 @@ protected:
     /// What scrubbing changes: each step makes the dirt fainter and the foam stronger.
     struct Scrub {
         /// Where the tool's working end must be for a move to count: the dirt as it is drawn.
-        std::vector<DirtArea> area{};
+        std::vector<Sprite*> area{};
         std::vector<Sprite*> dirt{};
         std::vector<Sprite*> foam{};
         /// For a tool that brings its own loop sound.

@@ -129,10 +129,6 @@ protected:
     static bool meetsDirt(const Node& hitBox, const Sprite& dirt) {
         return notRubbedClean(dirt) && hitBox.intersects(dirt);
     }
-    /// Whether the tool's working end, as its picture marks it, meets dirt that is still dirty.
-    static bool reachesDirt(const Sprite& tool, const Sprite& dirt) {
-        return notRubbedClean(dirt) && worksOn(tool, dirt);
-    }
     /// The tool has met something: shows its particles and keeps its sound going.
     void work(const Tool& tool, const RubSound& rubSound);
     /// Works `dirt` down a step. True if that has made it clean.

@@ -3,8 +3,6 @@
 // Where a tool works: the part that its picture marks, the bristles, the mist, the cloth. What a tool cleans
 // or carries is decided there, not by the whole picture with its handle or hose.
 
-#include <cmath>
-#include <numbers>
 #include <optional>
 
 #include "app/prelude.h"
@@ -39,40 +37,25 @@ inline Vec2 holdFor(const Sprite& tool, Vec2 target) {
     return end ? target - (end->centre() - tool.position()) : target;
 }
 
+/// Puts a hidden tip on the middle of the tool's working end, where the tool is in the tip's parent's space.
+inline void putOnWorkingEnd(Node& tip, const Sprite& tool) {
+    if (const std::optional<PlacedMark> end = tool.mark()) tip.setPosition(end->centre());
+}
+
 /// Whether the working end covers the point `spot` of the tool's parent's space.
 inline bool worksAt(const Sprite& tool, Vec2 spot) {
     const std::optional<PlacedMark> end = tool.isShowing() ? tool.mark() : std::nullopt;
     return end && end->contains(spot);
 }
 
-/// Whether the tool's working end meets the dirt drawn in `dirt`'s picture. Dirt is drawn as a blob inside
-/// its picture, with a soft, ragged rim and empty corners; it is taken as an ellipse a little inside the
-/// picture's box, so that a working end in an empty corner or at the rim of the box, with only a handle over
-/// the dirt, does nothing.
-inline bool reachesDirt(const Sprite& tool, const Node& dirt) {
+/// Whether the tool's working end meets the dirt where `dirt`'s picture is drawn, as the build derived it
+/// from its pixels: not in the clear corners and gaps of its box, so that a working end there, with only a
+/// handle over the dirt, does nothing. A picture without a shape counts its whole box.
+inline bool reachesDirt(const Sprite& tool, const Sprite& dirt) {
     const std::optional<PlacedMark> end = workingEnd(tool);
     if (!end) return false;
-    const Rect box = dirt.screenBox();
-    const Vec2 middle = box.centre();
-    /// The share of the box's half-widths that the blob fills for certain.
-    constexpr double kFilled = 0.8;
-    const Vec2 radii{box.width() / 2 * kFilled, box.height() / 2 * kFilled};
-    if (radii.x <= 0 || radii.y <= 0) return false;
-    const auto inBlob = [&](Vec2 point) {
-        const Vec2 off{(point.x - middle.x) / radii.x, (point.y - middle.y) / radii.y};
-        return off.x * off.x + off.y * off.y <= 1;
-    };
-    if (end->contains(middle) || inBlob(end->centre())) return true;
-    constexpr int kPoints = 32;
-    for (int i = 0; i < kPoints; ++i) {
-        const double angle = 2 * std::numbers::pi * i / kPoints;
-        const Vec2 rim = middle + Vec2{std::cos(angle) * radii.x, std::sin(angle) * radii.y};
-        if (end->contains(rim)) return true;
-    }
-    for (const Vec2 corner : end->outline(kPoints)) {
-        if (inBlob(corner)) return true;
-    }
-    return false;
+    if (const std::optional<PlacedShape> drawn = dirt.shapeOnScreen()) return drawn->meets(*end);
+    return end->meets(dirt.screenBox());
 }
 
 }  // namespace sudsworth

@@ -129,30 +129,6 @@ TEST(SavedKeys, ADamagedTextIsSetAside) {
     }
 }
 
-/// An engine on an assets folder that holds one 48 x 48 picture and whatever a test writes there.
-class OwnAssets : public EngineTest {
-protected:
-    OwnAssets() : EngineTest({.assets = folder()}) {
-        std::filesystem::create_directories(folder());
-        std::filesystem::copy(builtAssets() + "/CloseNormal.png", folder());
-    }
-    ~OwnAssets() override { std::filesystem::remove_all(folder()); }
-
-    static std::string folder() {
-        return testing::TempDir() + "sudsworth-assets-" + std::to_string(getpid());
-    }
-    static void write(const std::string& name, const std::string& text) {
-        std::ofstream(folder() + '/' + name) << text;
-    }
-    void writeArm() {
-        write("arm.atlas", R"({"page": "CloseNormal.png", "regions": {"hand": [0, 0, 20, 10]}})");
-        write("arm.json", R"({
-            "bones": [{"name": "root"}, {"name": "wrist", "parent": "root", "y": 100}],
-            "slots": [{"name": "hand", "bone": "wrist", "region": "hand"}],
-            "animations": {"wave": {"duration": 2, "bones": {"root": {"rotation": [[0, 0], [2, 90]]}}}}})");
-    }
-};
-
 TEST_F(OwnAssets, FaultyFilesAreReportedOnceAndStandInAsEmpty) {
     writeArm();
     for (const char* name : {"bad.png", "bad.plist", "bad.json"}) write(name, "<plist>{ nonsense");

@@ -57,7 +57,7 @@ private:
         /// For a tool that fills the bar.
         bool scrubs = false;
         /// For a tool that is carried: the picture over which it is taken in, the place as the child sees it.
-        DirtArea over{};
+        Sprite* over = nullptr;
     };
 
     struct CloseUp {

@@ -24,8 +24,8 @@ void Bathroom_Cleaning::touchMoved() {
 
 bool Bathroom_Cleaning::deliver(const Tool& tool) {
     carry(*tool.sprite);
-    const DirtArea& place = heldStep()->over;
-    if (!(place.dirt != nullptr ? worksOn(*tool.sprite, place) : reaches(*tool.sprite, dropTarget())))
+    const Sprite* place = heldStep()->over;
+    if (!(place != nullptr ? reachesDirt(*tool.sprite, *place) : reaches(*tool.sprite, dropTarget())))
         return false;
     stage_ = stageAfter(stage_);
     return true;

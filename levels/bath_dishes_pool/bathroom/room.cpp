@@ -1,6 +1,5 @@
 #include "app/shared_state.h"
 #include "levels/bath_dishes_pool/bathroom/bathroom_cleaning.h"
-#include "levels/bath_dishes_pool/bathroom/dirt_shapes.h"
 
 namespace sudsworth {
 namespace {
@@ -86,7 +85,7 @@ void Bathroom_Cleaning::buildRoomDirt() {
     wallDust_ = addNumbered("wall_dust_%d_bcvumr.png", kWallDustSpots);
     for (GuideArrow*& arrow : wallArrows_) arrow = add<GuideArrow>(5);
     Sprite* floorDust = addSprite("broom_dust_bcvum.png", {312.4, 118.8});
-    floorDust_ = {.area = {{floorDust, &bathroom_dirt::kFloorDust}}, .dirt = {floorDust}};
+    floorDust_ = {.area = {{floorDust}}, .dirt = {floorDust}};
     toilet_.dirtInRoom = addSprite("out_toilet_dust_bcvum.png", {120.5, 178.2});
     bathtub_.dirtInRoom = addSprite("out_bathtub_dust_bcvum.png", {704.7, 259.1});
     basin_.dirtInRoom = addSprite("out_besing_dust_bcvum.png", {324.7, 353.3});
@@ -101,7 +100,7 @@ void Bathroom_Cleaning::buildToilet() {
     flushLever_ = addToCloseUp(toilet_, "flush_cock_bcvum.png", {808.3, 622.6});
     flushLever_->setAnchor({0.5, 0.1});
     bowl_.dirt = {addToCloseUp(toilet_, "toilet_zoom_dust_bcvum.png", {526.6, 462.8})};
-    bowl_.area = {{bowl_.dirt.front(), &bathroom_dirt::kBowlDirt}};
+    bowl_.area = {{bowl_.dirt.front()}};
 
     flushWater_ = addSprite("water_anim_1_bcvum.png", kBowlMiddle, {.visible = false});
     preload("water_anim_2_bcvum.png");
@@ -113,11 +112,11 @@ void Bathroom_Cleaning::buildToilet() {
 void Bathroom_Cleaning::buildBathtubAndBasin() {
     addToCloseUp(bathtub_, "zoom_bathtube_bcvum.png", kScreenCentre);
     Sprite* bathtubDirt = addToCloseUp(bathtub_, "bath_dust_bcvum.png", {512, 332.8});
-    bathtubDirt_ = {.area = {{bathtubDirt, &bathroom_dirt::kBathtubDirt}}, .dirt = {bathtubDirt}};
+    bathtubDirt_ = {.area = {{bathtubDirt}}, .dirt = {bathtubDirt}};
 
     addToCloseUp(basin_, "basing_zoom_bcvum.png", kScreenCentre);
     Sprite* basinDirt = addToCloseUp(basin_, "besing_dust_bcvum_1.png", {526.6, 448.5});
-    basinDirt_ = {.area = {{basinDirt, &bathroom_dirt::kBasinDirt}}, .dirt = {basinDirt}};
+    basinDirt_ = {.area = {{basinDirt}}, .dirt = {basinDirt}};
     clog_ = addToCloseUp(basin_, "besing_dust_bcvum_2.png", {519.7, 421.9});
 }
 
@@ -146,25 +145,13 @@ void Bathroom_Cleaning::planSteps() {
     constexpr bool kScrubs = true;
     constexpr bool kCarried = false;
     steps_ = {
-        {PickBottle,
-         bottle_,
-         {112.838, 208.897},
-         kCarried,
-         {toilet_.dirtInRoom, &bathroom_dirt::kToiletInRoom}},
+        {PickBottle, bottle_, {112.838, 208.897}, kCarried, {toilet_.dirtInRoom}},
         {PickBottleAgain, bottle_, kBowl, kCarried, bowl_.area.front()},
         {PickBigBrush, bigBrush_, kBowl, kScrubs},
-        {PickSponge,
-         sponge_,
-         {719.257, 259.073},
-         kCarried,
-         {bathtub_.dirtInRoom, &bathroom_dirt::kBathtubInRoom}},
+        {PickSponge, sponge_, {719.257, 259.073}, kCarried, {bathtub_.dirtInRoom}},
         {PickSpongeAgain, sponge_, {509.697, 321.537}, kScrubs},
-        {PickPlunger,
-         plunger_,
-         {324.701, 353.281},
-         kCarried,
-         {basin_.dirtInRoom, &bathroom_dirt::kBasinInRoom}},
-        {PickPlungerAgain, plunger_, {519.676, 421.889}, kCarried, {clog_, &bathroom_dirt::kClog}},
+        {PickPlunger, plunger_, {324.701, 353.281}, kCarried, {basin_.dirtInRoom}},
+        {PickPlungerAgain, plunger_, {519.676, 421.889}, kCarried, {clog_}},
         // On the rim of the basin, where the dirt lies around the drain.
         {PickBrush, brush_, {526.6, 285}, kScrubs},
         {PickBroom, broom_, {478.992, 116.737}, kScrubs},

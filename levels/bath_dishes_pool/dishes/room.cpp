@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "app/shared_state.h"
-#include "levels/bath_dishes_pool/dishes/dirt_shapes.h"
 #include "levels/bath_dishes_pool/dishes/utensils_view.h"
 
 namespace sudsworth {
@@ -63,9 +62,8 @@ Utensils_View::Utensils_View()
 }
 
 void Utensils_View::buildSink() {
-    basinDirt_ = {addSprite("Dirt_basin_4vumrrrrr.png", {505.091, 269.313}), &dishes_dirt::kBasinDirt};
+    basinDirt_ = addSprite("Dirt_basin_4vumrrrrr.png", {505.091, 269.313});
     plug_ = addSprite("Flush_uvvum.png", kPlugSpot);
-    plugArea_ = {plug_, &dishes_dirt::kPlug};
     sinkWater_ = addSprite(kDrainingWater.front(), kPlugSpot, {.anchor = Vec2{0.5, 0.4}, .opacity = 0});
     addSprite("Shower_body_uvvum_1.png", kTapSpot);
     tap_ = addSprite(kTapClosed, kTapSpot);
@@ -149,7 +147,7 @@ void Utensils_View::buildTools() {
                    .drip = addSprite("Liquid_b_thumb_uvvum_2.png", {415.28, 448.513}, {.visible = false}),
                    .fall = 200,
                    .burst = {{429.1, 267.3}},
-                   .into = &plugArea_};
+                   .into = plug_};
     basin_.scrubbing.scrubber = addTool("Brush_thumb_uvvum.png", "Brush_use_uvvum.png", kTraySpot);
 
     // A stack, with the dish for the first slot on top.

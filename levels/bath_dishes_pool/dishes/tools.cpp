@@ -33,10 +33,10 @@ void Utensils_View::touchMoved() {
     using enum Stage;
     switch (stage_) {
         case SoapToDish: return pour(crockery_.pour);
-        case ScrubbingDish: return scrubOff({sinkItem().dirt}, crockery_.scrubbing);
+        case ScrubbingDish: return scrubOff(*sinkItem().dirt, crockery_.scrubbing);
         case PieceToDish: return carryPiece();
         case LiquidToBasin: return pour(basin_.pour);
-        case ScrubbingBasin: return scrubOff(basinDirt_, basin_.scrubbing);
+        case ScrubbingBasin: return scrubOff(*basinDirt_, basin_.scrubbing);
         case DishToRack: return carryRackDish();
         default: return;
     }
@@ -76,9 +76,9 @@ bool Utensils_View::deliver(Sprite& thing, const Node& target) {
     return arrive(reaches(thing, target));
 }
 
-bool Utensils_View::deliver(Sprite& thing, const DirtArea& place) {
+bool Utensils_View::deliverOnto(Sprite& thing, const Sprite& place) {
     carry(thing);
-    return arrive(worksOn(thing, place));
+    return arrive(reachesDirt(thing, place));
 }
 
 bool Utensils_View::arrive(bool arrived) {

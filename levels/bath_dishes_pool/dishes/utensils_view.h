@@ -68,7 +68,7 @@ private:
         double fall = 0;
         Burst burst;
         /// Where it is taken in, if not over the first drop target: the dirt as it is drawn.
-        const DirtArea* into = nullptr;
+        const Sprite* into = nullptr;
     };
     struct Scrubbing {
         Tool scrubber;
@@ -121,7 +121,8 @@ private:
     void letGoOf(const Tool& tool);
     /// One move of a carried thing. True if it has arrived, which begins the next stage.
     bool deliver(Sprite& thing, const Node& target);
-    bool deliver(Sprite& thing, const DirtArea& place);
+    /// The same onto a picture, where it is drawn.
+    bool deliverOnto(Sprite& thing, const Sprite& place);
     /// Whether a carried thing has arrived; if so, the next stage begins.
     bool arrive(bool arrived);
     // These two are for whatever the stage is waiting for.
@@ -137,7 +138,7 @@ private:
     Rect dirtAtWashSpot() const;
     void moveItemToWashSpot();
     void pour(const Pour& pour);
-    void scrubOff(const DirtArea& dirt, const Scrubbing& scrubbing);
+    void scrubOff(Sprite& dirt, const Scrubbing& scrubbing);
     void openTap(const Wash& wash);
     void closeTap(const Rinse& rinse);
     void rinseItem();
@@ -163,9 +164,8 @@ private:
 
     Stage stage_ = Stage::PickSoap;
 
-    DirtArea basinDirt_{};
+    Sprite* basinDirt_ = nullptr;
     /// Where the cleaner is poured: down the drain, on its plug.
-    DirtArea plugArea_{};
     Sprite* plug_ = nullptr;
     Sprite* sinkWater_ = nullptr;
     Sprite* tap_ = nullptr;

@@ -28,7 +28,7 @@ Rect Utensils_View::dirtAtWashSpot() const {
 }
 
 void Utensils_View::pour(const Pour& pour) {
-    const bool arrived = pour.into != nullptr ? deliver(*pour.bottle.sprite, *pour.into)
+    const bool arrived = pour.into != nullptr ? deliverOnto(*pour.bottle.sprite, *pour.into)
                                               : deliver(*pour.bottle.sprite, dropTarget());
     if (!arrived) return;
     schedule("Drop_Sound", 1s, 1, 1s, Drop_Sound);
@@ -43,9 +43,8 @@ void Utensils_View::pour(const Pour& pour) {
     ToolCompleteParticle(pour.burst, 3.2s);
 }
 
-void Utensils_View::scrubOff(const DirtArea& dirt, const Scrubbing& scrubbing) {
-    if (!scrub(*scrubbing.scrubber.sprite,
-               {.area = {dirt}, .dirt = {dirt.dirt}, .foam = scrubbing.bubbles})) {
+void Utensils_View::scrubOff(Sprite& dirt, const Scrubbing& scrubbing) {
+    if (!scrub(*scrubbing.scrubber.sprite, {.area = {&dirt}, .dirt = {&dirt}, .foam = scrubbing.bubbles})) {
         return;
     }
     stage_ = stageAfter(stage_);

@@ -13,11 +13,11 @@ void PoolCleaning_View::touchMoved() {
         case GarbageToDustbin: return carryGarbage();
         case Brushing: return scrubPool(brushDust_);
         case Netting: return sweepNet();
-        case PipeToDirtyWater: return carryPipe({dirtyWater_}, dirtyWaterArea_);
+        case PipeToDirtyWater: return carryPipe({dirtyWater_}, *dirtyWater_);
         case BottleToSpot: return carryBottle();
         case Foaming: return scrubPool(lather_);
         case Rinsing: return shower(rinsedFoam_);
-        case PipeToSoapyWater: return carryPipe(soapyWater_, poolWater_);
+        case PipeToSoapyWater: return carryPipe(soapyWater_, *clearWater_);
         case Refilling: return shower({});
         case ToyToWater: return carryToy();
         default: return;
@@ -74,7 +74,7 @@ void PoolCleaning_View::shower(const std::vector<Sprite*>& washedAway) {
     showerSpray_->setPosition(touch_point + kToSpray);
     // The rinse washes the foam where the water lands on it; the refill fills the pool wherever it lands in
     // it.
-    const std::vector<DirtArea> wetted = washedAway.empty() ? std::vector{poolWater_} : foamArea_;
+    const std::vector<Sprite*> wetted = washedAway.empty() ? std::vector{clearWater_} : lather_.foam;
     scrubPool({.area = wetted, .dirt = washedAway, .foam = {clearWater_}, .silent = true});
     if (!isToolHeld()) stopShower();
 }
@@ -83,7 +83,7 @@ void PoolCleaning_View::sweepNet() {
     net_.sprite->setPosition(touch_point);
     netFront_->setPosition(touch_point);
     for (std::size_t i = 0; i < kSpots; ++i) {
-        if (floatingDirt_[i]->opacity() == kOpaque && worksOn(*net_.sprite, floatingArea_[i]))
+        if (floatingDirt_[i]->opacity() == kOpaque && reachesDirt(*net_.sprite, *floatingDirt_[i]))
             return catchDirt(i);
     }
 }
@@ -103,11 +103,11 @@ void PoolCleaning_View::catchDirt(std::size_t index) {
     net_.sprite->run(sequence(moveTo(0.5s, tool_home_position), makeWay(0s)));
 }
 
-void PoolCleaning_View::carryPipe(const std::vector<Sprite*>& drained, const DirtArea& water) {
+void PoolCleaning_View::carryPipe(const std::vector<Sprite*>& drained, const Sprite& water) {
     constexpr Vec2 kAtWork{747.659, 158.721};
     carry(*pipe_.sprite);
     hose_->setPosition(touch_point);
-    if (!worksOn(*hose_, water)) return;
+    if (!reachesDirt(*hose_, water)) return;
     stage_ = stageAfter(stage_);
     audio().play("open_the_popup.mp3");
     hose_->run(jumpTo(1s, kAtWork + Vec2{0, 100}, 200));
@@ -161,7 +161,7 @@ void PoolCleaning_View::carryToy() {
     Sprite* toy = step().tool.sprite;
     carry(*toy);
     // Anywhere in the water: the toy then swims to its own place.
-    if (!worksOn(*toy, poolWater_)) return;
+    if (!reachesDirt(*toy, *clearWater_)) return;
     audio().play("open_the_popup.mp3");
     const Action land = call([toy, number = stage_counter + 1] {
         toy->setPicture(numbered(kToyAfloat, number));

@@ -117,7 +117,7 @@ private:
     void shower(const std::vector<Sprite*>& washedAway);
     void sweepNet();
     void catchDirt(std::size_t index);
-    void carryPipe(const std::vector<Sprite*>& drained, const DirtArea& water);
+    void carryPipe(const std::vector<Sprite*>& drained, const Sprite& water);
     void startDraining(const std::vector<Sprite*>& drained);
     void endDraining();
     void carryBottle();
@@ -131,13 +131,11 @@ private:
 
     /// The slide, which is muddy until the dirty water has gone.
     Sprite* backgroundOverlay_ = nullptr;
+    /// Where the pipe goes in first.
     Sprite* dirtyWater_ = nullptr;
+    /// Where the pipe goes in again, the toys go in and the shower refills: in the pool, shown or not.
     Sprite* clearWater_ = nullptr;
     Scrub brushDust_;
-    /// Where the pipe and the toys go in and the shower refills: in the pool, then in its dirty water.
-    DirtArea poolWater_{}, dirtyWaterArea_{};
-    /// All the foam, where the shower rinses it.
-    std::vector<DirtArea> foamArea_;
     std::array<Sprite*, kSpots> puddles_{};
     /// The stains and the puddles that turn into bubbles.
     Scrub lather_;
@@ -148,7 +146,6 @@ private:
     std::vector<Garbage> garbage_;
     const Garbage* heldGarbage_ = nullptr;
     std::array<Sprite*, kSpots> floatingDirt_{};
-    std::array<DirtArea, kSpots> floatingArea_{};
     std::array<Sprite*, kSpots> caughtDirt_{};
     std::array<GuideRing*, kSpots> guideRings_{};
 

@@ -1,5 +1,4 @@
 #include "app/shared_state.h"
-#include "levels/bath_dishes_pool/pool/dirt_shapes.h"
 #include "levels/bath_dishes_pool/pool/pool_cleaning_view.h"
 
 namespace sudsworth {
@@ -68,7 +67,7 @@ void PoolCleaning_View::buildPool() {
     clearWater_ = addSprite("water_final_pvvum.png", {553.5, 404.5}, {.opacity = 0});
 
     Sprite* cleanerDust = addSprite("cleaner_dust_pvvum.png", {538.1, 388.1});
-    lather_ = {.area = {{cleanerDust, &pool_dirt::kCleanerDust}}, .dirt = {cleanerDust}};
+    lather_ = {.area = {{cleanerDust}}, .dirt = {cleanerDust}};
     puddles_ = addNumbered("cleaner_liquid_0%d_pvvum.png", kPourSpots, {.opacity = 0});
     for (Sprite* puddle : puddles_) {
         lather_.area.push_back({puddle});
@@ -84,21 +83,13 @@ void PoolCleaning_View::buildPool() {
 
     dirtyWater_ = addSprite("dirty_water_pvvum.png", {557.3, 406.5});
     Sprite* brushDust = addSprite("brush_dust_pvvum.png", {588.8, 401.4});
-    brushDust_ = {.area = {{brushDust, &pool_dirt::kBrushDust}}, .dirt = {brushDust}};
-    poolWater_ = {clearWater_, &pool_dirt::kPoolWater};
-    dirtyWaterArea_ = {dirtyWater_, &pool_dirt::kDirtyWater};
-    for (Sprite* bubble : lather_.foam) foamArea_.push_back({bubble, &pool_dirt::kBubble});
+    brushDust_ = {.area = {{brushDust}}, .dirt = {brushDust}};
 }
 
 void PoolCleaning_View::buildLitter() {
     dustbinBack_ = addOffstage("dustbin_back_pvvum.png", kDustbinSpot);
     dustbinFront_ = addOffstage("dustbin_up_pvvum.png", kDustbinSpot);
     floatingDirt_ = addNumbered("garbeg_dirt_0%d_pvvum.png", kFloatingDirtSpots);
-    constexpr std::array<const DirtShape*, kSpots> kShapes{
-        &pool_dirt::kFloatingDirt1, &pool_dirt::kFloatingDirt2, &pool_dirt::kFloatingDirt3,
-        &pool_dirt::kFloatingDirt4, &pool_dirt::kFloatingDirt5, &pool_dirt::kFloatingDirt6,
-        &pool_dirt::kFloatingDirt7, &pool_dirt::kFloatingDirt8};
-    for (std::size_t i = 0; i < kSpots; ++i) floatingArea_[i] = {floatingDirt_[i], kShapes[i]};
     for (Sprite* item : addNumbered("garbage_0%d_pvvum.png", kGarbageSpots)) {
         garbage_.push_back({item, addSpinningRing(item->position())});
     }

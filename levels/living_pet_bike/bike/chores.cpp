@@ -64,7 +64,8 @@ void BikeCleaningView::spreadFoam() {
 
 void BikeCleaningView::rinse() {
     constexpr Stroke kStroke{.sound = {"BV_pipe_water.mp3", 2.11s}, .barStep = 0.4, .clean = kUnseen};
-    if (!reachesDirt(*tool(Shower).use, *foam_)) return;  // where the water comes down
+    if (!(notRubbedClean(*foam_) && worksOn(*tool(Shower).use, *foam_)))
+        return;  // where the water comes down
 
     const bool rinsed = rub(tool(Shower), *foam_, kStroke);
     mud_->setOpacity(rinsed ? 0 : mud_->opacity() - 1);
@@ -80,7 +81,8 @@ void BikeCleaningView::dryDrops() {
         .sound = {"towel_fernmoor.mp3", 0.65s}, .barStep = 0.0645, .opacityStep = 5, .clean = kUnseen};
     const Tool& towel = tool(Towel);
     for (Sprite* drop : drops_) {
-        if (reachesDirt(*towel.use, *drop) && rub(towel, *drop, kStroke)) countClean(*drop);
+        if (notRubbedClean(*drop) && worksOn(*towel.use, *drop) && rub(towel, *drop, kStroke))
+            countClean(*drop);
     }
     if (stage_counter < std::ssize(drops_)) return;
     finishWith(Towel);
@@ -91,7 +93,8 @@ void BikeCleaningView::scrubTyres() {
     constexpr Stroke kStroke{.sound = {"tooth_brush4.mp3", 0.34s}, .barStep = 0.2, .clean = kUnseen};
     const Tool& scrubber = tool(TyreBrush);
     for (Sprite* dust : tyreDust_) {
-        if (!reachesDirt(*scrubber.use, *dust) || !rub(scrubber, *dust, kStroke)) continue;
+        if (!(notRubbedClean(*dust) && worksOn(*scrubber.use, *dust)) || !rub(scrubber, *dust, kStroke))
+            continue;
         countClean(*dust);
         scrubber.particles->setVisible(false);
         toolEndParticle(dust->position());

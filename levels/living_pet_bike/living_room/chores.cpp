@@ -56,7 +56,8 @@ void LeavingRoomCleaning::wipeWebs() {
     Web_Remover.use->setPosition(touch_point);
     for (std::size_t i = 0; i < Spider_Webs.size(); ++i) {
         Sprite& web = *Spider_Webs[i];
-        if (!reachesDirt(*Web_Remover.use, web) || !rub(Web_Remover, web, kStroke)) continue;
+        if (!(notRubbedClean(web) && worksOn(*Web_Remover.use, web)) || !rub(Web_Remover, web, kStroke))
+            continue;
         countClean(web);
         Guide_Arrows[i]->putAway();
         toolEndParticle(web.position());

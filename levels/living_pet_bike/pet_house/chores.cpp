@@ -33,7 +33,7 @@ bool PetHouseCleaning::rubEach(Pieces dirt, const Stroke& stroke,
                                const std::function<void(const Sprite&)>& onClean) {
     const Tool& held = tool(currentTool());
     for (Sprite* spot : dirt) {
-        if (!reachesDirt(*held.use, *spot) || !rub(held, *spot, stroke)) continue;
+        if (!(notRubbedClean(*spot) && worksOn(*held.use, *spot)) || !rub(held, *spot, stroke)) continue;
         countClean(*spot);
         if (onClean) onClean(*spot);
     }
@@ -115,7 +115,9 @@ void PetHouseCleaning::sweepPoo() {
 void PetHouseCleaning::mopPuddles() {
     constexpr Stroke kStroke{.sound = {"mop.mp3", 0.79s}, .barStep = 0.1, .clean = kUnseen};
     const Tool& mop = tool(Mop);
-    const auto isMet = [&mop](const Sprite* puddle) { return reachesDirt(*mop.use, *puddle); };
+    const auto isMet = [&mop](const Sprite* puddle) {
+        return notRubbedClean(*puddle) && worksOn(*mop.use, *puddle);
+    };
     if (!mopSwishes_ && std::ranges::any_of(puddles_, isMet)) {
         mopSwishes_ = true;  // until the floor is dry, however often it is let go
         mop.use->run(forever(animate({"QE_Mop_use_1.png", "QE_Mop_use_2.png"}, 0.11s)));
@@ -142,7 +144,7 @@ void PetHouseCleaning::soapPuppy() {
 
 void PetHouseCleaning::rinsePuppy() {
     // Where the water lands, not where the hose lies.
-    if (!reachesDirt(*tool(Pipe).use, *foam_)) return;
+    if (!(notRubbedClean(*foam_) && worksOn(*tool(Pipe).use, *foam_))) return;
     foam_->setOpacity(foam_->opacity() - 1);
     for (Sprite* drop : drops_) drop->setOpacity(drop->opacity() + 1);
     progress_->advance(0.4);

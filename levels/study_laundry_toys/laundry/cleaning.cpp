@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "levels/common/working_end.h"
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
-#include "levels/study_laundry_toys/reach.h"
 
 namespace sudsworth {
 namespace {
@@ -22,7 +22,7 @@ constexpr std::size_t kLeftmostWeb = 3;
 constexpr Vec2 kFingerToBristles{48, 35};
 
 bool meetsDirt(const Sprite& tool, const Sprite& dirt) {
-    return anyDirtLeft(dirt) && reaches(tool, dirt);
+    return anyDirtLeft(dirt) && reachesDirt(tool, dirt);
 }
 
 bool isAllClean(std::span<Sprite* const> dirt) {
@@ -39,7 +39,7 @@ void LaundryView::spray() {
     tool().use->setPosition(touch_point);
     putOnWorkingEnd(*tool_tip, *tool().use);  // the mist
     for (std::size_t i = 0; i < kWallSpots; ++i) {
-        if (isWet(i) || !reaches(*tool().use, *wallSpots_[i])) continue;
+        if (isWet(i) || !reachesDirt(*tool().use, *wallSpots_[i])) continue;
         playThrottled({"spray.mp3", 0.65s}, *room_bg);
         animateTool("Ld_usetool_12.png");
         progress_back->advance(0.4048);
@@ -102,7 +102,7 @@ void LaundryView::sweep() {
     constexpr Stroke kSweep{{"Torbe_broom.mp3", 0.84s}, 1, 0.4048, "tool_end_qv_3.plist"};
     tool().use->setPosition(touch_point);
     putOnWorkingEnd(*tool_tip, *tool().use);  // the bristles
-    if (!reaches(*tool().use, *floorDust_)) return;
+    if (!reachesDirt(*tool().use, *floorDust_)) return;
     animateTool("Ld_usetool_51.png");
     if (!rub(*floorDust_, 0, kSweep)) return;
     tool().particles->setVisible(false);

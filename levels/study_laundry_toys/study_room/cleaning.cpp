@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "levels/study_laundry_toys/reach.h"
+#include "levels/common/working_end.h"
 #include "levels/study_laundry_toys/study_room/study_room_view.h"
 
 namespace sudsworth {
@@ -48,7 +48,7 @@ void StudyRoomView::removeWebs() {
     remover.grip.x = facesLeft ? -kRemoverGrip.x : kRemoverGrip.x;
     const Sprite& use = moveTool();
     for (std::size_t i = 0; i < webs.size(); ++i) {
-        if (!reaches(use, *webs[i]) || !dirtShows(*webs[i])) continue;
+        if (!reachesDirt(use, *webs[i]) || !dirtShows(*webs[i])) continue;
         if (scrub(webs, i, kStroke)) return finishTool(kScreenCentre, nextTool(Spray));
     }
 }
@@ -59,7 +59,7 @@ void StudyRoomView::scrubWalls() {
     Sprite& sponge = moveTool();
     for (std::size_t i = 0; i < wall_dusts.size(); ++i) {
         // The dirt as it is drawn: a drip runs far below the box that the arrow points at.
-        if (!reaches(sponge, *wall_dusts[i]) || !dirtShows(*wall_dusts[i])) continue;
+        if (!reachesDirt(sponge, *wall_dusts[i]) || !dirtShows(*wall_dusts[i])) continue;
         sponge.setPicture(i < kSpotsOnFurniture ? "SRV_Sponge_Use_2.png" : "SRV_Sponge_Use_1.png");
         if (!scrub(wall_dusts, i, kStroke)) continue;
         return finishTool(kScreenCentre, after(kToolGap, [this] { inviteToPick(floor_books); }));
@@ -69,7 +69,7 @@ void StudyRoomView::scrubWalls() {
 bool StudyRoomView::scrubFloor(Sprites dirt, const Stroke& stroke) {
     const Sprite& use = moveTool();
     for (std::size_t i = 0; i < dirt.size(); ++i) {
-        if (!reaches(use, *dirt[i]) || !dirtShows(*dirt[i])) continue;
+        if (!reachesDirt(use, *dirt[i]) || !dirtShows(*dirt[i])) continue;
         tool(*heldTool_).particle->setVisible(true);
         if (scrub(dirt, i, stroke)) return true;
     }
@@ -88,9 +88,9 @@ void StudyRoomView::mop() {
 
 // --- Spraying ---
 
-bool StudyRoomView::sprayAt(const Node& target, const Node* orTarget) {
+bool StudyRoomView::sprayAt(const Sprite& target, const Sprite* orTarget) {
     const Sprite& spray = moveTool();
-    if (!reaches(spray, target) && (orTarget == nullptr || !reaches(spray, *orTarget))) return false;
+    if (!reachesDirt(spray, target) && (orTarget == nullptr || !reachesDirt(spray, *orTarget))) return false;
     hide_arrow_method(true);
     return true;
 }
@@ -132,7 +132,7 @@ void StudyRoomView::waterFlower() {
 
 int StudyRoomView::rubOff(RubOffSurface& surface, const RubSound& rubSound) {
     // Only where the cloth or the blade is on the dirt does it wipe, and count what it has wiped.
-    if (!reaches(moveTool(), surface.dust())) return 0;
+    if (!reachesDirt(moveTool(), surface.dust())) return 0;
     hide_arrow_method(true);
     playThrottled(rubSound, *sound_throttle);
     surface.wipe(touch_before, touch_point);

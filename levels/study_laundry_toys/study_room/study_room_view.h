@@ -211,7 +211,7 @@ private:
     bool scrub(Sprites dirt, std::size_t index, const Stroke& stroke);
     bool scrubFloor(Sprites dirt, const Stroke& stroke);
     /// Whether the spray reaches its target.
-    bool sprayAt(const Node& target, const Node* orTarget = nullptr);
+    bool sprayAt(const Sprite& target, const Sprite* orTarget = nullptr);
     /// How many check points the move has counted.
     int rubOff(RubOffSurface& surface, const RubSound& rubSound);
     void setWetness(int opacity);

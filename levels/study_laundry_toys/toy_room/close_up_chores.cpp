@@ -1,5 +1,5 @@
 #include "app/jelly_bounce.h"
-#include "levels/study_laundry_toys/reach.h"
+#include "levels/common/working_end.h"
 #include "levels/study_laundry_toys/toy_room/toy_clean_room_view.h"
 
 namespace sudsworth {
@@ -20,11 +20,11 @@ void ToyCleanRoomView::ZoomLayer() {
     Sprite& tool = *zoom_tool_thumbs[zoom_tool];
     tool.setPosition(touch_point + kAboveFinger);
     if (zoom_tool == Duster) {
-        if (reaches(tool, *small_blackboard_dirt)) openBlackboard();  // the felt on the board
+        if (reachesDirt(tool, *small_blackboard_dirt)) openBlackboard();  // the felt on the board
         return;
     }
     for (std::size_t frame = 0; frame < small_frames.size(); ++frame) {
-        if (reaches(tool, *small_frames[frame]) && !isDone(*small_frames[frame])) return openFrame(frame);
+        if (reachesDirt(tool, *small_frames[frame]) && !isDone(*small_frames[frame])) return openFrame(frame);
     }
 }
 
@@ -69,7 +69,7 @@ void ToyCleanRoomView::pickCloseUpTool() {
 void ToyCleanRoomView::Black_BordTool() {
     Sprite& duster = *zoom_use_sprites[Duster];
     duster.setPosition(touch_point);
-    if (!reaches(duster, *big_blackboard_dust)) return;
+    if (!reachesDirt(duster, *big_blackboard_dust)) return;
 
     small_blackboard_dirt->setVisible(false);
     dust_particle->setVisible(true);
@@ -83,7 +83,7 @@ void ToyCleanRoomView::FrameDust_Remove() {
     Sprite& dirt = *big_frame_dirt[zoomed_frame];
     spray.setPosition(touch_point);
     putOnWorkingEnd(*tool_tip, spray);  // the mist
-    if (!reachesDrawn(spray, dirt, kDrawnHazes[zoomed_frame])) return;
+    if (!reachesDirt(spray, dirt)) return;
 
     spray_particle->setVisible(true);
     if (spray.isIdle()) {
@@ -122,7 +122,7 @@ void ToyCleanRoomView::releaseCloseUpTool() {
 
 void ToyCleanRoomView::Towel_Tool() {
     towel_use->setPosition(touch_point);
-    if (!reaches(*towel_use, *water_drops)) return;
+    if (!reachesDirt(*towel_use, *water_drops)) return;
     if (!wearAway(*water_drops, {"towel.mp3", 0.63s}, kWholeStep)) return;
 
     finishRubbing();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 
 #include "levels/study_laundry_toys/cleaning_kit.h"
@@ -75,12 +74,6 @@ private:
     };
 
     static constexpr Vec2 kRoomToolSpot{941, 117};
-    /// Where the dirt of these pictures is drawn, in each picture's own space: a cobweb hangs below its two
-    /// threads, and a big frame's haze lies inside its picture with clear corners around it.
-    static constexpr std::array<Mark, 2> kDrawnWebs{
-        {{Mark::Shape::Ellipse, {20, 16, 120, 88}}, {Mark::Shape::Ellipse, {18, 47, 114, 115}}}};
-    static constexpr std::array<Mark, 2> kDrawnHazes{
-        {{Mark::Shape::Ellipse, {62, 39, 386, 363}}, {Mark::Shape::Ellipse, {86, 30, 410, 354}}}};
     /// What a move adds to the bar, in per cent, in a chore with one patch of dirt and in one with two.
     static constexpr double kWholeStep = 0.4048;
     static constexpr double kHalfStep = 0.2024;
@@ -154,10 +147,10 @@ private:
     // room_chores.cpp
     void showRingsOn(const Pair& spots);
     void hideRings();
-    bool isUnderTip(const Sprite& dirt) const;
-    /// One move's work on each spot that `reached` says the tool is on. True once both are clean.
-    bool rubSpots(const Pair& spots, const std::function<bool(std::size_t)>& reached,
-                  const RubSound& rubSound, const std::string& burst);
+    /// The tool's working end is on dirt that still shows, where it is drawn.
+    static bool isWorkedOn(const Sprite& tool, const Sprite& dirt);
+    /// One move's work on each spot that the tool is on. True once both are clean.
+    bool rubSpots(const Pair& spots, const Sprite& tool, const RubSound& rubSound, const std::string& burst);
     void pickSpiderBroom();
     void Spider_DustRemove();
     void releaseSpiderBroom();

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/core/mark.h"
+
+namespace engine {
+
+/// Where a picture is drawn, as a coarse grid of square cells laid over it from its top-left corner: a cell
+/// is filled where enough of its pixels are opaque to be seen. The build derives it from the pixels, so a
+/// tool can be tested against what a child sees rather than against the picture's whole box.
+struct Shape {
+    /// A cell's side, in design units.
+    double cell = 0;
+    int columns = 0;
+    int rows = 0;
+    /// Row by row from the top, left to right; 1 for a filled cell.
+    std::vector<std::uint8_t> filled;
+
+    bool isFilled(int column, int row) const {
+        return column >= 0 && row >= 0 && column < columns && row < rows &&
+               filled[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                      static_cast<std::size_t>(column)] != 0;
+    }
+    /// How many cells it has.
+    std::size_t cellCount() const {
+        return static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
+    }
+    /// The cell's box in the picture's space (design units, y up from its bottom-left corner), clipped to
+    /// `size`, the picture's size.
+    Rect cellBox(int column, int row, Size size) const;
+    friend bool operator==(const Shape&, const Shape&) = default;
+};
+
+/// A shape where a node puts it: `place` carries the picture's space into another, such as the screen.
+struct PlacedShape {
+    const Shape* shape = nullptr;
+    /// The picture's size, which clips the cells at its right and bottom edges.
+    Size size;
+    Affine place;
+
+    /// Whether the mark, placed in the same space, overlaps a filled cell, edges included.
+    bool meets(const PlacedMark& end) const;
+    /// Whether `point`, in the same space, lies in a filled cell.
+    bool contains(Vec2 point) const;
+};
+
+}  // namespace engine
