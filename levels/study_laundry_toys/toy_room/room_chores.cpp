@@ -144,8 +144,14 @@ void ToyCleanRoomView::Broom_Tool() {
     broom->setPosition(touch_point);
     putOnWorkingEnd(*tool_tip, *broom);  // the bristles
     for (std::size_t i = 0; i < crumbs.size(); ++i) {
-        if (!isDone(*crumbs[i]) && isWorkedOn(*broom, *crumbs[i])) sweepUp(i);
+        if (!isDone(*crumbs[i]) && bristlesOn(*crumbs[i])) sweepUp(i);
     }
+}
+
+/// The broom is far wider than a crumb, and its edge would sweep up all three at once: the middle of its
+/// bristles must lie in the crumb's picture, which is hardly larger than the crumb.
+bool ToyCleanRoomView::bristlesOn(const Sprite& crumb) const {
+    return worksOver(*broom, crumb);
 }
 
 void ToyCleanRoomView::sweepUp(std::size_t crumb) {

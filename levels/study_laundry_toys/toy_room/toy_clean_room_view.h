@@ -164,6 +164,7 @@ private:
     void releasePainting();
     void pickBroom();
     void Broom_Tool();
+    bool bristlesOn(const Sprite& crumb) const;
     void sweepUp(std::size_t crumb);
     void releaseBroom();
     void hintDustpan(Seconds wait);
