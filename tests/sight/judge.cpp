@@ -6,6 +6,10 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <tuple>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "tests/players/solve.h"
 #include "tests/sight/screen.h"
@@ -33,8 +37,10 @@ constexpr int kOtherFinger = 9;
 /// Rubbing everything that shows never takes more moves than this.
 constexpr int kCleanUpMoves = 30000;
 constexpr int kMaxRounds = 80;
-constexpr int kMaxRuns = 100;
+/// Fresh levels for the dead dirt: as many as it takes while each judges something, up to this many.
+constexpr int kMaxRuns = 1000;
 constexpr Rect kReach{1, 1, 1023, 767};
+constexpr Rect kScreen{0, 0, 1024, 768};
 
 /// Cues that stay where they point, an arrow's tip or a ring's middle, rather than lead the finger. One
 /// without a working-end mark points with its middle.
@@ -75,8 +81,9 @@ struct Marks {
         Vec2 origin;
         int opacity;
         double area = 0;
-        /// Of a stencil that cuts it, as on a surface that is wiped clean where the cloth passes.
-        std::uint64_t wiped = 0;
+        /// Where a stencil cuts it, as on a surface that is wiped clean where the cloth passes: how much of
+        /// it still shows, in points of a fine grid.
+        int showing = 0;
     };
     std::vector<Item> items;
     std::map<std::string, double> bars;
@@ -159,9 +166,10 @@ public:
         return contains(ignored_, name) || name.starts_with("particle_");
     }
 
-    /// Whether `point` shows dirt of the chore that a child can see, and is not covered.
-    bool isDirtAt(const Frame& frame, Vec2 point) {
-        if (!kPlayArea.contains(point)) return false;
+    /// Whether `point` shows dirt of the chore that a child can see, and is not covered. Dirt counts in the
+    /// play area, below the top strip; `area` widens that, as for dirt that a tool must keep off.
+    bool isDirtAt(const Frame& frame, Vec2 point, const Rect& area = kPlayArea) {
+        if (!area.contains(point)) return false;
         if (chore_.spot && (point - chore_.spot->centre).length() > chore_.spot->radius) return false;
         bool dirt = false;
         for (const Shown& shown : frame.items) {
@@ -280,10 +288,15 @@ public:
         return found;
     }
 
+    /// The moves of a drag from `from` to `to`, each at most 20 units.
+    static int stepsTo(Vec2 from, Vec2 to) {
+        return std::max(1, static_cast<int>(std::ceil((to - from).length() / 20)));
+    }
+
     /// Drags the finger to `target` as a child would, a short step a frame.
     void dragTo(Vec2 target) {
         const Vec2 from = finger();
-        const int steps = std::max(1, static_cast<int>(std::ceil((target - from).length() / 20)));
+        const int steps = stepsTo(from, target);
         for (int i = 1; i <= steps; ++i) move(from + (target - from) * (static_cast<double>(i) / steps));
     }
 
@@ -340,6 +353,22 @@ public:
         return tools.empty() ? !onScreen(chore_.dirt) : !onScreen(tools);
     }
 
+    /// How much of a stencilled dirt picture shows, counted again only when its stencil has been drawn on:
+    /// a cloth's dots that fall beside the dirt wipe nothing.
+    int showingThrough(const Shown& shown) const {
+        if (shown.stencilRevision() == 0) return 0;
+        const Vec2 middle = shown.middle();
+        const ShowingKey key{shown.name, shown.stencil->mask, shown.stencilRevision(), std::lround(middle.x),
+                             std::lround(middle.y)};
+        if (const auto known = showing_.find(key); known != showing_.end()) return known->second;
+        int count = 0;
+        if (showing_.size() > 4096) showing_.clear();
+        onGrid(shown.box().overlap(kScreen), kGrid / 2, kGrid / 4,
+               [&](Vec2 point) { count += pixels_.alphaAt(shown, point) > 0 ? 1 : 0; });
+        showing_[key] = count;
+        return count;
+    }
+
     Marks marks(const Frame& frame) const {
         Marks found;
         for (const Shown& shown : frame.items) {
@@ -347,8 +376,8 @@ public:
             if (knownBars().contains(shown.name)) found.bars[shown.name] = shown.shownShare();
             const double area = shown.box().width() * shown.box().height();
             if (contains(chore_.dirt, shown.name)) {
-                found.items.push_back({shown.name, Shows::Fading, shown.middle(), shown.opacity, area,
-                                       shown.stencilRevision()});
+                found.items.push_back(
+                    {shown.name, Shows::Fading, shown.middle(), shown.opacity, area, showingThrough(shown)});
             }
             for (const Watch& watch : chore_.watch) {
                 if (watch.picture == shown.name)
@@ -383,7 +412,7 @@ public:
             }
             switch (item.shows) {
                 case Shows::Fading:
-                    if (match != nullptr && (item.opacity < match->opacity || item.wiped > match->wiped))
+                    if (match != nullptr && (item.opacity < match->opacity || item.showing != match->showing))
                         return true;
                     break;
                 case Shows::Growing:
@@ -562,6 +591,9 @@ private:
     /// Where the working end lies from the finger that holds the tool.
     std::optional<Vec2> grip_;
     bool carried_ = false;
+    /// A picture, its stencil as last drawn on, and where it stands.
+    using ShowingKey = std::tuple<std::string, const Mask*, std::uint64_t, long, long>;
+    mutable std::map<ShowingKey, int> showing_;
     Game game_;
 };
 
@@ -778,23 +810,66 @@ private:
     /// taken once the hand shows: hidden if its dirt does not show there within 2 s, as dirt that a
     /// picture of the held tool's stage replaces; else live or dead as it works.
     void judgeOneByOne() {
-        for (Sample* sample : unjudged()) {
-            auto session = fresh();
-            if (!session) break;
-            session->awaitHint(kCueWithin);
-            if (!session->take(std::nullopt)) break;
+        auto session = fresh();
+        if (!session) return;
+        session->awaitHint(kCueWithin);
+        onCopies(*session, unjudged(), [](Session& copy, Sample& sample) {
+            if (!copy.take(std::nullopt)) return Outcome::Unjudged;
             // What pulses over it, as a ring, may hide it for a moment.
-            std::optional<Vec2> point = session->locate(*sample);
-            for (int i = 0; i < kShowsWithin && !point; ++i) {
-                session->step();
-                point = session->locate(*sample);
+            const std::optional<Vec2> point = awaitSample(copy, sample);
+            if (!point) return Outcome::Hidden;
+            switch (tryRubbing(copy, *point)) {
+                case Rubbed::Live: return Outcome::Live;
+                case Rubbed::Dead: return Outcome::Dead;
+                case Rubbed::Lost: break;
             }
-            if (!point) {
-                sample->state = Sample::State::Hidden;
-                continue;
+            return Outcome::Unjudged;
+        });
+    }
+
+    enum class Outcome : char { Unjudged = 'u', Live = 'l', Dead = 'd', Hidden = 'h' };
+
+    /// Runs `attempt` on a copy of the process, and so of the level as `session` stands, and returns what it
+    /// told; empty if the copy could not be made or told nothing.
+    template <class Attempt>
+    static std::string onCopy(Session& session, Attempt attempt) {
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) != 0) return {};
+        std::fflush(nullptr);
+        const pid_t copy = fork();
+        if (copy == 0) {
+            close(ends[0]);
+            const std::string text = attempt(session);
+            const bool told = write(ends[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+            _exit(told ? 0 : 1);
+        }
+        close(ends[1]);
+        std::string text;
+        std::array<char, 4096> chunk{};
+        for (ssize_t got = 0; copy > 0 && (got = read(ends[0], chunk.data(), chunk.size())) > 0;) {
+            text.append(chunk.data(), static_cast<std::size_t>(got));
+        }
+        close(ends[0]);
+        if (copy > 0) waitpid(copy, nullptr, 0);
+        return text;
+    }
+
+    /// Tries each sample on its own copy of one level at the chore, made by forking the process there, and
+    /// hears back how it went: a fresh level each, without playing the level again for each.
+    template <class Attempt>
+    void onCopies(Session& session, const std::vector<Sample*>& samples, Attempt attempt) {
+        for (Sample* sample : samples) {
+            const std::string text = onCopy(session, [&](Session& copy) {
+                return std::string(1, static_cast<char>(attempt(copy, *sample)));
+            });
+            if (text.size() != 1) continue;
+            const auto outcome = static_cast<Outcome>(text.front());
+            switch (outcome) {
+                case Outcome::Live:
+                case Outcome::Dead: record(*sample, outcome == Outcome::Live); break;
+                case Outcome::Hidden: sample->state = Sample::State::Hidden; break;
+                case Outcome::Unjudged: break;
             }
-            const Rubbed rubbed = tryRubbing(*session, *point);
-            if (rubbed != Rubbed::Lost) record(*sample, rubbed == Rubbed::Live);
         }
     }
 
@@ -877,32 +952,28 @@ private:
     /// A tap, or a tool carried home: each sample on a fresh level. A sample whose dirt does not show within
     /// 2 s there is hidden.
     void judgeOnce() {
-        for (Sample* sample : unjudged()) {
-            auto session = fresh();
-            if (!session) break;
-            session->awaitHint(kCueWithin);
-            if (!chore_.tool.empty() && !session->take(std::nullopt)) break;
-            const std::optional<Vec2> point = awaitSample(*session, *sample);
-            if (!point) {
-                sample->state = Sample::State::Hidden;
-                continue;
-            }
-            const Marks before = session->marks();
+        row_.unseen = {true, "-"};
+        auto session = fresh();
+        if (!session) return;
+        session->awaitHint(kCueWithin);
+        onCopies(*session, unjudged(), [this](Session& copy, Sample& sample) {
+            if (!chore_.tool.empty() && !copy.take(std::nullopt)) return Outcome::Unjudged;
+            const std::optional<Vec2> point = awaitSample(copy, sample);
+            if (!point) return Outcome::Hidden;
+            const Marks before = copy.marks();
             bool live = false;
             if (chore_.tool.empty()) {
-                session->down(*point);
-                session->up();
+                copy.down(*point);
+                copy.up();
             } else {
-                live =
-                    chase(*session, *sample, *point) && session->wiggle(before, kSampleMoves, kSampleWiggle);
+                live = chase(copy, sample, *point) && copy.wiggle(before, kSampleMoves, kSampleWiggle);
             }
             for (int i = 0; i < kShowsWithin && !live; ++i) {
-                session->step();
-                live = Session::advanced(before, session->marks());
+                copy.step();
+                live = Session::advanced(before, copy.marks());
             }
-            record(*sample, live);
-        }
-        row_.unseen = {true, "-"};
+            return live ? Outcome::Live : Outcome::Dead;
+        });
     }
 
     void summariseDeadDirt() {
@@ -1087,12 +1158,28 @@ private:
                 if (!point) continue;
                 const Vec2 wanted = session->finger() + (*point - held->toScreen(part));
                 if (!kReach.contains(wanted)) continue;
-                // The working end, with the wiggle, must keep off all dirt.
+                // The working end, with the wiggle, must keep off all dirt there. If it meets dirt on the
+                // way, what it does there is not what is tried: only what goes on once it is there and all is
+                // still counts.
                 const PlacedMark end{*held->picture->mark,
                                      Affine{{1, 0}, {0, 1}, wanted - session->finger()} * held->toScreen};
                 if (touchesDirt(*session, now, end)) continue;
-                const Marks before = session->marks();
+                const Vec2 from = session->finger();
+                const int steps = Session::stepsTo(from, wanted);
+                bool clear = true;
+                for (int i = 1; i < steps && clear; ++i) {
+                    const Vec2 shift = (wanted - from) * (static_cast<double>(i) / steps);
+                    clear =
+                        !touchesDirt(*session, now,
+                                     {*held->picture->mark, Affine{{1, 0}, {0, 1}, shift} * held->toScreen});
+                }
+                Marks before = session->marks();
                 session->move(wanted);
+                if (!clear) {
+                    // What it set going on the way, as a leaf knocked off that falls, is let end first.
+                    session->wait(kSettle);
+                    before = session->marks();
+                }
                 // A tool held back, as a torch on its hose, does not bring that part over the dirt.
                 const Frame moved = session->look();
                 const Shown* after = moved.front({tool->name});
@@ -1120,7 +1207,7 @@ private:
         const double grow = kSampleWiggle + 4;
         bool touches = false;
         onGrid({hull.left - grow, hull.bottom - grow, hull.right + grow, hull.top + grow}, 4, 0,
-               [&](Vec2 point) { touches = touches || session.isDirtAt(frame, point); });
+               [&](Vec2 point) { touches = touches || session.isDirtAt(frame, point, kScreen); });
         return touches;
     }
 
@@ -1173,10 +1260,9 @@ private:
 
     enum class Way { Lift, Cancel, UnderPopup };
 
-    Release letGo(Way way) {
+    /// Takes the tool on `session`, a copy of the level at the chore, and lets it go.
+    Release letGo(Session* session, Way way) {
         Release seen;
-        auto session = fresh();
-        if (!session) return seen;
         const std::optional<Vec2> start = session->awaitHint(kCueWithin);
         const Frame before = session->look();
         const Shown* tool = before.front(chore_.take);
@@ -1252,15 +1338,47 @@ private:
         return seen;
     }
 
+    /// What a copy of the level (see onCopies) tells of a release, a line each: whether the tool is home, the
+    /// fault, then "S" and each sound heard, "L" and each loop playing.
+    static std::string told(const Release& seen) {
+        std::string text = std::string(seen.home ? "1" : "0") + "\n" + seen.fault + "\n";
+        for (const std::string& sound : seen.sounds) text += "S" + sound + "\n";
+        for (const std::string& loop : seen.loops) text += "L" + loop + "\n";
+        return text;
+    }
+
+    static Release heard(const std::string& text) {
+        Release seen;
+        std::istringstream lines(text);
+        std::string line;
+        if (!std::getline(lines, line)) {
+            seen.fault = "the level's copy told nothing";
+            return seen;
+        }
+        seen.home = line == "1";
+        std::getline(lines, seen.fault);
+        while (std::getline(lines, line)) {
+            if (line.starts_with("S")) seen.sounds.insert(line.substr(1));
+            if (line.starts_with("L")) seen.loops.push_back(line.substr(1));
+        }
+        return seen;
+    }
+
+    Release letGoOnACopy(Session& session, Way way) {
+        return heard(onCopy(session, [this, way](Session& copy) { return told(letGo(&copy, way)); }));
+    }
+
     void lostTouches() {
-        const Release lift = letGo(Way::Lift);
+        auto session = fresh();
+        if (!session) return;
+        const Release lift = letGoOnACopy(*session, Way::Lift);
         std::string faults;
         if (!lift.fault.empty()) faults += " lift: " + lift.fault;
         if (!lift.home) faults += " a lift leaves the tool away from home;";
         if (!lift.loops.empty()) faults += " a lift leaves " + lift.loops.front() + " playing;";
         for (const auto& [way, name] :
              {std::pair{Way::Cancel, "a cancel"}, std::pair{Way::UnderPopup, "an end under a popup"}}) {
-            const Release seen = letGo(way);
+            const Release seen = letGoOnACopy(*session, way);
             if (!seen.fault.empty()) {
                 faults += std::string(" ") + name + ": " + seen.fault + ";";
                 continue;
