@@ -28,6 +28,8 @@ constexpr double kSampleWiggle = 4;
 constexpr double kHintWiggle = 15;
 constexpr int kHintMoves = 60;
 constexpr Seconds kCueWithin = 3s;
+/// A progress bar that slides in with a tool is on the screen by then.
+constexpr Seconds kBarArrives = 0.5s;
 /// Long enough for a tool to go home and for any sound that goes with it.
 constexpr Seconds kSettle = 1.5s;
 /// Frames to wait for what a touch has done to show: a flower blooms 1.5 s after it has been watered.
@@ -84,6 +86,8 @@ struct Marks {
         /// Where a stencil cuts it, as on a surface that is wiped clean where the cloth passes: how much of
         /// it still shows, in points of a fine grid.
         int showing = 0;
+        /// Shown again as it was when last seen, after a moment hidden, as a drop that blinks in its drip.
+        bool again = false;
     };
     std::vector<Item> items;
     std::map<std::string, double> bars;
@@ -369,7 +373,29 @@ public:
         return count;
     }
 
+    /// Whether a coating picture shows again as it was when last seen near there, after it was missing the
+    /// last time that progress was looked for; remembers it as it is now.
+    bool blinks(const Shown& shown) const {
+        Seen* nearest = nullptr;
+        double distance = 40;
+        for (Seen& seen : seen_) {
+            const double away = (seen.middle - shown.middle()).length();
+            if (seen.name == shown.name && away <= distance) {
+                nearest = &seen;
+                distance = away;
+            }
+        }
+        if (nearest == nullptr) {
+            seen_.push_back({shown.name, shown.middle(), shown.opacity, looks_});
+            return false;
+        }
+        const bool again = nearest->look + 1 < looks_ && std::abs(nearest->opacity - shown.opacity) <= 2;
+        *nearest = {shown.name, shown.middle(), shown.opacity, looks_};
+        return again;
+    }
+
     Marks marks(const Frame& frame) const {
+        ++looks_;
         Marks found;
         for (const Shown& shown : frame.items) {
             if (shown.shownShare() < 0.999) knownBars().insert(shown.name);
@@ -380,8 +406,9 @@ public:
                     {shown.name, Shows::Fading, shown.middle(), shown.opacity, area, showingThrough(shown)});
             }
             for (const Watch& watch : chore_.watch) {
-                if (watch.picture == shown.name)
-                    found.items.push_back({shown.name, watch.shows, shown.middle(), shown.opacity, area});
+                if (watch.picture != shown.name) continue;
+                found.items.push_back({shown.name, watch.shows, shown.middle(), shown.opacity, area});
+                if (watch.shows == Shows::Coating) found.items.back().again = blinks(shown);
             }
         }
         return found;
@@ -395,9 +422,10 @@ public:
             const auto old = before.bars.find(name);
             if (share > (old == before.bars.end() ? 0 : old->second) + 1e-9) return true;
         }
+        // A picture that only shows again as it was, after blinking, is not one more of it.
         const auto count = [](const Marks& marks, const std::string& name, Shows shows) {
             return std::count_if(marks.items.begin(), marks.items.end(), [&](const Marks::Item& item) {
-                return item.name == name && item.shows == shows;
+                return item.name == name && item.shows == shows && !item.again;
             });
         };
         for (const Marks::Item& item : after.items) {
@@ -591,6 +619,16 @@ private:
     /// Where the working end lies from the finger that holds the tool.
     std::optional<Vec2> grip_;
     bool carried_ = false;
+    /// A coating picture as last seen.
+    struct Seen {
+        std::string name;
+        Vec2 middle;
+        int opacity;
+        int look;
+    };
+    mutable std::vector<Seen> seen_;
+    /// Counts the times that progress is looked for.
+    mutable int looks_ = 0;
     /// A picture, its stencil as last drawn on, and where it stands.
     using ShowingKey = std::tuple<std::string, const Mask*, std::uint64_t, long, long>;
     mutable std::map<ShowingKey, int> showing_;
@@ -749,6 +787,8 @@ private:
                 row_.deadDirt = {false, "the tool cannot be taken"};
                 return;
             }
+            // The bar that slides in with the tool is let arrive, as a child sees it a moment later.
+            session->wait(kBarArrives);
             bool judgedAny = false;
             // Whether the chore has gone on in this session: from then on, a sample may show nothing more
             // only because its spot is done already (wetted, brushed), so it is dead only on a fresh level.
@@ -815,6 +855,7 @@ private:
         session->awaitHint(kCueWithin);
         onCopies(*session, unjudged(), [](Session& copy, Sample& sample) {
             if (!copy.take(std::nullopt)) return Outcome::Unjudged;
+            copy.wait(kBarArrives);
             // What pulses over it, as a ring, may hide it for a moment.
             const std::optional<Vec2> point = awaitSample(copy, sample);
             if (!point) return Outcome::Hidden;
@@ -878,9 +919,20 @@ private:
         int moves = 0;
         int retakes = 0;
         bool rubbed = true;
+        // Dirt that has left its samples behind, as a drop that runs down, is looked for afresh a few times.
+        int afresh = 3;
         while (rubbed && moves < kCleanUpMoves && !session.isOver(session.look())) {
             rubbed = false;
-            for (Sample& sample : samples_) {
+            std::vector<Sample> showing;
+            if (afresh > 0) {
+                --afresh;
+                showing = samplesOf(session);
+            }
+            std::vector<Sample*> all;
+            for (Sample& sample : samples_) all.push_back(&sample);
+            for (Sample& sample : showing) all.push_back(&sample);
+            for (Sample* each : all) {
+                Sample& sample = *each;
                 if (sample.state == Sample::State::Dead) continue;
                 const std::optional<Vec2> point = session.locate(sample);
                 if (!point) continue;
