@@ -1242,6 +1242,11 @@ private:
                     session->step();
                     went = Session::advanced(before, session->marks());
                 }
+                // Dirt that was hidden a moment and has come back under the working end, as a drop in its
+                // drip, was met by the working end.
+                const Frame later = session->look();
+                const std::optional<PlacedMark> endNow = session->workingEnd(later);
+                if (went && endNow && touchesDirt(*session, later, *endNow)) continue;
                 if (went) {
                     row_.falseReach = {false, "works with its point " + at(part) + " of " + tool->name +
                                                   " at " + at(*point)};
