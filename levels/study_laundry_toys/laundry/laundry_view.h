@@ -76,6 +76,8 @@ private:
     /// The basket's places for the floor clothes and for the washing.
     static constexpr Vec2 kBasketLeft{233, 82};
     static constexpr Vec2 kBasketRight{889, 90};
+    /// Where the welder is put down, under the clothes stand; a ring shows it while the welder is held.
+    static constexpr Rect kWelderPlace{724, 122, 774, 172};
 
     /// The thumb lies in the tray, and the use sprite follows the finger.
     struct Tool {

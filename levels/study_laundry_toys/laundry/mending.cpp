@@ -8,7 +8,6 @@ namespace sudsworth {
 namespace {
 
 constexpr Rect kBreak{888, 318, 938, 368};
-constexpr Rect kWelderPlace{724, 122, 774, 172};
 constexpr float kWeldedPercentage = 98;
 
 /// From the finger to the torch, which is placed in the welder's space.
@@ -51,6 +50,7 @@ void LaundryView::carryWelder() {
     if (!body || !body->meets(kWelderPlace)) return;
     beginScript();
     Intersects_Sound();
+    hideRing(*rings_[0]);
     welder.run(moveTo(0.5s, kWelderStands));
     ToolCompleteParticle({724, 122}, 1, 0.5s, "tool_end_qv_8.plist");
     hintTorch(1s);
