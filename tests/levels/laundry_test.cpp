@@ -251,6 +251,40 @@ TEST_F(Laundry, TheTrialRunGoesRightMachineFirstAndCannotBeCutShort) {
     EXPECT_FALSE(speaker.isAudible(kHum));
 }
 
+TEST_F(Laundry, TheDetergentPoursOnlyWithItsSpoutOverTheOpenDrawerWhereTheHandLeads) {
+    for (const auto& [carrying, bottle] : {std::pair{Stage::CarryingDetergent, "Ld_usetool_8.png"},
+                                           {Stage::CarryingSecondDetergent, "Ld_usetool_9.png"}}) {
+        SCOPED_TRACE(bottle);
+        playTo(carrying);
+        // Its spout just above the drawer as drawn.
+        move(fingerToWork(*this, sprite(bottle), kRightDrawer + Vec2{0, 66}));
+        wait(0.1s);
+        EXPECT_EQ(level().stage(), carrying);
+
+        letGo();
+        const Vec2 end = dragHintEnd(sprite("hand_indicator_1.png")) + Vec2{20, 42};  // its fingertip
+        down(kTray);
+        move(end);
+        EXPECT_EQ(level().stage(), Stage::Scripted) << "it pours";
+    }
+}
+
+TEST_F(Laundry, TheHandToTheDetergentOrToAClothToHangBeginsOnItAsItMayBeTaken) {
+    const Sprite& pointer = sprite("hand_indicator_1.png");
+    const auto fingertipOn = [&](const std::string& picture) {
+        return sprite(picture).contains(pointer.position() + Vec2{20, 42});
+    };
+    playTo(Stage::OpenDrawer);
+    letGo();
+    tap(kRightDrawer);
+    ASSERT_TRUE(waitUntil([this] { return level().stage() == Stage::PickTool; }));
+    EXPECT_TRUE(fingertipOn("Ld_thumb_tool_8.png"));
+
+    playTo(Stage::PickClothToHang);
+    ASSERT_TRUE(waitUntil([this] { return !level().isBusy(); }));
+    EXPECT_TRUE(fingertipOn("Ld_ClothInBasklet_6.png"));
+}
+
 TEST_F(Laundry, ASecondTapToOpenTheDrawerDoesNotStrandTheDetergent) {
     playTo(Stage::OpenDrawerAgain);
     letGo();
