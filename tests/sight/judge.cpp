@@ -88,6 +88,8 @@ struct Marks {
         int showing = 0;
         /// Shown again as it was when last seen, after a moment hidden, as a drop that blinks in its drip.
         bool again = false;
+        /// Of a held tool that is watched as it moves: its middle from the finger.
+        std::optional<Vec2> fromFinger = std::nullopt;
     };
     std::vector<Item> items;
     std::map<std::string, double> bars;
@@ -409,6 +411,8 @@ public:
                 if (watch.picture != shown.name) continue;
                 found.items.push_back({shown.name, watch.shows, shown.middle(), shown.opacity, area});
                 if (watch.shows == Shows::Coating) found.items.back().again = blinks(shown);
+                if (watch.shows == Shows::Moving && isDown() && contains(chore_.tool, shown.name))
+                    found.items.back().fromFinger = shown.middle() - finger();
             }
         }
         return found;
@@ -446,6 +450,10 @@ public:
                 case Shows::Growing:
                     if (match != nullptr && item.area > match->area * (1 + 1e-6)) return true;
                     break;
+                case Shows::Shaking:
+                    if (match != nullptr && std::abs(item.area - match->area) > match->area * 1e-3)
+                        return true;
+                    break;
                 case Shows::Coating:
                     if (match == nullptr
                             ? count(before, item.name, item.shows) < count(after, item.name, item.shows)
@@ -458,7 +466,18 @@ public:
                         return true;
                     break;
                 case Shows::Moving:
-                    if (match == nullptr || nearest > 1) return true;
+                    if (item.fromFinger) {
+                        // A held tool that only follows the finger has not moved of itself, as to where
+                        // it pours.
+                        const bool followed = std::any_of(
+                            before.items.begin(), before.items.end(), [&](const Marks::Item& old) {
+                                return old.name == item.name && old.fromFinger &&
+                                       (*old.fromFinger - *item.fromFinger).length() <= 1;
+                            });
+                        if (!followed) return true;
+                    } else if (match == nullptr || nearest > 1) {
+                        return true;
+                    }
                     break;
             }
         }
@@ -680,7 +699,9 @@ public:
             if (static_cast<int>(i) % options_.share != 0)
                 samples_[i].state = Sample::State::Live;  // not judged
         }
-        carried_ = chore_.carried || isCarried(*first);
+        // The piece is taken either way, as its place may show only while it is held.
+        const bool looksCarried = isCarried(*first);
+        carried_ = chore_.carried || looksCarried;
         // Where a piece goes may come in after the chore starts, or show only once a piece is held (as the
         // piece is taken by isCarried): it is looked for while the child would look for it.
         for (const Seconds end = first->now() + kCueWithin;
@@ -947,6 +968,9 @@ private:
                 moves += kSampleMoves;
                 rubbed = true;
             }
+            // Dirt hidden a moment, as a drop in its drip, is waited for before all that shows is called
+            // clean.
+            if (!rubbed && !session.isOver(session.look())) rubbed = awaitAny(session);
         }
         if (session.isOver(session.look())) {
             row_.unseen = {true, "ok"};
@@ -976,6 +1000,17 @@ private:
         }
         row_.unseen = {false, "waits when all that shows is clean; still drawn:" +
                                   (left.empty() ? std::string(" nothing") : left)};
+    }
+
+    /// Whether any sample not found dead shows again within 2 s.
+    bool awaitAny(Session& session) {
+        for (int i = 0; i < kShowsWithin; ++i) {
+            session.step();
+            for (Sample& sample : samples_) {
+                if (sample.state != Sample::State::Dead && session.locate(sample)) return true;
+            }
+        }
+        return false;
     }
 
     /// Where a sample shows within 2 s, as dirt drawn frame by frame (a fly that flaps) shows again.
@@ -1216,17 +1251,35 @@ private:
                 const PlacedMark end{*held->picture->mark,
                                      Affine{{1, 0}, {0, 1}, wanted - session->finger()} * held->toScreen};
                 if (touchesDirt(*session, now, end)) continue;
+                // The way there, straight or round a corner, keeps the working end off dirt where it can.
                 const Vec2 from = session->finger();
-                const int steps = Session::stepsTo(from, wanted);
-                bool clear = true;
-                for (int i = 1; i < steps && clear; ++i) {
-                    const Vec2 shift = (wanted - from) * (static_cast<double>(i) / steps);
-                    clear =
-                        !touchesDirt(*session, now,
-                                     {*held->picture->mark, Affine{{1, 0}, {0, 1}, shift} * held->toScreen});
+                const auto clearWay = [&](const std::vector<Vec2>& way) {
+                    Vec2 last = from;
+                    for (std::size_t leg = 0; leg < way.size(); ++leg) {
+                        const int steps = Session::stepsTo(last, way[leg]);
+                        for (int i = 1; i <= steps; ++i) {
+                            if (leg + 1 == way.size() && i == steps) break;  // the place, judged above
+                            const Vec2 shift =
+                                last + ((way[leg] - last) * (static_cast<double>(i) / steps)) - from;
+                            const PlacedMark there{*held->picture->mark,
+                                                   Affine{{1, 0}, {0, 1}, shift} * held->toScreen};
+                            if (touchesDirt(*session, now, there)) return false;
+                        }
+                        last = way[leg];
+                    }
+                    return true;
+                };
+                std::vector<Vec2> way{wanted};
+                bool clear = clearWay(way);
+                for (const Vec2 corner : {Vec2{wanted.x, from.y}, Vec2{from.x, wanted.y}}) {
+                    if (clear) break;
+                    if (!kReach.contains(corner)) continue;
+                    way = {corner, wanted};
+                    clear = clearWay(way);
                 }
+                if (!clear) way = {wanted};
                 Marks before = session->marks();
-                session->move(wanted);
+                for (const Vec2 to : way) session->move(to);
                 if (!clear) {
                     // What it set going on the way, as a leaf knocked off that falls, is let end first.
                     session->wait(kSettle);

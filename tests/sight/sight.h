@@ -27,6 +27,8 @@ enum class Shows {
     Moving,
     /// It grows: a flower that is watered.
     Growing,
+    /// Its size changes where it stands: a machine that shakes as it starts.
+    Shaking,
 };
 
 struct Watch {
