@@ -195,7 +195,7 @@ std::vector<Chore> trialRun() {
         tap("shut left drawer", waitingWhile(ShutDrawer, drawerShows(true)), "Ld_Liqwid_Box.png",
             Spot{kLeftDrawer, 30}, Watch{"Ld_Liqwid_Box.png", Shows::Fading}),
         tap("start", waitingWhile(StartMachine, std::not_fn(handOnTheLeft)), "Ld_Washing_Machine.png",
-            Spot{kRightButton, 20}, Watch{"Ld_Washing_Machine.png", Shows::Growing}),
+            Spot{kRightButton, 20}, Watch{"Ld_Washing_Machine.png", Shows::Shaking}),
         tap("start left", waitingWhile(StartMachine, handOnTheLeft), "Ld_Button_W_Machine.png",
             Spot{kLeftButton, 20}, Watch{"Ld_Button_W_Machine.png", Shows::Fading}),
         tap("stop", waitingWhile(StopMachine, std::not_fn(buttonShows(true))), "Ld_Washing_Machine.png",
