@@ -1285,12 +1285,16 @@ private:
                     session->wait(kSettle);
                     before = session->marks();
                 }
-                // A tool held back, as a torch on its hose, does not bring that part over the dirt.
+                // A tool held back, as a torch on its hose, does not bring that part over the dirt: it stays
+                // put. One that goes off by itself once there, as a bottle to where it pours, was set going
+                // by that part.
                 const Frame moved = session->look();
                 const Shown* after = moved.front({tool->name});
-                if (after == nullptr || (after->toScreen(part) - *point).length() > 4) continue;
+                if (after == nullptr) continue;
+                const bool goesOff = (after->toScreen(part) - *point).length() > 4;
+                if (goesOff && !movesByItself(*session, tool->name)) continue;
                 bool went = Session::advanced(before, session->marks()) ||
-                            session->wiggle(before, kSampleMoves, kSampleWiggle);
+                            (!goesOff && session->wiggle(before, kSampleMoves, kSampleWiggle));
                 for (int i = 0; i < kShowsWithin && chore_.once && !went; ++i) {
                     session->step();
                     went = Session::advanced(before, session->marks());
@@ -1299,7 +1303,7 @@ private:
                 // drip, was met by the working end.
                 const Frame later = session->look();
                 const std::optional<PlacedMark> endNow = session->workingEnd(later);
-                if (went && endNow && touchesDirt(*session, later, *endNow)) continue;
+                if (went && !goesOff && endNow && touchesDirt(*session, later, *endNow)) continue;
                 if (went) {
                     row_.falseReach = {false, "works with its point " + at(part) + " of " + tool->name +
                                                   " at " + at(*point)};
@@ -1310,6 +1314,17 @@ private:
         }
         row_.falseReach = tried == 0 ? Verdict{true, "- (no room)"}
                                      : Verdict{true, "ok, " + std::to_string(tried) + " tries"};
+    }
+
+    /// Whether the tool of this name moves in the next frames while the finger stays still.
+    static bool movesByItself(Session& session, const std::string& name) {
+        const Shown* now = session.look().front({name});
+        if (now == nullptr) return false;
+        const Vec2 was = now->middle();
+        session.step();
+        session.step();
+        const Shown* later = session.look().front({name});
+        return later != nullptr && (later->middle() - was).length() >= 1;
     }
 
     bool touchesDirt(Session& session, const Frame& frame, const PlacedMark& end) {
