@@ -97,6 +97,11 @@ private:
 };
 
 /// A level whose stage and busy flag change together. `StageEnum` has a `Scripted` among its values.
+///
+/// Moves and releases reach a level whatever its busy flag, but they may only work on what is held: a stage
+/// in which something is carried is entered with `holdIn`, and a move or a release that comes while the flag
+/// says otherwise (a stage entered with `waitIn`, a script) is dropped here, before the level sees it. The
+/// stage and the flag are private, so that no level can write one without the other.
 template <class StageEnum>
 class KitLevel : public CleaningKit {
 public:
@@ -106,6 +111,10 @@ public:
 
 protected:
     using CleaningKit::CleaningKit;
+
+    /// What the held thing does as the finger moves, and when it is let go too early, by stage.
+    virtual void moveHeld() = 0;
+    virtual void releaseHeld() = 0;
 
     /// A touch may begin.
     void waitIn(Stage stage) { enter(stage, kWaiting); }
@@ -127,13 +136,21 @@ protected:
         later(wait, [this, stage] { waitIn(stage); });
     }
 
-    Stage stage_{};
-
 private:
+    void touchMoved() final {
+        if (isHolding()) moveHeld();
+    }
+    void touchEnded() final {
+        if (isHolding()) releaseHeld();
+    }
+
     void enter(Stage stage, int busy) {
         stage_ = stage;
         busy_flag = busy;
     }
+
+    using CleaningKit::busy_flag;
+    Stage stage_{};
 };
 
 }  // namespace sudsworth

@@ -196,17 +196,27 @@ TEST_F(Laundry, ABottleGoesBackIfLetGoAndCannotBePickedOnceItIsInTheBox) {
     EXPECT_EQ(slot.opacity(), kOpaque);
 }
 
-TEST_F(Laundry, TheTorchStaysNearTheBreakAndKeepsItsWorkWhenLetGo) {
+TEST_F(Laundry, OnlyTheTorchsFlameWeldsWhereverTheFingerTakesItAndItKeepsItsWorkWhenLetGo) {
     playTo(Stage::Welding);
     const Vec2 handle = fingers().at(0);
-    const Vec2 flameOnTheBreak = fingerToWork(*this, sprite("Ld_usetool_71.png"), {894, 344});
+    const Sprite& torch = sprite("Ld_usetool_71.png");
+    const Vec2 flameOnTheBreak = fingerToWork(*this, torch, {894, 344});
     EXPECT_EQ(sprites("Ld_Cloth_Stand_4.png").size(), 1);
-    rubAt({100, 700}, 1);
-    EXPECT_EQ(sprite("Ld_usetool_71.png").position(), Vec2(146, 202));
-    rubAt({1000, 20}, 1);
-    EXPECT_EQ(sprite("Ld_usetool_71.png").position(), Vec2(200, 170));
+
+    // It follows the finger all the way, and its hose over the break, with the flame above it, welds nothing.
+    const Vec2 grip = torch.screenBox().centre() - fingers().at(0);
+    rubAt({600, 300}, 1);
+    EXPECT_EQ(torch.screenBox().centre() - fingers().at(0), grip);
+    const Vec2 hose = Vec2{torch.screenBox().left, torch.screenBox().bottom} + Vec2{50, 152};
+    const Vec2 hoseOnTheBreak = fingers().at(0) + (Vec2{894, 344} - hose);
+    rubAt(hoseOnTheBreak, 30);
+    EXPECT_EQ(bar(), 0);
+
     rubAt(flameOnTheBreak, 100);
+    const float welded = bar();
+    EXPECT_GT(welded, 0);
     letGo();
+    EXPECT_EQ(bar(), welded);
 
     // A weld takes 164 moves of the flame; what was done before the torch was let go counts.
     down(handle);
@@ -239,6 +249,40 @@ TEST_F(Laundry, TheTrialRunGoesRightMachineFirstAndCannotBeCutShort) {
     EXPECT_TRUE(speaker.isAudible(kHum));
     tap(kLeftButton);
     EXPECT_FALSE(speaker.isAudible(kHum));
+}
+
+TEST_F(Laundry, TheDetergentPoursOnlyWithItsSpoutOverTheOpenDrawerWhereTheHandLeads) {
+    for (const auto& [carrying, bottle] : {std::pair{Stage::CarryingDetergent, "Ld_usetool_8.png"},
+                                           {Stage::CarryingSecondDetergent, "Ld_usetool_9.png"}}) {
+        SCOPED_TRACE(bottle);
+        playTo(carrying);
+        // Its spout just above the drawer as drawn.
+        move(fingerToWork(*this, sprite(bottle), kRightDrawer + Vec2{0, 66}));
+        wait(0.1s);
+        EXPECT_EQ(level().stage(), carrying);
+
+        letGo();
+        const Vec2 end = dragHintEnd(sprite("hand_indicator_1.png")) + Vec2{20, 42};  // its fingertip
+        down(kTray);
+        move(end);
+        EXPECT_EQ(level().stage(), Stage::Scripted) << "it pours";
+    }
+}
+
+TEST_F(Laundry, TheHandToTheDetergentOrToAClothToHangBeginsOnItAsItMayBeTaken) {
+    const Sprite& pointer = sprite("hand_indicator_1.png");
+    const auto fingertipOn = [&](const std::string& picture) {
+        return sprite(picture).contains(pointer.position() + Vec2{20, 42});
+    };
+    playTo(Stage::OpenDrawer);
+    letGo();
+    tap(kRightDrawer);
+    ASSERT_TRUE(waitUntil([this] { return level().stage() == Stage::PickTool; }));
+    EXPECT_TRUE(fingertipOn("Ld_thumb_tool_8.png"));
+
+    playTo(Stage::PickClothToHang);
+    ASSERT_TRUE(waitUntil([this] { return !level().isBusy(); }));
+    EXPECT_TRUE(fingertipOn("Ld_ClothInBasklet_6.png"));
 }
 
 TEST_F(Laundry, ASecondTapToOpenTheDrawerDoesNotStrandTheDetergent) {

@@ -1,5 +1,5 @@
 #include "levels/study_laundry_toys/toy_room/toy_clean_room_view.h"
-#include "tests/levels/level_fixture.h"
+#include "tests/levels/study_laundry_toys_fixture.h"
 
 namespace sudsworth::test {
 namespace {
@@ -190,6 +190,23 @@ TEST_F(ToyRoom, TheFramesAreCleanedInEitherOrderAndEachOnlyOnce) {
     playTo(Stage::Spraying);
     EXPECT_TRUE(sprite("Tc_Frame_1_b.png").isShowing());
     EXPECT_FALSE(sprite("Tc_Frame_2_b.png").isShowing());
+}
+
+TEST_F(ToyRoom, TheSprayWorksOnAFramesHazeButNotInTheClearCornersOfItsPicture) {
+    playTo(Stage::Spraying);
+    const Sprite& spray = sprite("Tc_zoom_use_tool_2.png");
+    const Sprite* dirt = nullptr;
+    for (const char* picture : {"Tc_Frame_d_1_b.png", "Tc_Frame_d_2_b.png"}) {
+        if (sprite(picture).isShowing()) dirt = &sprite(picture);
+    }
+    ASSERT_NE(dirt, nullptr);
+    const Rect box = dirt->screenBox();
+    const Vec2 clearCorner{box.left + 12, box.top - 12};
+    rubAt(fingerToWork(*this, spray, clearCorner), 20);
+    EXPECT_EQ(dirt->opacity(), kOpaque);
+    EXPECT_EQ(panel().percentage(), 0);
+    rubAt(fingerToWork(*this, spray, box.centre()), 20);
+    EXPECT_LT(dirt->opacity(), kOpaque);
 }
 
 TEST_F(ToyRoom, RingsMarkOnlyTheCobwebsAndStainsThatAreLeft) {

@@ -8,7 +8,7 @@ constexpr Vec2 kBottleBox{294, 550};
 constexpr Vec2 kWelderPlace{675, 119};
 constexpr Vec2 kDrum{468, 288};
 /// The break in the rail that the torch's flame mends.
-constexpr Vec2 kWeld{892, 327};
+constexpr Vec2 kWeld{894, 344};
 
 bool isSeen(const Sprite& sprite) {
     return sprite.isVisible() && !sprite.screenBox().overlap(Rect::of(kDesignSize)).isEmpty();

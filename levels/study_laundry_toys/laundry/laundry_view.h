@@ -76,6 +76,8 @@ private:
     /// The basket's places for the floor clothes and for the washing.
     static constexpr Vec2 kBasketLeft{233, 82};
     static constexpr Vec2 kBasketRight{889, 90};
+    /// Where the welder is put down, under the clothes stand; a ring shows it while the welder is held.
+    static constexpr Rect kWelderPlace{724, 122, 774, 172};
 
     /// The thumb lies in the tray, and the use sprite follows the finger.
     struct Tool {
@@ -135,8 +137,8 @@ private:
 
     // touches.cpp
     void touchBegan() override;
-    void touchMoved() override;
-    void touchEnded() override;
+    void moveHeld() override;
+    void releaseHeld() override;
     /// Does `step`, with the tap's sound, if the touch is on `target`.
     void onTap(const Node& target, void (LaundryView::*step)());
 
@@ -171,6 +173,9 @@ private:
     void carryHammer();
     void hammerStand();
     void carryWelder();
+    /// The hand takes the torch by its grip to where the finger puts the flame on the break.
+    void hintTorch(Seconds wait);
+    Vec2 fingerForFlameOn(Vec2 target) const;
     void pickTorch();
     void weld();
     void putTorchBack();

@@ -88,7 +88,7 @@ void LaundryView::shutLeftDoor() {
 void LaundryView::openDrawer() {
     beginScript();
     machine_->drawer->setVisible(true);
-    hintTool(0.5s);
+    hintTool(0.8s);  // as the bottle can be taken, so that the hand is seen from where it takes it
     ToolCompleteParticle(machine_->hitBox->position(), 1, 0.2s, "tool_end_qv_3.plist");
     waitInAfter(0.8s, Stage::PickTool);
 }
@@ -106,7 +106,8 @@ void LaundryView::carryDetergent() {
 bool LaundryView::pourOnArrival() {
     Sprite& bottle = *tool().use;
     bottle.setPosition(touch_point);
-    if (!worksOn(bottle, *machine_->hitBox)) return false;  // its spout over the drawer
+    if (!reachesDirt(bottle, *machine_->drawer))
+        return false;  // its spout over the drawer, where it is drawn
     beginScript();
     Intersects_Sound();
     bottle.run(sequence(jumpTo(0.5s, machine_->pourPoint, 150), rotateTo(0.5s, 60), delay(3s),

@@ -8,23 +8,13 @@ namespace sudsworth {
 namespace {
 
 constexpr Rect kBreak{888, 318, 938, 368};
-constexpr Rect kWelderPlace{724, 122, 774, 172};
 constexpr float kWeldedPercentage = 98;
 
 /// From the finger to the torch, which is placed in the welder's space.
 constexpr Vec2 kFingerToTorch{-680, -140};
-/// Where the hand taps the torch's grip once the welder stands in place.
+/// Where the hand takes the torch by its grip once the welder stands in place.
 constexpr Vec2 kTorchHint{805, 276};
-
-/// The hose lets the torch go no further than around the break, whose flame reaches both broken ends. Pulled
-/// too high, it springs back a little.
-Vec2 withinHoseReach(Vec2 finger) {
-    if (finger.y <= 309) finger.y = 310;
-    if (finger.y >= 370) finger.y = 342;
-    if (finger.x >= 881) finger.x = 880;
-    if (finger.x <= 825) finger.x = 826;
-    return finger;
-}
+constexpr Vec2 kWelderStands{724, 72};
 
 }  // namespace
 
@@ -60,10 +50,25 @@ void LaundryView::carryWelder() {
     if (!body || !body->meets(kWelderPlace)) return;
     beginScript();
     Intersects_Sound();
-    welder.run(moveTo(0.5s, {724, 72}));
+    hideRing(*rings_[0]);
+    welder.run(moveTo(0.5s, kWelderStands));
     ToolCompleteParticle({724, 122}, 1, 0.5s, "tool_end_qv_8.plist");
-    hint_hand->HandTapEffect(kTorchHint, 1s);
+    hintTorch(1s);
     waitInAfter(1s, Stage::PickTorch);
+}
+
+void LaundryView::hintTorch(Seconds wait) {
+    hint_hand->OneWayHandMove(kTorchHint, fingerForFlameOn(weldTarget_->position()) - kFingertip, wait);
+}
+
+Vec2 LaundryView::fingerForFlameOn(Vec2 target) const {
+    // The held torch stands at the finger plus `kFingerToTorch` in the space of the welder, which stands in
+    // its place.
+    const Sprite& welder = *tools_[Welder - 1].use;
+    const Vec2 welderCorner = kWelderStands - Vec2{welder.size().width, welder.size().height} * 0.5;
+    const std::optional<PlacedMark> flame = torch_->mark();
+    const Vec2 torchToFlame = flame ? flame->centre() - torch_->position() : Vec2{};
+    return target - welderCorner - torchToFlame - kFingerToTorch;
 }
 
 void LaundryView::pickTorch() {
@@ -77,9 +82,9 @@ void LaundryView::pickTorch() {
 }
 
 void LaundryView::weld() {
-    const Vec2 finger = withinHoseReach(touch_point);
-    torch_->setPosition(finger + kFingerToTorch);
-    // The flame at the nozzle welds.
+    // The torch goes where the finger takes it, as every tool does, and only the flame at its nozzle welds:
+    // its hose over the break does nothing.
+    torch_->setPosition(touch_point + kFingerToTorch);
     if (!worksOn(*torch_, *weldTarget_)) return;
 
     sparks_->setVisible(true);
@@ -101,7 +106,7 @@ void LaundryView::putTorchBack() {
     hideRing(*rings_[0]);
     sparks_->setVisible(false);
     torch_->run(sequence(moveTo(0.5s, tool_home_position), thenWaitIn(Stage::PickTorch)));
-    hint_hand->HandTapEffect(kTorchHint, 0.5s);
+    hintTorch(0.5s);
 }
 
 }  // namespace sudsworth

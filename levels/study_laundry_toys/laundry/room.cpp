@@ -24,13 +24,15 @@ constexpr std::array<Vec2, 3> kGatheredClothPlaces{{{224, 60}, {239, 84}, {221, 
 struct ClothPlaces {
     Vec2 hanger, hung, basket, drum;
 };
+/// In the drum the clothes lie in a heap, each a little apart from the others, so that one taken out is seen
+/// to have gone.
 constexpr std::array<ClothPlaces, 6> kClothPlaces{{
     {{711, 488}, {712, 457}, {885, 65}, {472, 289}},
     {{835, 488}, {833, 462}, {888, 65}, {470, 276}},
     {{965, 488}, {966, 460}, {890, 78}, {472, 301}},
-    {{711, 327}, {712, 297}, {885, 89}, {472, 279}},
-    {{835, 327}, {833, 300}, {889, 96}, {472, 283}},
-    {{965, 327}, {966, 313}, {898, 102}, {472, 300}},
+    {{711, 327}, {712, 297}, {885, 89}, {482, 280}},
+    {{835, 327}, {833, 300}, {889, 96}, {461, 287}},
+    {{965, 327}, {966, 313}, {898, 102}, {484, 296}},
 }};
 
 constexpr std::array<Vec2, 9> kTrayPlaces{

@@ -1,5 +1,6 @@
 // The nine tools: coming, being taken and let go, and leaving.
 
+#include "levels/common/working_end.h"
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
 
 namespace sudsworth {
@@ -68,7 +69,10 @@ Vec2 LaundryView::hintEnd() const {
 
 void LaundryView::hintTool(Seconds wait) {
     switch (toolNumber_) {
-        case Detergent: return hint_hand->OneWayHandMove({923, 67}, machine_->hitBox->position(), wait);
+        // The hand's fingertip ends where the finger puts the bottle's spout over the open drawer.
+        case Detergent:
+            return hint_hand->OneWayHandMove(
+                {923, 67}, holdFor(*tool().use, machine_->drawer->position()) - kFingertip, wait);
         case SecondDetergent: return hintAtSecondDetergent(wait);
         // The hand's fingertip ends where the finger must be.
         default: return hint_hand->OneWayHandMove({941, 78}, hintEnd() - kFingertip, wait);
@@ -103,6 +107,7 @@ void LaundryView::showRings() {
         case SpiderBrush: return markDirty(webs_);
         case Mop: return markDirty(stains_);
         case Hammer: return showRing(0, {888, 320});
+        case Welder: return showRing(0, kWelderPlace.centre());
         default: return;
     }
 }

@@ -7,7 +7,7 @@ namespace sudsworth {
 using enum LaundryStage;
 
 void LaundryView::touchBegan() {
-    switch (stage_) {
+    switch (stage()) {
         case StopFirstRun: return onTap(*right_.button, &LaundryView::stopFirstRun);
         case PickTool:
             if (toolNumber_ == NoTool) return onTap(*left_.openDoor, &LaundryView::shutLeftDoor);
@@ -32,8 +32,8 @@ void LaundryView::touchBegan() {
     }
 }
 
-void LaundryView::touchMoved() {
-    switch (stage_) {
+void LaundryView::moveHeld() {
+    switch (stage()) {
         case Spraying: return spray();
         case Wiping: return wipe();
         case BrushingWebs: return brushWebs();
@@ -53,8 +53,8 @@ void LaundryView::touchMoved() {
     }
 }
 
-void LaundryView::touchEnded() {
-    switch (stage_) {
+void LaundryView::releaseHeld() {
+    switch (stage()) {
         case Spraying:
         case Wiping:
         case BrushingWebs:

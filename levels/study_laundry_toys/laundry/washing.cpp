@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "levels/common/working_end.h"
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
 
 namespace sudsworth {
@@ -17,7 +18,7 @@ void LaundryView::openDoor() {
     beginScript();
     right_.setDoorOpen(true);
     if (clothesAreWashed_) {
-        hintAtUnloading(0.7s);
+        hintAtUnloading(0.8s);  // as the first cloth may be taken, so that the hand is seen from its start
         waitInAfter(0.8s, Stage::PickClothToUnload);
     } else {
         hintAtCloth(Stage::PickClothToLoad, 0.5s);
@@ -37,7 +38,7 @@ void LaundryView::hintAtCloth(Stage waiting, Seconds wait) {
         case Stage::PickClothToLoad: return hint_hand->OneWayHandMove({892, 89}, {460, 275}, wait);
         case Stage::PickClothToUnload: return hintAtUnloading(wait);
         case Stage::PickClothToHang:
-            return hint_hand->OneWayHandMove({876, 87},
+            return hint_hand->OneWayHandMove(basketCloth().position() - kFingertip,
                                              hungClothes_[clothesLeft_ - 1]->position() - kAboveFinger, wait);
         default: return;
     }
@@ -67,12 +68,12 @@ void LaundryView::shutDoor() {
 void LaundryView::openDrawerAgain() {
     right_.drawer->setVisible(true);
     ToolCompleteParticle(right_.drawer->position(), 1, 0.2s, "tool_end_qv_3.plist");
-    hintAtSecondDetergent(0.7s);
+    hintAtSecondDetergent(0.9s);  // as the bottle can be taken
     advanceOnce(0.9s, Stage::PickTool);
 }
 
 void LaundryView::hintAtSecondDetergent(Seconds wait) {
-    hint_hand->OneWayHandMove({921, 37}, {389, 394}, wait);
+    hint_hand->OneWayHandMove({921, 37}, holdFor(*tool().use, right_.drawer->position()) - kFingertip, wait);
 }
 
 void LaundryView::carrySecondDetergent() {
@@ -90,8 +91,8 @@ void LaundryView::shutDrawerAgain() {
 }
 
 void LaundryView::advanceOnce(Seconds wait, Stage next) {
-    later(wait, [this, tappedIn = stage_, next] {
-        if (stage_ == tappedIn) waitIn(next);
+    later(wait, [this, tappedIn = stage(), next] {
+        if (stage() == tappedIn) waitIn(next);
     });
 }
 
@@ -148,8 +149,11 @@ void LaundryView::showHangers() {
     }
     later(1.4s, [this] {
         slideBasket(-kOffstage, basketClothes_);
-        hintAtCloth(Stage::PickClothToHang, 1s);
-        waitInAfter(1.1s, Stage::PickClothToHang);
+        // Once the basket is in, so that the hand starts on the cloth, as it can be taken.
+        later(1.1s, [this] {
+            hintAtCloth(Stage::PickClothToHang, 0s);
+            waitIn(Stage::PickClothToHang);
+        });
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include "levels/common/praise.h"
 #include "levels/common/working_end.h"
-#include "levels/study_laundry_toys/reach.h"
 #include "levels/study_laundry_toys/toy_room/toy_clean_room_view.h"
 
 namespace sudsworth {
@@ -19,15 +18,14 @@ void ToyCleanRoomView::hideRings() {
     for (Sprite* ring : web_rings) hideRing(*ring);
 }
 
-bool ToyCleanRoomView::isUnderTip(const Sprite& dirt) const {
-    // The tip lies on the middle of the tool's working end.
-    return dirtShows(dirt) && onScreen(dirt.screenBox()).contains(tool_tip->screenBox().centre());
+bool ToyCleanRoomView::isWorkedOn(const Sprite& tool, const Sprite& dirt) {
+    return dirtShows(dirt) && reachesDirt(tool, dirt);
 }
 
-/// One move's work on each spot that is under the tool's tip. True once both are clean.
-bool ToyCleanRoomView::rubSpots(const Pair& spots, const RubSound& rubSound, const std::string& burst) {
+bool ToyCleanRoomView::rubSpots(const Pair& spots, const Sprite& tool, const RubSound& rubSound,
+                                const std::string& burst) {
     for (std::size_t i = 0; i < spots.size(); ++i) {
-        if (!isUnderTip(*spots[i]) || !wearAway(*spots[i], rubSound, kHalfStep)) continue;
+        if (!isWorkedOn(tool, *spots[i]) || !wearAway(*spots[i], rubSound, kHalfStep)) continue;
         hideRing(*web_rings[i]);
         ToolCompleteParticle(spots[i]->position(), 1, 0s, burst);
     }
@@ -44,7 +42,7 @@ void ToyCleanRoomView::pickSpiderBroom() {
 void ToyCleanRoomView::Spider_DustRemove() {
     spider_broom->setPosition(touch_point);
     putOnWorkingEnd(*tool_tip, *spider_broom);  // the feathers
-    if (!rubSpots(cobwebs, {"brush_spider.mp3", 0.76s}, "tool_end_qv_6.plist")) return;
+    if (!rubSpots(cobwebs, *spider_broom, {"brush_spider.mp3", 0.76s}, "tool_end_qv_6.plist")) return;
     finishRubbing();
     dismiss(*spider_broom, thenBring(Arrival::Dustbin));
 }
@@ -66,12 +64,12 @@ void ToyCleanRoomView::pickMop() {
 void ToyCleanRoomView::Mop_Tool() {
     mop_use->setPosition(touch_point);
     putOnWorkingEnd(*tool_tip, *mop_use);  // the mop's head
-    if (!isUnderTip(*floor_stains[0]) && !isUnderTip(*floor_stains[1])) return;
+    if (!isWorkedOn(*mop_use, *floor_stains[0]) && !isWorkedOn(*mop_use, *floor_stains[1])) return;
 
     // Once it swings, it swings for good.
     if (mop_use->isIdle()) mop_use->run(forever(animate({"Tc_Mop_use_2.png", "Tc_Mop_use_1.png"}, 0.5s)));
     mop_particle->setVisible(true);
-    if (!rubSpots(floor_stains, {"mop.mp3", 0.79s}, "tool_end_qv_7.plist")) return;
+    if (!rubSpots(floor_stains, *mop_use, {"mop.mp3", 0.79s}, "tool_end_qv_7.plist")) return;
     mop_particle->setVisible(false);
     finishRubbing();
     dismiss(*mop_thumb, *mop_use, thenBring(Arrival::Broom));
@@ -146,8 +144,14 @@ void ToyCleanRoomView::Broom_Tool() {
     broom->setPosition(touch_point);
     putOnWorkingEnd(*tool_tip, *broom);  // the bristles
     for (std::size_t i = 0; i < crumbs.size(); ++i) {
-        if (!isDone(*crumbs[i]) && isUnderTip(*crumbs[i])) sweepUp(i);
+        if (!isDone(*crumbs[i]) && bristlesOn(*crumbs[i])) sweepUp(i);
     }
+}
+
+/// The broom is far wider than a crumb, and its edge would sweep up all three at once: the middle of its
+/// bristles must lie in the crumb's picture, which is hardly larger than the crumb.
+bool ToyCleanRoomView::bristlesOn(const Sprite& crumb) const {
+    return worksOver(*broom, crumb);
 }
 
 void ToyCleanRoomView::sweepUp(std::size_t crumb) {

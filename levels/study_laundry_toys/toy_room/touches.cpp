@@ -5,7 +5,7 @@ namespace sudsworth {
 using enum ToyRoomStage;
 
 void ToyCleanRoomView::touchBegan() {
-    switch (stage_) {
+    switch (stage()) {
         case PickFloorToy: pickFloorToy(); break;
         case PickBoxedToy: pickBoxedToy(); break;
         case PickZoomTool: pick(*zoom_tool_thumbs[zoom_tool], CarryingZoomTool); break;
@@ -20,8 +20,8 @@ void ToyCleanRoomView::touchBegan() {
     }
 }
 
-void ToyCleanRoomView::touchMoved() {
-    switch (stage_) {
+void ToyCleanRoomView::moveHeld() {
+    switch (stage()) {
         case CarryingToBox: ToyPutInBox(); break;
         case CarryingToDrawer: ToyPutInDrawer(); break;
         case CarryingZoomTool: ZoomLayer(); break;
@@ -38,8 +38,8 @@ void ToyCleanRoomView::touchMoved() {
 }
 
 // A chore ends in a move, so whatever is still held here is being let go too early.
-void ToyCleanRoomView::touchEnded() {
-    switch (stage_) {
+void ToyCleanRoomView::releaseHeld() {
+    switch (stage()) {
         case CarryingToBox: releaseFloorToy(); break;
         case CarryingToDrawer: releaseBoxedToy(); break;
         case CarryingZoomTool: releaseZoomTool(); break;

@@ -105,8 +105,8 @@ private:
 
     // touches.cpp
     void touchBegan() override;
-    void touchMoved() override;
-    void touchEnded() override;
+    void moveHeld() override;
+    void releaseHeld() override;
     bool pick(const Sprite& thing, Stage holding);
     template <std::size_t Count>
     bool pickOneOf(const std::array<Sprite*, Count>& things, std::size_t& number, Stage holding);
@@ -147,8 +147,10 @@ private:
     // room_chores.cpp
     void showRingsOn(const Pair& spots);
     void hideRings();
-    bool isUnderTip(const Sprite& dirt) const;
-    bool rubSpots(const Pair& spots, const RubSound& rubSound, const std::string& burst);
+    /// The tool's working end is on dirt that still shows, where it is drawn.
+    static bool isWorkedOn(const Sprite& tool, const Sprite& dirt);
+    /// One move's work on each spot that the tool is on. True once both are clean.
+    bool rubSpots(const Pair& spots, const Sprite& tool, const RubSound& rubSound, const std::string& burst);
     void pickSpiderBroom();
     void Spider_DustRemove();
     void releaseSpiderBroom();
@@ -162,6 +164,7 @@ private:
     void releasePainting();
     void pickBroom();
     void Broom_Tool();
+    bool bristlesOn(const Sprite& crumb) const;
     void sweepUp(std::size_t crumb);
     void releaseBroom();
     void hintDustpan(Seconds wait);

@@ -1,5 +1,7 @@
 // Level 4: the laundry.
 
+#include <algorithm>
+
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
 #include "tests/sight/levels/study_laundry_toys.h"
 
@@ -29,56 +31,224 @@ Chore rubbing(const std::string& name, int number, std::vector<std::string> tool
     return chore;
 }
 
-const bool added = addLevel({
-    .number = 4,
-    .name = "laundry",
-    .chores =
-        {
-            {.name = "first run",
-             .reached = waitingIn<Laundry>(StopFirstRun),
-             .dirt = {"Ld_Button_W_Machine.png"},
-             .spot = Spot{{468, 410}, 10},
-             .watch = {{"Ld_Button_W_Machine.png", Shows::Fading}},
-             .once = true},
-            rubbing("spray", 1, {"Ld_usetool_1.png", "Ld_usetool_12.png"},
-                    numberedPictures("Ld_Dust_Use_%d.png", 5)),
-            rubbing("towel", 2, {"Ld_usetool_2.png"}, numberedPictures("Ld_Dust_Use_%d.png", 5)),
-            rubbing("cobweb brush", 3, {"Ld_usetool_3.png"}, numberedPictures("Ld_Web_%d.png", 5)),
-            {.name = "floor clothes",
-             .reached = waitingIn<Laundry>(PickFloorCloth),
-             .take = numberedPictures("Ld_Cloth_In_floor_%d.png", 3),
-             .tool = numberedPictures("Ld_Cloth_In_floor_%d.png", 3),
-             .dirt = {"Ld_Basket_Use_2.png"},
-             .spot = Spot{{233, 82}, 40},
-             .watch = {{"Ld_Cloth_In_Basklet_1.png", Shows::Appearing}},
-             .once = true},
-            rubbing("mop", 4, {"Ld_usetool_4.png", "Ld_usetool_41.png"},
-                    numberedPictures("water_dirt_%d.png", 2)),
-            rubbing("broom", 5, {"Ld_usetool_5.png", "Ld_usetool_51.png"}, {"Ld_Floor_Dust.png"}),
-            {.name = "hammer",
-             .reached = withThumb(PickTool, "Ld_thumb_tool_6.png"),
-             .take = {"Ld_thumb_tool_6.png"},
-             .tool = {"Ld_usetool_6.png"},
-             .dirt = {"Ld_Cloth_Stand_2.png"},
-             .spot = Spot{{913, 343}, 10},
-             .watch = {{"Ld_usetool_6.png", Shows::Moving}},
-             .once = true},
-            {.name = "torch",
-             .reached = waitingIn<Laundry>(PickTorch),
-             .take = {"Ld_usetool_71.png"},
-             .tool = {"Ld_usetool_71.png"},
-             .dirt = {"Ld_Cloth_Stand_4.png"},
-             .spot = Spot{{894, 344}, 20}},
-            {.name = "unloading",
-             .reached = waitingIn<Laundry>(PickClothToUnload),
-             .take = numberedPictures("in_Machine_%d.png", 6),
-             .tool = numberedPictures("Ld_Cloth_Use_%d.png", 6),
-             .dirt = {"Ld_Basket_Use_2.png"},
-             .spot = Spot{{889, 90}, 40},
-             .watch = {{"Ld_ClothInBasklet_1.png", Shows::Appearing}},
-             .once = true},
-        },
-});
+/// The level waits in `stage` and `also` holds of what is on the screen: which of the two machines is meant,
+/// say, where the same stage comes for each.
+std::function<bool(Game&)> waitingWhile(LaundryStage stage, std::function<bool(Game&)> also) {
+    return
+        [stage, also = std::move(also)](Game& game) { return waitingIn<Laundry>(stage)(game) && also(game); };
+}
+
+/// How many of the sprites that show `picture` are showing.
+std::size_t showing(Game& game, const std::string& picture) {
+    return static_cast<std::size_t>(std::ranges::count_if(
+        game.sprites(picture), [](const Sprite* sprite) { return sprite->isShowing(); }));
+}
+
+/// Whether the sprite of `picture` built in the left machine (the first of the two) or the right one shows.
+std::function<bool(Game&)> showsIn(const std::string& picture, bool left) {
+    return [picture, left](Game& game) {
+        const std::vector<Sprite*> both = game.sprites(picture);
+        return both.size() == 2 && both[left ? 0 : 1]->isShowing();
+    };
+}
+
+/// Whether the left or the right machine's button, in its first colour, shows.
+std::function<bool(Game&)> buttonShows(bool left) {
+    return showsIn("Ld_Button_W_Machine.png", left);
+}
+
+/// Whether the left or the right machine's drawer is pulled out.
+std::function<bool(Game&)> drawerShows(bool left) {
+    return showsIn("Ld_Liqwid_Box.png", left);
+}
+
+/// The hint hand shows over the left machine.
+bool handOnTheLeft(Game& game) {
+    return std::ranges::any_of(game.sprites("hand_indicator_1.png"), [](const Sprite* hand) {
+        return hand->isShowing() && hand->screenBox().left < 250;
+    });
+}
+
+/// Before the first tool, the left machine's door stands open.
+bool leftDoorOpen(Game& game) {
+    return showing(game, "Ld_Top_Door_1.png") > 0;
+}
+
+/// No washing lies in the drum: before it is loaded, and once it is unloaded.
+bool drumEmpty(Game& game) {
+    return showing(game, "in_Machine_1.png") == 0;
+}
+
+constexpr Vec2 kLeftDrawer{158, 396};
+constexpr Vec2 kRightDrawer{392, 396};
+constexpr Vec2 kLeftButton{234, 410};
+constexpr Vec2 kRightButton{468, 410};
+constexpr Vec2 kRightDoor{467, 288};
+
+/// A tap on `picture` (where `at` says, if it is drawn more than once) that shows in `watch`.
+Chore tap(const std::string& name, std::function<bool(Game&)> reached, const std::string& picture,
+          std::optional<Spot> at, Watch watch) {
+    return {.name = name,
+            .reached = std::move(reached),
+            .dirt = {picture},
+            .spot = at,
+            .watch = {std::move(watch)},
+            .once = true};
+}
+
+/// A detergent bottle taken from the tray and tipped over the open drawer.
+Chore pouring(const std::string& name, const std::string& thumb, const std::string& bottle,
+              const std::function<bool(Game&)>& drawer) {
+    return {
+        .name = name,
+        .reached = [thumb, drawer](Game& game) { return withThumb(PickTool, thumb)(game) && drawer(game); },
+        .take = {thumb},
+        .tool = {bottle},
+        .dirt = {"Ld_Liqwid_Box.png"},
+        .watch = {{bottle, Shows::Moving}},
+        .once = true};
+}
+
+/// A washed cloth, one of six, carried from the basket to where the hand shows.
+Chore clothCarried(const std::string& name, std::function<bool(Game&)> reached, std::string target, Spot at,
+                   std::string lands) {
+    return {.name = name,
+            .reached = std::move(reached),
+            .take = numberedPictures("Ld_ClothInBasklet_%d.png", 6),
+            .tool = numberedPictures("Ld_Cloth_Use_%d.png", 6),
+            .dirt = {std::move(target)},
+            .spot = at,
+            .watch = {{std::move(lands), Shows::Appearing}},
+            .once = true,
+            .carried = true};
+}
+
+/// The room is cleaned and tidied, and the clothes stand mended.
+std::vector<Chore> tidying() {
+    return {
+        {.name = "first run",
+         .reached = waitingIn<Laundry>(StopFirstRun),
+         .dirt = {"Ld_Button_W_Machine.png"},
+         .spot = Spot{{468, 410}, 10},
+         .watch = {{"Ld_Button_W_Machine.png", Shows::Fading}},
+         .once = true},
+        tap("left door", waitingWhile(PickTool, leftDoorOpen), "Ld_Top_Door_1.png", std::nullopt,
+            Watch{"Ld_Top_Door_1.png", Shows::Fading}),
+        rubbing("spray", 1, {"Ld_usetool_1.png", "Ld_usetool_12.png"},
+                numberedPictures("Ld_Dust_Use_%d.png", 5)),
+        rubbing("towel", 2, {"Ld_usetool_2.png"}, numberedPictures("Ld_Dust_Use_%d.png", 5)),
+        rubbing("cobweb brush", 3, {"Ld_usetool_3.png"}, numberedPictures("Ld_Web_%d.png", 5)),
+        {.name = "bottles",
+         .reached = waitingIn<Laundry>(PickBottle),
+         .take = numberedPictures("Ld_Bottle_in_floor_%d.png", 5),
+         .tool = numberedPictures("Ld_Bottle_Use_%d.png", 5),
+         .dirt = numberedPictures("Ld_Bottle_in_Box_%d.png", 5),
+         .watch = {{"Ld_Bottle_in_Box_1.png", Shows::Coating}},
+         .once = true},
+        {.name = "floor clothes",
+         .reached = waitingIn<Laundry>(PickFloorCloth),
+         .take = numberedPictures("Ld_Cloth_In_floor_%d.png", 3),
+         .tool = numberedPictures("Ld_Cloth_In_floor_%d.png", 3),
+         .dirt = {"Ld_Basket_Use_2.png"},
+         .spot = Spot{{233, 82}, 40},
+         .watch = {{"Ld_Cloth_In_Basklet_1.png", Shows::Appearing}},
+         .once = true},
+        rubbing("mop", 4, {"Ld_usetool_4.png", "Ld_usetool_41.png"},
+                numberedPictures("water_dirt_%d.png", 2)),
+        rubbing("broom", 5, {"Ld_usetool_5.png", "Ld_usetool_51.png"}, {"Ld_Floor_Dust.png"}),
+        {.name = "hammer",
+         .reached = withThumb(PickTool, "Ld_thumb_tool_6.png"),
+         .take = {"Ld_thumb_tool_6.png"},
+         .tool = {"Ld_usetool_6.png"},
+         .dirt = {"Ld_Cloth_Stand_2.png"},
+         .spot = Spot{{913, 343}, 10},
+         .watch = {{"Ld_usetool_6.png", Shows::Moving}},
+         .once = true},
+        {.name = "welder",
+         .reached = withThumb(PickTool, "Ld_thumb_tool_7.png"),
+         .take = {"Ld_thumb_tool_7.png"},
+         .tool = {"Ld_usetool_7.png"},
+         .dirt = {"round.png"},
+         .watch = {{"Ld_usetool_7.png", Shows::Moving}},
+         .once = true,
+         .carried = true},
+        {.name = "torch",
+         .reached = waitingIn<Laundry>(PickTorch),
+         .take = {"Ld_usetool_71.png"},
+         .tool = {"Ld_usetool_71.png"},
+         .dirt = {"Ld_Cloth_Stand_4.png"},
+         .spot = Spot{{894, 344}, 20}},
+    };
+}
+
+/// Both machines are filled, started and stopped in turn.
+std::vector<Chore> trialRun() {
+    return {
+        tap("open drawer", waitingWhile(OpenDrawer, std::not_fn(handOnTheLeft)), "Ld_Washing_Machine.png",
+            Spot{kRightDrawer, 30}, Watch{"Ld_Liqwid_Box.png", Shows::Appearing}),
+        pouring("detergent", "Ld_thumb_tool_8.png", "Ld_usetool_8.png", drawerShows(false)),
+        tap("shut drawer", waitingWhile(ShutDrawer, drawerShows(false)), "Ld_Liqwid_Box.png",
+            Spot{kRightDrawer, 30}, Watch{"Ld_Liqwid_Box.png", Shows::Fading}),
+        tap("open left drawer", waitingWhile(OpenDrawer, handOnTheLeft), "Ld_Washing_Machine.png",
+            Spot{kLeftDrawer, 30}, Watch{"Ld_Liqwid_Box.png", Shows::Appearing}),
+        pouring("left detergent", "Ld_thumb_tool_8.png", "Ld_usetool_8.png", drawerShows(true)),
+        tap("shut left drawer", waitingWhile(ShutDrawer, drawerShows(true)), "Ld_Liqwid_Box.png",
+            Spot{kLeftDrawer, 30}, Watch{"Ld_Liqwid_Box.png", Shows::Fading}),
+        tap("start", waitingWhile(StartMachine, std::not_fn(handOnTheLeft)), "Ld_Washing_Machine.png",
+            Spot{kRightButton, 20}, Watch{"Ld_Washing_Machine.png", Shows::Shaking}),
+        tap("start left", waitingWhile(StartMachine, handOnTheLeft), "Ld_Button_W_Machine.png",
+            Spot{kLeftButton, 20}, Watch{"Ld_Button_W_Machine.png", Shows::Fading}),
+        tap("stop", waitingWhile(StopMachine, std::not_fn(buttonShows(true))), "Ld_Washing_Machine.png",
+            Spot{kRightButton, 20}, Watch{"Ld_Button_W_Machine.png", Shows::Appearing}),
+        tap("stop left", waitingWhile(StopMachine, buttonShows(false)), "Ld_Washing_Machine.png",
+            Spot{kLeftButton, 20}, Watch{"Ld_Button_W_Machine.png", Shows::Appearing}),
+    };
+}
+
+/// Six clothes are washed in the right machine and hung up.
+std::vector<Chore> washing() {
+    return {
+        tap("open door", waitingWhile(OpenDoor, drumEmpty), "Ld_Top_Door_3.png", Spot{kRightDoor, 60},
+            Watch{"Ld_Top_Door_2.png", Shows::Appearing}),
+        clothCarried("loading", waitingIn<Laundry>(PickClothToLoad), "Ld_Washing_Machine.png",
+                     Spot{{472, 289}, 50}, "in_Machine_1.png"),
+        tap("shut door", waitingWhile(ShutDoor, std::not_fn(drumEmpty)), "Ld_Top_Door_2.png", std::nullopt,
+            Watch{"Ld_Top_Door_2.png", Shows::Fading}),
+        tap("open drawer again", waitingIn<Laundry>(OpenDrawerAgain), "Ld_Washing_Machine.png",
+            Spot{kRightDrawer, 30}, Watch{"Ld_Liqwid_Box.png", Shows::Appearing}),
+        pouring("second detergent", "Ld_thumb_tool_9.png", "Ld_usetool_9.png", drawerShows(false)),
+        tap("shut drawer again", waitingIn<Laundry>(ShutDrawerAgain), "Ld_Liqwid_Box.png",
+            Spot{kRightDrawer, 30}, Watch{"Ld_Liqwid_Box.png", Shows::Fading}),
+        tap("start wash", waitingIn<Laundry>(StartWash), "Ld_Button_W_Machine.png", Spot{kRightButton, 20},
+            Watch{"Ld_Button_W_Machine.png", Shows::Fading}),
+        tap("stop wash", waitingIn<Laundry>(StopWash), "Ld_Washing_Machine.png", Spot{kRightButton, 20},
+            Watch{"Ld_Button_W_Machine.png", Shows::Appearing}),
+        tap("open door again", waitingWhile(OpenDoor, std::not_fn(drumEmpty)), "Ld_Top_Door_3.png",
+            Spot{kRightDoor, 60}, Watch{"Ld_Top_Door_2.png", Shows::Appearing}),
+        {.name = "unloading",
+         .reached = waitingIn<Laundry>(PickClothToUnload),
+         .take = numberedPictures("in_Machine_%d.png", 6),
+         .tool = numberedPictures("Ld_Cloth_Use_%d.png", 6),
+         .dirt = {"Ld_Basket_Use_2.png"},
+         .spot = Spot{{889, 90}, 40},
+         .watch = {{"Ld_ClothInBasklet_1.png", Shows::Appearing}},
+         .once = true},
+        tap("shut door again", waitingWhile(ShutDoor, drumEmpty), "Ld_Top_Door_2.png", std::nullopt,
+            Watch{"Ld_Top_Door_2.png", Shows::Fading}),
+        clothCarried("hanging", waitingIn<Laundry>(PickClothToHang), "Handing.png", Spot{{965, 327}, 50},
+                     "Ld_Cloth_handing_6.png"),
+    };
+}
+
+/// The chores of the level in the order in which they come.
+std::vector<Chore> inTurn(std::initializer_list<std::vector<Chore>> parts) {
+    std::vector<Chore> all;
+    for (const std::vector<Chore>& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+const bool added =
+    addLevel({.number = 4, .name = "laundry", .chores = inTurn({tidying(), trialRun(), washing()})});
 
 }  // namespace
 }  // namespace sudsworth::sight

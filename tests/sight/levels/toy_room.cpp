@@ -36,7 +36,9 @@ const bool added = addLevel({
              .take = {"Tc_thumb_tool_1.png"},
              .tool = {"Tc_thumb_tool_1.png"},
              .dirt = {"Tc_Blackboard_dirt_s.png"},
-             .watch = {{"Tc_thumb_tool_1.png", Shows::Moving}},
+             // The board's close-up opens behind the white flash. The duster itself is not watched: it moves
+             // with the finger too.
+             .watch = {{"White_Screen_lunt_1024.png", Shows::Coating}},
              .once = true},
             {.name = "duster",
              .reached = waitingIn<Toys>(PickCloseUpTool),
