@@ -1318,12 +1318,14 @@ private:
 
     /// Whether the tool of this name moves in the next frames while the finger stays still.
     static bool movesByItself(Session& session, const std::string& name) {
-        const Shown* now = session.look().front({name});
+        const Frame before = session.look();
+        const Shown* now = before.front({name});
         if (now == nullptr) return false;
         const Vec2 was = now->middle();
         session.step();
         session.step();
-        const Shown* later = session.look().front({name});
+        const Frame after = session.look();
+        const Shown* later = after.front({name});
         return later != nullptr && (later->middle() - was).length() >= 1;
     }
 
