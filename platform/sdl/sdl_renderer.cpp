@@ -56,6 +56,20 @@ long long pixelsToDraw(std::span<const Footprint> prints, const std::vector<SDL_
     return pixels;
 }
 
+/// What nothing planned hides of the damage, in boxes.
+std::vector<SDL_Rect> openIn(const Occlusion& occlusion, const Cells& damage) {
+    if (damage.isFull()) return occlusion.uncovered().boxes();
+    std::vector<SDL_Rect> open;
+    const std::vector<SDL_Rect> damaged = damage.boxes();
+    for (const SDL_Rect& uncovered : occlusion.uncovered().boxes()) {
+        for (const SDL_Rect& box : damaged) {
+            SDL_Rect shared{};
+            if (SDL_IntersectRect(&uncovered, &box, &shared) == SDL_TRUE) open.push_back(shared);
+        }
+    }
+    return open;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer& renderer) : renderer_(renderer), brush_(renderer), images_(renderer) {
@@ -202,7 +216,9 @@ void SdlRenderer::drawDamage(const DrawList& frame, const std::vector<Footprint>
                                     footprints.begin() + static_cast<std::ptrdiff_t>(over));
             }
             setClip(std::nullopt, std::nullopt, toCanvas);
-            for (const SDL_Rect& box : damage.boxes()) SDL_RenderCopy(&renderer_, ground_.get(), &box, &box);
+            for (const SDL_Rect& box : openIn(above.occlusion, damage)) {
+                SDL_RenderCopy(&renderer_, ground_.get(), &box, &box);
+            }
             drawPlan(above, damage, toCanvas, true);
             return;
         }
@@ -321,13 +337,7 @@ void SdlRenderer::drawPlan(const Plan& plan, const Cells& damage, const Affine& 
         SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(&renderer_);
     } else {
-        std::vector<SDL_Rect> open;
-        for (const SDL_Rect& uncovered : occlusion.uncovered().boxes()) {
-            for (const SDL_Rect& box : damaged) {
-                SDL_Rect shared{};
-                if (SDL_IntersectRect(&uncovered, &box, &shared) == SDL_TRUE) open.push_back(shared);
-            }
-        }
+        const std::vector<SDL_Rect> open = openIn(occlusion, damage);
         SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRects(&renderer_, open.data(), static_cast<int>(open.size()));
