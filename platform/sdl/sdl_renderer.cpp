@@ -193,8 +193,10 @@ void SdlRenderer::drawDamage(const DrawList& frame, const std::vector<Footprint>
     std::size_t over = groundUnder(footprints);
     if (over == 0) {
         groundItems_.clear();
-        if (steadySeen_ >= kSteadyFrames)
+        // Drawing the ground costs about a whole frame: not on top of one.
+        if (steadySeen_ >= kSteadyFrames && !damage.isFull()) {
             over = std::min(*std::ranges::min_element(steady_), footprints.size());
+        }
     }
     if (over > 0) {
         Plan above = planItems(frame, footprints, damage, toCanvas, over, footprints.size(), engine::kOpaque);
