@@ -177,7 +177,8 @@ Cells SdlRenderer::damageSince(const std::vector<Footprint>* before, const std::
 
 std::size_t SdlRenderer::groundUnder(const std::vector<Footprint>& footprints) const {
     const std::size_t held = groundItems_.size();
-    return held > 0 && sharedStart(groundItems_, footprints) == held ? held : 0;
+    const bool drawn = groundRows_ * Cells::kSize >= canvasSize_.y;
+    return held > 0 && drawn && sharedStart(groundItems_, footprints) == held ? held : 0;
 }
 
 void SdlRenderer::noteSteady(std::size_t steady) {
@@ -187,36 +188,27 @@ void SdlRenderer::noteSteady(std::size_t steady) {
 // The ground holds the items under the lowest that changed in any of the last few frames, drawn whole as if
 // they were all there is. A frame draws them alike, as they are cut only where they are clear, or where they
 // are hidden by what lies in front of them, and are drawn whole where pieces would not join seamlessly. Only
-// a veil in front of them would draw them otherwise: the ground is of use only where there is none.
+// a veil in front of them draws them otherwise: under one, the ground is kept but not used.
+//
+// Drawing the ground costs about a whole frame, so each frame draws only a few rows of its cells, and it is
+// of use once all are drawn; the items it holds are the same in all those frames, or it is begun again.
 void SdlRenderer::drawDamage(const DrawList& frame, const std::vector<Footprint>& footprints,
                              const Cells& damage, const Affine& toCanvas) {
-    std::size_t over = groundUnder(footprints);
-    if (over == 0) {
-        groundItems_.clear();
-        // Drawing the ground costs about a whole frame: not on top of one.
-        if (steadySeen_ >= kSteadyFrames && !damage.isFull()) {
-            over = std::min(*std::ranges::min_element(steady_), footprints.size());
-        }
+    const std::size_t held = groundItems_.size();
+    if (held > 0 && sharedStart(groundItems_, footprints) < held) groundItems_.clear();
+    if (groundItems_.empty() && steadySeen_ >= kSteadyFrames) {
+        const std::size_t steady = std::min(*std::ranges::min_element(steady_), footprints.size());
+        groundItems_.assign(footprints.begin(), footprints.begin() + static_cast<std::ptrdiff_t>(steady));
+        groundRows_ = 0;
     }
+    if (!groundItems_.empty() && groundRows_ * Cells::kSize < canvasSize_.y)
+        buildGround(frame, footprints, toCanvas);
+
+    const std::size_t over = groundUnder(footprints);
     if (over > 0) {
-        Plan above = planItems(frame, footprints, damage, toCanvas, over, footprints.size(), engine::kOpaque);
+        const Plan above =
+            planItems(frame, footprints, damage, toCanvas, over, footprints.size(), engine::kOpaque);
         if (above.shade == engine::kOpaque) {
-            if (groundItems_.empty()) {
-                if (!ground_) {
-                    ground_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888,
-                                                    SDL_TEXTUREACCESS_TARGET, canvasSize_.x, canvasSize_.y));
-                    if (!ground_) throw SdlError("cannot make a canvas");
-                    SDL_SetTextureBlendMode(ground_.get(), SDL_BLENDMODE_NONE);
-                }
-                SDL_Texture* kept = SDL_GetRenderTarget(&renderer_);
-                SDL_SetRenderTarget(&renderer_, ground_.get());
-                const Cells all(canvasSize_, true);
-                drawPlan(planItems(frame, footprints, all, toCanvas, 0, over, engine::kOpaque), all, toCanvas,
-                         false);
-                SDL_SetRenderTarget(&renderer_, kept);
-                groundItems_.assign(footprints.begin(),
-                                    footprints.begin() + static_cast<std::ptrdiff_t>(over));
-            }
             setClip(std::nullopt, std::nullopt, toCanvas);
             for (const SDL_Rect& box : openIn(above.occlusion, damage)) {
                 SDL_RenderCopy(&renderer_, ground_.get(), &box, &box);
@@ -224,10 +216,31 @@ void SdlRenderer::drawDamage(const DrawList& frame, const std::vector<Footprint>
             drawPlan(above, damage, toCanvas, true);
             return;
         }
-        groundItems_.clear();
-        steadySeen_ = 0;
     }
     drawItems(frame, footprints, damage, toCanvas);
+}
+
+// The rows are widened to the whole of each item that cannot be drawn in part, so that each cell drawn holds
+// all that lies in it.
+void SdlRenderer::buildGround(const DrawList& frame, const std::vector<Footprint>& footprints,
+                              const Affine& toCanvas) {
+    if (!ground_) {
+        ground_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                        canvasSize_.x, canvasSize_.y));
+        if (!ground_) throw SdlError("cannot make a canvas");
+        SDL_SetTextureBlendMode(ground_.get(), SDL_BLENDMODE_NONE);
+    }
+    Cells rows(canvasSize_);
+    const int last = std::min(groundRows_ + kGroundRowsAFrame, rows.down());
+    for (; groundRows_ < last; ++groundRows_) {
+        for (int column = 0; column < rows.across(); ++column) rows.mark(column, groundRows_);
+    }
+    markWholes(groundItems_, rows);
+    SDL_Texture* kept = SDL_GetRenderTarget(&renderer_);
+    SDL_SetRenderTarget(&renderer_, ground_.get());
+    drawPlan(planItems(frame, footprints, rows, toCanvas, 0, groundItems_.size(), engine::kOpaque), rows,
+             toCanvas, false);
+    SDL_SetRenderTarget(&renderer_, kept);
 }
 
 void SdlRenderer::drawWhole(const DrawList& frame) {

@@ -67,6 +67,8 @@ private:
     /// Frames in a row whose lowest changed item must have stayed over the same ones before those are kept
     /// as a ground.
     static constexpr std::size_t kSteadyFrames = 4;
+    /// Rows of cells of the ground drawn in a frame.
+    static constexpr int kGroundRowsAFrame = 3;
 
     static int SDLCALL watch(void* self, SDL_Event* event);
 
@@ -81,9 +83,13 @@ private:
     std::size_t groundUnder(const std::vector<Footprint>& footprints) const;
     /// Notes how many items from the first stayed as they were since the last frame.
     void noteSteady(std::size_t steady);
-    /// Draws the damage into the kept frame, over the ground where there is one, or can be one.
+    /// Draws the damage into the kept frame, over the ground where there is one, and draws some of the
+    /// ground.
     void drawDamage(const engine::DrawList& frame, const std::vector<Footprint>& footprints,
                     const Cells& damage, const engine::Affine& toCanvas);
+    /// Draws the next rows of the ground.
+    void buildGround(const engine::DrawList& frame, const std::vector<Footprint>& footprints,
+                     const engine::Affine& toCanvas);
     std::vector<Footprint> footprintsOf(const engine::DrawList& frame, const engine::Affine& screenToTarget);
     void drawItems(const engine::DrawList& frame, const std::vector<Footprint>& footprints,
                    const Cells& damage, const engine::Affine& screenToTarget);
@@ -119,9 +125,12 @@ private:
     /// and is `shown_`.
     bool keptShown_ = false;
     std::vector<Footprint> shown_;
-    /// The ground, of the kept frame's size, and the items it holds; none if that is empty.
+    /// The ground, of the kept frame's size, and the items it holds or is being drawn with; none if that is
+    /// empty.
     TexturePtr ground_;
     std::vector<Footprint> groundItems_;
+    /// How many rows of its cells, from the top, are drawn.
+    int groundRows_ = 0;
     /// How many items stayed from each of the last frames to the next, the latest at `steadySeen_` modulo
     /// their number.
     std::array<std::size_t, kSteadyFrames> steady_{};

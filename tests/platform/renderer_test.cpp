@@ -467,7 +467,7 @@ TEST_P(Pixels, WhatStaysUnderAThingThatMovesFollowsEveryChange) {
     }
     layer->addSprite("backdrop.png", kMiddle);
     Sprite* under = addSquare(*layer, {150, 110}, kBlue, {.scale = 1.5});
-    Sprite* square = addSquare(*layer, {60, 60}, kRed, {.z = 1, .scale = 0.6});
+    Sprite* square = addSquare(*layer, {60, 60}, kRed, {.z = 1, .scale = 0.9});
     Sprite* veil = layer->addSprite("dim.png", kMiddle, {.z = 2, .visible = false});
     for (int step = 0; step <= 26; ++step) {
         square->setPosition(Vec2{60, 60} + Vec2{7.0 * step, 3.0 * step});
