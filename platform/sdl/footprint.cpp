@@ -116,6 +116,11 @@ void markChanges(const std::vector<Footprint>& before, const std::vector<Footpri
     markRun(after, fresh, after.size() - fresh);
 }
 
+std::size_t sharedStart(const std::vector<Footprint>& before, const std::vector<Footprint>& after) {
+    const auto [old, fresh] = std::ranges::mismatch(before, after, isSame);
+    return static_cast<std::size_t>(fresh - after.begin());
+}
+
 // Each whole item that is taken in may touch others.
 void markWholes(const std::vector<Footprint>& footprints, Cells& damage) {
     for (int taken = 1; taken > 0;) {

@@ -27,6 +27,8 @@ struct Footprint {
 /// target's pixels.
 void markChanges(const std::vector<Footprint>& before, const std::vector<Footprint>& after,
                  const engine::Affine& toTarget, Cells& damage);
+/// How many items, from the first, `before` and `after` draw alike, masks and all.
+std::size_t sharedStart(const std::vector<Footprint>& before, const std::vector<Footprint>& after);
 /// Widens the damage to the whole of each item that cannot be drawn in part.
 void markWholes(const std::vector<Footprint>& footprints, Cells& damage);
 

@@ -1,6 +1,8 @@
 #include "platform/sdl/sdl_renderer.h"
 
 #include <algorithm>
+#include <limits>
+#include <span>
 
 namespace platform {
 namespace {
@@ -42,7 +44,7 @@ long long areaOf(const SDL_Rect& box) {
 
 /// The pixels that drawing `prints` costs, counting each pixel of each item once: within `boxes`, or all
 /// of them if there are none.
-long long pixelsToDraw(const std::vector<Footprint>& prints, const std::vector<SDL_Rect>& boxes) {
+long long pixelsToDraw(std::span<const Footprint> prints, const std::vector<SDL_Rect>& boxes) {
     long long pixels = 0;
     for (const Footprint& print : prints) {
         if (boxes.empty()) pixels += areaOf(print.box);
@@ -52,6 +54,20 @@ long long pixelsToDraw(const std::vector<Footprint>& prints, const std::vector<S
         }
     }
     return pixels;
+}
+
+/// What nothing planned hides of the damage, in boxes.
+std::vector<SDL_Rect> openIn(const Occlusion& occlusion, const Cells& damage) {
+    if (damage.isFull()) return occlusion.uncovered().boxes();
+    std::vector<SDL_Rect> open;
+    const std::vector<SDL_Rect> damaged = damage.boxes();
+    for (const SDL_Rect& uncovered : occlusion.uncovered().boxes()) {
+        for (const SDL_Rect& box : damaged) {
+            SDL_Rect shared{};
+            if (SDL_IntersectRect(&uncovered, &box, &shared) == SDL_TRUE) open.push_back(shared);
+        }
+    }
+    return open;
 }
 
 }  // namespace
@@ -98,12 +114,16 @@ bool SdlRenderer::update(const DrawList& frame) {
     const Affine toCanvas{
         {canvas.x / frame.screen.width, 0}, {0, -canvas.y / frame.screen.height}, {0, canvas.y}};
     std::vector<Footprint> footprints = footprintsOf(frame, toCanvas);
-    if (whole) keptValid_ = false;
+    if (whole) {
+        keptValid_ = false;
+        groundItems_.clear();
+        steadySeen_ = 0;
+    }
+    const std::vector<Footprint>* last = whole ? nullptr : keptShown_ ? &kept_ : &shown_;
+    if (last != nullptr) noteSteady(sharedStart(*last, footprints));
     SDL_Texture* target = SDL_GetRenderTarget(&renderer_);
-    Cells changes = damageSince(whole        ? nullptr
-                                : keptShown_ ? &kept_
-                                             : &shown_,
-                                footprints, toCanvas, stretched);
+    const std::size_t over = groundUnder(footprints);
+    Cells changes = damageSince(last, footprints, toCanvas, stretched, over);
     if (changes.isEmpty() && shownOn_ == target) return false;
 
     // Most of the frame is drawn anyway: drawing it straight onto the target spares the copy. The kept
@@ -115,12 +135,12 @@ bool SdlRenderer::update(const DrawList& frame) {
         shownOn_ = target;
         return true;
     }
-    const Cells damage = keptShown_
-                             ? std::move(changes)
-                             : damageSince(keptValid_ ? &kept_ : nullptr, footprints, toCanvas, stretched);
+    const Cells damage =
+        keptShown_ ? std::move(changes)
+                   : damageSince(keptValid_ ? &kept_ : nullptr, footprints, toCanvas, stretched, over);
     if (!damage.isEmpty()) {
         SDL_SetRenderTarget(&renderer_, canvas_.get());
-        drawItems(frame, footprints, damage, toCanvas);
+        drawDamage(frame, footprints, damage, toCanvas);
         SDL_SetRenderTarget(&renderer_, target);
     }
     SDL_RenderCopy(&renderer_, canvas_.get(), nullptr, nullptr);
@@ -136,18 +156,91 @@ bool SdlRenderer::update(const DrawList& frame) {
 // target; drawing whole costs all of each item's pixels, and the copy only where the kept frame is
 // stretched, as it is then drawn into that. A pixel of a picture counts alike whatever its blending; one of
 // the plain copy counts less, as measured at rest on the home screen, which it would otherwise draw whole.
+// Over a ground, the items it holds cost a plain copy of the damage.
 Cells SdlRenderer::damageSince(const std::vector<Footprint>* before, const std::vector<Footprint>& after,
-                               const Affine& toCanvas, bool stretched) const {
+                               const Affine& toCanvas, bool stretched, std::size_t over) const {
     Cells damage(canvasSize_, before == nullptr);
     if (before == nullptr) return damage;
     markChanges(*before, after, toCanvas, damage);
     markWholes(after, damage);
     if (damage.isEmpty()) return damage;
     const long long copy = areaOf({0, 0, canvasSize_.x, canvasSize_.y}) / kCopyCheapness;
-    const long long inPart = pixelsToDraw(after, damage.boxes()) + copy;
+    const std::vector<SDL_Rect> boxes = damage.boxes();
+    long long inPart = copy + pixelsToDraw(std::span(after).subspan(over), boxes);
+    if (over > 0) {
+        for (const SDL_Rect& box : boxes) inPart += areaOf(box) / kCopyCheapness;
+    }
     const long long whole = pixelsToDraw(after, {}) + (stretched ? copy : 0);
     if (whole <= inPart) damage = Cells(canvasSize_, true);
     return damage;
+}
+
+std::size_t SdlRenderer::groundUnder(const std::vector<Footprint>& footprints) const {
+    const std::size_t held = groundItems_.size();
+    const bool drawn = groundRows_ * Cells::kSize >= canvasSize_.y;
+    return held > 0 && drawn && sharedStart(groundItems_, footprints) == held ? held : 0;
+}
+
+void SdlRenderer::noteSteady(std::size_t steady) {
+    steady_[steadySeen_++ % kSteadyFrames] = steady;
+}
+
+// The ground holds the items under the lowest that changed in any of the last few frames, drawn whole as if
+// they were all there is. A frame draws them alike, as they are cut only where they are clear, or where they
+// are hidden by what lies in front of them, and are drawn whole where pieces would not join seamlessly. Only
+// a veil in front of them draws them otherwise: under one, the ground is kept but not used.
+//
+// Drawing the ground costs about a whole frame, so each frame draws only a few rows of its cells, and it is
+// of use once all are drawn; the items it holds are the same in all those frames, or it is begun again.
+void SdlRenderer::drawDamage(const DrawList& frame, const std::vector<Footprint>& footprints,
+                             const Cells& damage, const Affine& toCanvas) {
+    const std::size_t held = groundItems_.size();
+    if (held > 0 && sharedStart(groundItems_, footprints) < held) groundItems_.clear();
+    if (groundItems_.empty() && steadySeen_ >= kSteadyFrames) {
+        const std::size_t steady = std::min(*std::ranges::min_element(steady_), footprints.size());
+        groundItems_.assign(footprints.begin(), footprints.begin() + static_cast<std::ptrdiff_t>(steady));
+        groundRows_ = 0;
+    }
+    if (!groundItems_.empty() && groundRows_ * Cells::kSize < canvasSize_.y)
+        buildGround(frame, footprints, toCanvas);
+
+    const std::size_t over = groundUnder(footprints);
+    if (over > 0) {
+        const Plan above =
+            planItems(frame, footprints, damage, toCanvas, over, footprints.size(), engine::kOpaque);
+        if (above.shade == engine::kOpaque) {
+            setClip(std::nullopt, std::nullopt, toCanvas);
+            for (const SDL_Rect& box : openIn(above.occlusion, damage)) {
+                SDL_RenderCopy(&renderer_, ground_.get(), &box, &box);
+            }
+            drawPlan(above, damage, toCanvas, true);
+            return;
+        }
+    }
+    drawItems(frame, footprints, damage, toCanvas);
+}
+
+// The rows are widened to the whole of each item that cannot be drawn in part, so that each cell drawn holds
+// all that lies in it.
+void SdlRenderer::buildGround(const DrawList& frame, const std::vector<Footprint>& footprints,
+                              const Affine& toCanvas) {
+    if (!ground_) {
+        ground_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                        canvasSize_.x, canvasSize_.y));
+        if (!ground_) throw SdlError("cannot make a canvas");
+        SDL_SetTextureBlendMode(ground_.get(), SDL_BLENDMODE_NONE);
+    }
+    Cells rows(canvasSize_);
+    const int last = std::min(groundRows_ + kGroundRowsAFrame, rows.down());
+    for (; groundRows_ < last; ++groundRows_) {
+        for (int column = 0; column < rows.across(); ++column) rows.mark(column, groundRows_);
+    }
+    markWholes(groundItems_, rows);
+    SDL_Texture* kept = SDL_GetRenderTarget(&renderer_);
+    SDL_SetRenderTarget(&renderer_, ground_.get());
+    drawPlan(planItems(frame, footprints, rows, toCanvas, 0, groundItems_.size(), engine::kOpaque), rows,
+             toCanvas, false);
+    SDL_SetRenderTarget(&renderer_, kept);
 }
 
 void SdlRenderer::drawWhole(const DrawList& frame) {
@@ -167,6 +260,8 @@ void SdlRenderer::drawWhole(const DrawList& frame) {
 void SdlRenderer::onDeviceReset() {
     images_.invalidate();
     canvas_.reset();
+    ground_.reset();
+    groundItems_.clear();
 }
 
 bool SdlRenderer::prepareCanvas(SDL_Point size, bool stretched) {
@@ -177,6 +272,8 @@ bool SdlRenderer::prepareCanvas(SDL_Point size, bool stretched) {
     SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(canvas_.get(), stretched ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     canvasSize_ = size;
+    ground_.reset();
+    groundItems_.clear();
     return true;
 }
 
@@ -219,44 +316,50 @@ std::vector<Footprint> SdlRenderer::footprintsOf(const DrawList& frame, const Af
 // pass over every pixel.
 void SdlRenderer::drawItems(const DrawList& frame, const std::vector<Footprint>& footprints,
                             const Cells& damage, const Affine& screenToTarget) {
-    Occlusion occlusion(canvasSize_);
-    std::vector<Job> jobs;
-    std::vector<const Footprint*> prints;
-    std::uint8_t shade = engine::kOpaque;
-    for (std::size_t index = frame.items.size(); index-- > 0 && !occlusion.hidesEverything();) {
-        Job job = plan(frame.items[index], screenToTarget, occlusion);
+    drawPlan(planItems(frame, footprints, damage, screenToTarget, 0, frame.items.size(), engine::kOpaque),
+             damage, screenToTarget, false);
+}
+
+SdlRenderer::Plan SdlRenderer::planItems(const DrawList& frame, const std::vector<Footprint>& footprints,
+                                         const Cells& damage, const Affine& screenToTarget, std::size_t from,
+                                         std::size_t to, std::uint8_t shade) {
+    Plan plan{{}, {}, Occlusion(canvasSize_), shade};
+    for (std::size_t index = to; index-- > from && !plan.occlusion.hidesEverything();) {
+        Job job = this->plan(frame.items[index], screenToTarget, plan.occlusion);
         if (const auto through = throughVeil(job)) {
-            shade = times(shade, *through);
+            plan.shade = times(plan.shade, *through);
             continue;
         }
         if (!damage.touches(footprints[index].box)) continue;
-        job.placement.shade = shade;
-        jobs.push_back(std::move(job));
-        prints.push_back(&footprints[index]);
+        job.placement.shade = plan.shade;
+        plan.jobs.push_back(std::move(job));
+        plan.prints.push_back(&footprints[index]);
     }
+    return plan;
+}
 
+void SdlRenderer::drawPlan(const Plan& plan, const Cells& damage, const Affine& screenToTarget,
+                           bool overGround) {
+    const std::vector<Job>& jobs = plan.jobs;
+    const Occlusion& occlusion = plan.occlusion;
     // What lies wholly in the damage is drawn at once. The rest is drawn box by damaged box, clipped to its
     // edges, so that nothing spills onto what is kept; what cannot be drawn in part never needs that.
     const std::vector<SDL_Rect> damaged = damage.isFull() ? std::vector<SDL_Rect>{} : damage.boxes();
     setClip(std::nullopt, std::nullopt, screenToTarget);
-    if (damage.isFull() && !occlusion.hidesEverything()) {
+    if (overGround || occlusion.hidesEverything()) {
+        // Nothing needs black under it.
+    } else if (damage.isFull()) {
         SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(&renderer_);
-    } else if (!occlusion.hidesEverything()) {
-        std::vector<SDL_Rect> open;
-        for (const SDL_Rect& uncovered : occlusion.uncovered().boxes()) {
-            for (const SDL_Rect& box : damaged) {
-                SDL_Rect shared{};
-                if (SDL_IntersectRect(&uncovered, &box, &shared) == SDL_TRUE) open.push_back(shared);
-            }
-        }
+    } else {
+        const std::vector<SDL_Rect> open = openIn(occlusion, damage);
         SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRects(&renderer_, open.data(), static_cast<int>(open.size()));
     }
     for (std::size_t index = jobs.size(); index-- > 0;) {
         const Job& job = jobs[index];
-        const Footprint& print = *prints[index];
+        const Footprint& print = *plan.prints[index];
         const std::optional<Rect>& scissor = job.item->clip.scissor;
         if (damage.isFull() || !print.clipsExactly || damage.covers(print.box)) {
             if (setClip(std::nullopt, scissor, screenToTarget)) carryOut(job, std::nullopt);

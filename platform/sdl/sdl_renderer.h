@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <optional>
@@ -20,6 +21,10 @@ namespace platform {
 /// kept frame onto the target. A frame in which nothing changed draws nothing. A frame whose changes cost
 /// more to draw, with that copy, than the whole frame does is drawn whole straight onto the target; the kept
 /// frame is brought up to date by the next frame that changes less.
+///
+/// Where the same items have lately changed while all under them stayed, it also keeps those under them,
+/// drawn alone: their ground. It then draws the damage by copying the ground there and drawing only the
+/// items over it.
 class SdlRenderer final : public engine::Renderer {
 public:
     explicit SdlRenderer(SDL_Renderer& renderer);
@@ -50,17 +55,52 @@ private:
         std::vector<Piece> pieces{};
     };
 
+    /// What of some of a frame's items is worth drawing within a damage, planned from front to back.
+    struct Plan {
+        std::vector<Job> jobs;
+        std::vector<const Footprint*> prints;
+        Occlusion occlusion;
+        /// What the translucent black veils among the items let through of what lies under them all.
+        std::uint8_t shade = engine::kOpaque;
+    };
+
+    /// Frames in a row whose lowest changed item must have stayed over the same ones before those are kept
+    /// as a ground.
+    static constexpr std::size_t kSteadyFrames = 4;
+    /// Rows of cells of the ground drawn in a frame.
+    static constexpr int kGroundRowsAFrame = 3;
+
     static int SDLCALL watch(void* self, SDL_Event* event);
 
     /// True if the kept frame had to be made anew.
     bool prepareCanvas(SDL_Point size, bool stretched);
     /// Where a frame differs from `before`, or all of it if there is none; all of it too where drawing the
     /// frame whole costs no more than drawing only that, into a kept frame that is `stretched` or not.
+    /// With a ground under the first `over` items of `after`, the damage costs only the items above those.
     Cells damageSince(const std::vector<Footprint>* before, const std::vector<Footprint>& after,
-                      const engine::Affine& toCanvas, bool stretched) const;
+                      const engine::Affine& toCanvas, bool stretched, std::size_t over) const;
+    /// How many of the first items of a frame the ground holds, drawn as the frame draws them; 0 if none.
+    std::size_t groundUnder(const std::vector<Footprint>& footprints) const;
+    /// Notes how many items from the first stayed as they were since the last frame.
+    void noteSteady(std::size_t steady);
+    /// Draws the damage into the kept frame, over the ground where there is one, and draws some of the
+    /// ground.
+    void drawDamage(const engine::DrawList& frame, const std::vector<Footprint>& footprints,
+                    const Cells& damage, const engine::Affine& toCanvas);
+    /// Draws the next rows of the ground.
+    void buildGround(const engine::DrawList& frame, const std::vector<Footprint>& footprints,
+                     const engine::Affine& toCanvas);
     std::vector<Footprint> footprintsOf(const engine::DrawList& frame, const engine::Affine& screenToTarget);
     void drawItems(const engine::DrawList& frame, const std::vector<Footprint>& footprints,
                    const Cells& damage, const engine::Affine& screenToTarget);
+    /// Plans the items from `from` up to `to`, each darkened as much as the veils in front of it and
+    /// `shade`.
+    Plan planItems(const engine::DrawList& frame, const std::vector<Footprint>& footprints,
+                   const Cells& damage, const engine::Affine& screenToTarget, std::size_t from,
+                   std::size_t to, std::uint8_t shade);
+    /// Draws what is planned within the damage, over black where nothing is planned unless `overGround`.
+    void drawPlan(const Plan& plan, const Cells& damage, const engine::Affine& screenToTarget,
+                  bool overGround);
     Job plan(const engine::DrawItem& item, const engine::Affine& screenToTarget, Occlusion& occlusion);
     /// How much a job lets through of what lies under it, if it is a translucent black veil over the
     /// whole target.
@@ -85,6 +125,16 @@ private:
     /// and is `shown_`.
     bool keptShown_ = false;
     std::vector<Footprint> shown_;
+    /// The ground, of the kept frame's size, and the items it holds or is being drawn with; none if that is
+    /// empty.
+    TexturePtr ground_;
+    std::vector<Footprint> groundItems_;
+    /// How many rows of its cells, from the top, are drawn.
+    int groundRows_ = 0;
+    /// How many items stayed from each of the last frames to the next, the latest at `steadySeen_` modulo
+    /// their number.
+    std::array<std::size_t, kSteadyFrames> steady_{};
+    std::size_t steadySeen_ = 0;
     engine::Size keptScreen_{};
     /// Where the kept frame was last put, to tell when a new target needs it.
     std::optional<SDL_Texture*> shownOn_;

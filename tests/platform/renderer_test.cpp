@@ -111,6 +111,22 @@ protected:
         return drew;
     }
 
+    /// Draws a frame, and then the same list whole, and finds them alike pixel for pixel.
+    void expectKeptAsWhole(int step) {
+        draw();
+        const SurfacePtr kept = std::move(frame);
+        (window ? window->renderer() : offscreen.renderer()).drawWhole(rig.engine.paint());
+        frame = window ? platform::readPixels(window->sdlRenderer()) : offscreen.pixels();
+        for (int y = 0; y < frame->h; ++y) {
+            const auto keptRow = platform::rowOf(*kept, y);
+            const auto wholeRow = platform::rowOf(*frame, y);
+            const auto differs = std::ranges::mismatch(keptRow, wholeRow);
+            ASSERT_EQ(differs.in1, keptRow.end())
+                << "step " << step << ": (" << differs.in1 - keptRow.begin() << ", " << y << ") is kept as "
+                << std::hex << *differs.in1 << " but drawn whole as " << *differs.in2;
+        }
+    }
+
     Color pixel(int x, int y) const {
         Color color;
         SDL_GetRGB(platform::rowOf(*frame, y)[x], frame->format, &color.red, &color.green, &color.blue);
@@ -426,7 +442,6 @@ TEST_P(Pixels, DrawNothingNewUntilTheListChangesOrTheFrameIsLost) {
 // past one that stays, must leave no trail and take no bite out of the rest. The veils make drawing only the
 // damage cheaper than drawing everything.
 TEST_P(Pixels, AThingThatMovesOverNothingLeavesNoTrail) {
-    platform::SdlRenderer& renderer = window ? window->renderer() : offscreen.renderer();
     for (const Color color : {kBlue, kGreen}) {
         Sprite* veil = layer->addSprite("backdrop.png", kMiddle);
         veil->setColor(color);
@@ -438,18 +453,27 @@ TEST_P(Pixels, AThingThatMovesOverNothingLeavesNoTrail) {
     draw();
     for (int step = 1; step <= 12; ++step) {
         square->setPosition(Vec2{60, 60} + Vec2{13.0 * step, 5.0 * step});
-        draw();
-        const SurfacePtr kept = std::move(frame);
-        renderer.drawWhole(rig.engine.paint());
-        frame = window ? platform::readPixels(window->sdlRenderer()) : offscreen.pixels();
-        for (int y = 0; y < frame->h; ++y) {
-            const auto keptRow = platform::rowOf(*kept, y);
-            const auto wholeRow = platform::rowOf(*frame, y);
-            const auto differs = std::ranges::mismatch(keptRow, wholeRow);
-            ASSERT_EQ(differs.in1, keptRow.end())
-                << "step " << step << ": (" << differs.in1 - keptRow.begin() << ", " << y << ") is kept as "
-                << std::hex << *differs.in1 << " but drawn whole as " << *differs.in2;
-        }
+        expectKeptAsWhole(step);
+    }
+}
+
+// What stays under a thing that moves for a few frames is kept drawn on its own, and the damage is copied
+// from that. It must follow a change under the thing, must not be copied under a veil, which darkens what it
+// holds, and must hold all of what the thing hides, with no hole where it was when it was kept.
+TEST_P(Pixels, WhatStaysUnderAThingThatMovesFollowsEveryChange) {
+    for (const int density : {1, 2}) {
+        writePng(density == 1 ? "dim.png" : "dim@2x.png", 320, 240, {{{0, 0, 320, 240}, kBlack}}, density,
+                 158);
+    }
+    layer->addSprite("backdrop.png", kMiddle);
+    Sprite* under = addSquare(*layer, {150, 110}, kBlue, {.scale = 1.5});
+    Sprite* square = addSquare(*layer, {60, 60}, kRed, {.z = 1, .scale = 0.9});
+    Sprite* veil = layer->addSprite("dim.png", kMiddle, {.z = 2, .visible = false});
+    for (int step = 0; step <= 26; ++step) {
+        square->setPosition(Vec2{60, 60} + Vec2{7.0 * step, 3.0 * step});
+        if (step == 9) under->setColor(kGreen);
+        veil->setVisible(step >= 15 && step < 20);
+        expectKeptAsWhole(step);
     }
 }
 

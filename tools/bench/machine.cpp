@@ -24,8 +24,8 @@ void Machine::draw(const DrawList& frame) {
 }
 
 void Machine::redraw(const DrawList& frame) {
-    window_.renderer().redrawAll();
-    draw(frame);
+    window_.renderer().drawWhole(frame);
+    finish();
 }
 
 void Machine::drawPicture() {

@@ -21,7 +21,8 @@ public:
 
     /// Returns when the last pixel is drawn. Does not show the frame, which costs the same for every frame.
     void draw(const DrawList& frame);
-    /// The same, but draws the whole frame, as if everything in it had changed.
+    /// The same, but draws the whole frame straight onto the window, as if everything in it had changed. What
+    /// the renderer keeps stays as it was, so that the next frame of play costs what it would without this.
     void redraw(const DrawList& frame);
     /// The yardstick: one opaque full-screen picture, drawn straight onto the window by the same renderer,
     /// as a bare program would. Returns when the last pixel is drawn.
