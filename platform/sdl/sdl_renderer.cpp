@@ -106,9 +106,14 @@ bool SdlRenderer::update(const DrawList& frame) {
     const SDL_Point natural{static_cast<int>(frame.screen.width) * images_.density(),
                             static_cast<int>(frame.screen.height) * images_.density()};
     const bool stretched = brush_.isSoftware() && size != natural;
+    const Keeping keeping = stretched      ? Keeping::InStretchedCanvas
+                            : targetKeeps_ ? Keeping::OnTarget
+                                           : Keeping::InCanvas;
     const SDL_Point canvas = stretched ? natural : size;
+    SDL_Texture* target = SDL_GetRenderTarget(&renderer_);
     whole = wholeNeeded_.exchange(false) || whole;
-    whole = prepareCanvas(canvas, stretched) || whole;
+    whole = prepareCanvas(canvas, keeping) || whole;
+    whole = (keeping == Keeping::OnTarget && shownOn_ != target) || whole;
     keptScreen_ = frame.screen;
 
     const Affine toCanvas{
@@ -121,23 +126,26 @@ bool SdlRenderer::update(const DrawList& frame) {
     }
     const std::vector<Footprint>* last = whole ? nullptr : keptShown_ ? &kept_ : &shown_;
     if (last != nullptr) noteSteady(sharedStart(*last, footprints));
-    SDL_Texture* target = SDL_GetRenderTarget(&renderer_);
+    if (keeping == Keeping::OnTarget) return updateOnTarget(frame, std::move(footprints), last, toCanvas);
+
     const std::size_t over = groundUnder(footprints);
-    Cells changes = damageSince(last, footprints, toCanvas, stretched, over);
+    Cells changes = damageFor(changesSince(last, footprints, toCanvas), footprints, keeping, over);
     if (changes.isEmpty() && shownOn_ == target) return false;
+    changed_ = {{0, 0, size.x, size.y}};
 
     // Most of the frame is drawn anyway: drawing it straight onto the target spares the copy. The kept
     // frame stays as it was, and the next frame that changes less first brings it up to date.
-    if (changes.isFull() && !stretched) {
+    if (changes.isFull() && keeping == Keeping::InCanvas) {
         drawItems(frame, footprints, changes, toCanvas);
         shown_ = std::move(footprints);
         keptShown_ = false;
         shownOn_ = target;
         return true;
     }
-    const Cells damage =
-        keptShown_ ? std::move(changes)
-                   : damageSince(keptValid_ ? &kept_ : nullptr, footprints, toCanvas, stretched, over);
+    const Cells damage = keptShown_
+                             ? std::move(changes)
+                             : damageFor(changesSince(keptValid_ ? &kept_ : nullptr, footprints, toCanvas),
+                                         footprints, keeping, over);
     if (!damage.isEmpty()) {
         SDL_SetRenderTarget(&renderer_, canvas_.get());
         drawDamage(frame, footprints, damage, toCanvas);
@@ -152,27 +160,60 @@ bool SdlRenderer::update(const DrawList& frame) {
     return true;
 }
 
+// What is drawn whole differs from what was there only within the changes, which are all that is shown anew.
+bool SdlRenderer::updateOnTarget(const DrawList& frame, std::vector<Footprint> footprints,
+                                 const std::vector<Footprint>* last, const Affine& toCanvas) {
+    Cells changes = changesSince(last, footprints, toCanvas);
+    if (changes.isEmpty()) return false;
+    changed_ =
+        changes.isFull() ? std::vector<SDL_Rect>{{0, 0, canvasSize_.x, canvasSize_.y}} : changes.boxes();
+    drawDamage(frame, footprints,
+               damageFor(std::move(changes), footprints, Keeping::OnTarget, groundUnder(footprints)),
+               toCanvas);
+    noteOnTarget(std::move(footprints));
+    return true;
+}
+
+void SdlRenderer::noteOnTarget(std::vector<Footprint> footprints) {
+    kept_ = std::move(footprints);
+    keptValid_ = true;
+    keptShown_ = true;
+    shown_.clear();
+    shownOn_ = SDL_GetRenderTarget(&renderer_);
+}
+
+void SdlRenderer::keepOnTarget(bool keeps) {
+    if (keeps != targetKeeps_) redrawAll();
+    targetKeeps_ = keeps;
+}
+
+Cells SdlRenderer::changesSince(const std::vector<Footprint>* before, const std::vector<Footprint>& after,
+                                const Affine& toCanvas) const {
+    Cells changes(canvasSize_, before == nullptr);
+    if (before == nullptr) return changes;
+    markChanges(*before, after, toCanvas, changes);
+    markWholes(after, changes);
+    return changes;
+}
+
 // Drawing in part costs the pixels of the items within the damage, and then copying the kept frame onto the
-// target; drawing whole costs all of each item's pixels, and the copy only where the kept frame is
-// stretched, as it is then drawn into that. A pixel of a picture counts alike whatever its blending; one of
-// the plain copy counts less, as measured at rest on the home screen, which it would otherwise draw whole.
-// Over a ground, the items it holds cost a plain copy of the damage.
-Cells SdlRenderer::damageSince(const std::vector<Footprint>* before, const std::vector<Footprint>& after,
-                               const Affine& toCanvas, bool stretched, std::size_t over) const {
-    Cells damage(canvasSize_, before == nullptr);
-    if (before == nullptr) return damage;
-    markChanges(*before, after, toCanvas, damage);
-    markWholes(after, damage);
-    if (damage.isEmpty()) return damage;
+// target unless it is kept there; drawing whole costs all of each item's pixels, and the copy only where the
+// kept frame is stretched, as it is then drawn into that. A pixel of a picture counts alike whatever its
+// blending; one of the plain copy counts less, as measured at rest on the home screen, which it would
+// otherwise draw whole. Over a ground, the items it holds cost a plain copy of the damage.
+Cells SdlRenderer::damageFor(Cells changes, const std::vector<Footprint>& after, Keeping keeping,
+                             std::size_t over) const {
+    if (changes.isEmpty() || changes.isFull()) return changes;
     const long long copy = areaOf({0, 0, canvasSize_.x, canvasSize_.y}) / kCopyCheapness;
-    const std::vector<SDL_Rect> boxes = damage.boxes();
-    long long inPart = copy + pixelsToDraw(std::span(after).subspan(over), boxes);
+    const std::vector<SDL_Rect> boxes = changes.boxes();
+    long long inPart =
+        (keeping == Keeping::OnTarget ? 0 : copy) + pixelsToDraw(std::span(after).subspan(over), boxes);
     if (over > 0) {
         for (const SDL_Rect& box : boxes) inPart += areaOf(box) / kCopyCheapness;
     }
-    const long long whole = pixelsToDraw(after, {}) + (stretched ? copy : 0);
-    if (whole <= inPart) damage = Cells(canvasSize_, true);
-    return damage;
+    const long long whole = pixelsToDraw(after, {}) + (keeping == Keeping::InStretchedCanvas ? copy : 0);
+    if (whole <= inPart) return Cells(canvasSize_, true);
+    return changes;
 }
 
 std::size_t SdlRenderer::groundUnder(const std::vector<Footprint>& footprints) const {
@@ -246,7 +287,8 @@ void SdlRenderer::buildGround(const DrawList& frame, const std::vector<Footprint
 void SdlRenderer::drawWhole(const DrawList& frame) {
     SDL_Point size{};
     SDL_GetRendererOutputSize(&renderer_, &size.x, &size.y);
-    if (!canvas_ || size != canvasSize_ || frame.screen != keptScreen_) {
+    const bool onTarget = keeping_ == Keeping::OnTarget;
+    if ((!canvas_ && !onTarget) || size != canvasSize_ || frame.screen != keptScreen_) {
         redrawAll();
         update(frame);
         return;
@@ -254,7 +296,14 @@ void SdlRenderer::drawWhole(const DrawList& frame) {
     const Affine toCanvas{{size.x / frame.screen.width, 0},
                           {0, -size.y / frame.screen.height},
                           {0, static_cast<double>(size.y)}};
-    drawItems(frame, footprintsOf(frame, toCanvas), Cells(size, true), toCanvas);
+    // Kept on the target, the frame drawn whole is all that drawing everything again would leave there.
+    if (onTarget) {
+        wholeNeeded_ = false;
+        changed_ = {{0, 0, size.x, size.y}};
+    }
+    std::vector<Footprint> footprints = footprintsOf(frame, toCanvas);
+    drawItems(frame, footprints, Cells(size, true), toCanvas);
+    if (onTarget) noteOnTarget(std::move(footprints));
 }
 
 void SdlRenderer::onDeviceReset() {
@@ -262,16 +311,23 @@ void SdlRenderer::onDeviceReset() {
     canvas_.reset();
     ground_.reset();
     groundItems_.clear();
+    redrawAll();
 }
 
-bool SdlRenderer::prepareCanvas(SDL_Point size, bool stretched) {
-    if (canvas_ && canvasSize_ == size) return false;
-    canvas_.reset(
-        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-    if (!canvas_) throw SdlError("cannot make a canvas");
-    SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(canvas_.get(), stretched ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+bool SdlRenderer::prepareCanvas(SDL_Point size, Keeping keeping) {
+    const bool made = keeping == Keeping::OnTarget || canvas_;
+    if (made && canvasSize_ == size && keeping == keeping_) return false;
+    canvas_.reset();
+    if (keeping != Keeping::OnTarget) {
+        canvas_.reset(
+            SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        if (!canvas_) throw SdlError("cannot make a canvas");
+        SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(canvas_.get(), keeping == Keeping::InStretchedCanvas ? SDL_ScaleModeLinear
+                                                                                     : SDL_ScaleModeNearest);
+    }
     canvasSize_ = size;
+    keeping_ = keeping;
     ground_.reset();
     groundItems_.clear();
     return true;

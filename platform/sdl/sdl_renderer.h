@@ -25,6 +25,9 @@ namespace platform {
 /// Where the same items have lately changed while all under them stayed, it also keeps those under them,
 /// drawn alone: their ground. It then draws the damage by copying the ground there and drawing only the
 /// items over it.
+///
+/// Where the target itself keeps what is drawn on it from one frame to the next, the renderer can keep the
+/// frame there: it then draws the damage straight onto the target, and copies nothing.
 class SdlRenderer final : public engine::Renderer {
 public:
     explicit SdlRenderer(SDL_Renderer& renderer);
@@ -38,11 +41,19 @@ public:
     /// Brings the kept frame up to date and puts it on the target. False if there was nothing new to put
     /// there, and nothing was drawn.
     bool update(const engine::DrawList& frame);
+    /// Where the last update that drew, or `drawWhole`, changed the target, in its pixels: all of it unless
+    /// the frame is kept there.
+    const std::vector<SDL_Rect>& changed() const { return changed_; }
+    /// Whether the target keeps what is drawn on it until it is drawn on again, so that the frame can be
+    /// kept there. A target that stops keeping it, as a window's buffer does once it is swapped, or is drawn
+    /// on by others, needs `redrawAll`.
+    void keepOnTarget(bool keeps);
     /// Has the next frame drawn whole. The renderer sees to it itself when its window has been exposed or
     /// the device has lost what its textures held.
     void redrawAll() { wholeNeeded_ = true; }
     /// Draws the frame whole onto the target, as after an expose, but leaves what is kept as it is where it
-    /// can: where the kept frame is stretched onto the target, it draws that whole.
+    /// can: where the kept frame is stretched onto the target, it draws that whole, and where it is kept on
+    /// the target, it is this frame.
     void drawWhole(const engine::DrawList& frame);
     /// Call when the device has lost its textures.
     void onDeviceReset();
@@ -72,13 +83,30 @@ private:
 
     static int SDLCALL watch(void* self, SDL_Event* event);
 
+    /// How a frame reaches the target.
+    enum class Keeping : std::uint8_t {
+        /// Drawn into the kept frame, which is then copied onto the target, stretched or not.
+        InCanvas,
+        InStretchedCanvas,
+        /// Drawn straight onto the target, which keeps it.
+        OnTarget,
+    };
+
     /// True if the kept frame had to be made anew.
-    bool prepareCanvas(SDL_Point size, bool stretched);
-    /// Where a frame differs from `before`, or all of it if there is none; all of it too where drawing the
-    /// frame whole costs no more than drawing only that, into a kept frame that is `stretched` or not.
-    /// With a ground under the first `over` items of `after`, the damage costs only the items above those.
-    Cells damageSince(const std::vector<Footprint>* before, const std::vector<Footprint>& after,
-                      const engine::Affine& toCanvas, bool stretched, std::size_t over) const;
+    bool prepareCanvas(SDL_Point size, Keeping keeping);
+    /// Where a frame differs from `before`, or all of it if there is none.
+    Cells changesSince(const std::vector<Footprint>* before, const std::vector<Footprint>& after,
+                       const engine::Affine& toCanvas) const;
+    /// The changes, or all of the frame where drawing it whole costs no more than drawing only those,
+    /// kept as `keeping` says. With a ground under the first `over` items of `after`, the changes cost
+    /// only the items above those.
+    Cells damageFor(Cells changes, const std::vector<Footprint>& after, Keeping keeping,
+                    std::size_t over) const;
+    /// Draws a frame that the target keeps; false if nothing changed.
+    bool updateOnTarget(const engine::DrawList& frame, std::vector<Footprint> footprints,
+                        const std::vector<Footprint>* last, const engine::Affine& toCanvas);
+    /// Notes that the target holds the frame of `footprints`.
+    void noteOnTarget(std::vector<Footprint> footprints);
     /// How many of the first items of a frame the ground holds, drawn as the frame draws them; 0 if none.
     std::size_t groundUnder(const std::vector<Footprint>& footprints) const;
     /// Notes how many items from the first stayed as they were since the last frame.
@@ -116,7 +144,10 @@ private:
     SDL_Renderer& renderer_;
     Brush brush_;
     ImageStore images_;
-    /// The kept frame, and what it holds if `keptValid_`.
+    /// Whether frames may be kept on the target, and how the last one was.
+    bool targetKeeps_ = false;
+    Keeping keeping_ = Keeping::InCanvas;
+    /// The kept frame, unless it is on the target, and what it holds if `keptValid_`.
     TexturePtr canvas_;
     SDL_Point canvasSize_{};
     std::vector<Footprint> kept_;
@@ -138,6 +169,7 @@ private:
     engine::Size keptScreen_{};
     /// Where the kept frame was last put, to tell when a new target needs it.
     std::optional<SDL_Texture*> shownOn_;
+    std::vector<SDL_Rect> changed_;
     Uint32 window_ = 0;
     std::atomic<bool> wholeNeeded_ = true;
 };

@@ -53,6 +53,8 @@ void Window::open(std::string_view title, const engine::ContextAttributes& attri
     if (!sdl_) sdl_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!sdl_) throw SdlError("cannot draw in the window");
     renderer_.emplace(*sdl_);
+    partial_ = PartialPresent::find(*window_, *sdl_);
+    renderer_->keepOnTarget(partial_.has_value());
     SDL_ShowWindow(window_.get());
     SDL_StopTextInput();  // or a tablet would raise its keyboard
 }
@@ -70,9 +72,21 @@ engine::Size Window::size() const {
     return toSize(points);
 }
 
+// A window's buffer follows the window's size only once it is swapped, and holds nothing after that.
 bool Window::show(const engine::DrawList& frame) {
+    SDL_Point pixels{};
+    SDL_GetRendererOutputSize(sdl_.get(), &pixels.x, &pixels.y);
+    if (partial_ && (pixels.x != shownSize_.x || pixels.y != shownSize_.y)) {
+        SDL_RenderPresent(sdl_.get());
+        renderer_->redrawAll();
+        shownSize_ = pixels;
+    }
     if (!renderer_->update(frame)) return false;
-    SDL_RenderPresent(sdl_.get());
+    if (partial_) {
+        partial_->show(*sdl_, renderer_->changed());
+    } else {
+        SDL_RenderPresent(sdl_.get());
+    }
     return true;
 }
 

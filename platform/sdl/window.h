@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/services/platform.h"
+#include "platform/sdl/partial_present.h"
 #include "platform/sdl/sdl_renderer.h"
 
 namespace platform {
@@ -35,6 +36,9 @@ private:
     WindowPtr window_;
     RendererPtr sdl_;
     std::optional<SdlRenderer> renderer_;
+    /// If there is one, the window's buffer keeps the frame, and only what changes is shown.
+    std::optional<PartialPresent> partial_;
+    SDL_Point shownSize_{};
 };
 
 }  // namespace platform

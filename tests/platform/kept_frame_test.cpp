@@ -1,6 +1,7 @@
 // The renderer keeps its last frame and draws again only where the draw list changed. Here every frame of
 // stretches of the real game, the menus and a little of each level at rest and in play, with resizes and a
-// lost device among them, is checked against a whole redraw of the same draw list, on both backends.
+// lost device among them, is checked against a whole redraw of the same draw list, on both backends, with the
+// frame kept apart from the target and kept on the target itself.
 //
 // Each frame is drawn as the game would draw it, then drawn whole over it, leaving the kept frame as it was
 // wherever that is not the frame drawn whole itself. So a fault shows in the frame that makes it, and a kept
@@ -71,10 +72,30 @@ Difference compare(const SDL_Surface& kept, const SDL_Surface& whole) {
     return found;
 }
 
-/// The real renderer on one backend, drawing into a target whose size can change.
+/// How many pixels differ between two frames outside the boxes shown anew, and the first of them.
+std::pair<int, SDL_Point> unshownChanges(const SDL_Surface& before, const SDL_Surface& after,
+                                         const std::vector<SDL_Rect>& shown) {
+    std::pair<int, SDL_Point> found{};
+    for (int y = 0; y < before.h; ++y) {
+        const auto beforeRow = platform::rowOf(before, y);
+        const auto afterRow = platform::rowOf(after, y);
+        for (int x = 0; x < before.w; ++x) {
+            if ((beforeRow[x] & 0xffffff) == (afterRow[x] & 0xffffff)) continue;
+            const SDL_Point pixel{x, y};
+            if (std::ranges::any_of(shown,
+                                    [&](const SDL_Rect& box) { return SDL_PointInRect(&pixel, &box); }))
+                continue;
+            if (found.first++ == 0) found.second = pixel;
+        }
+    }
+    return found;
+}
+
+/// The real renderer on one backend, drawing into a target whose size can change, and which keeps what is
+/// drawn on it.
 class Target {
 public:
-    explicit Target(Backend backend) {
+    Target(Backend backend, bool keepsOnTarget) {
         if (backend == Backend::Software) {
             offscreen_.emplace(kNatural);
         } else {
@@ -83,6 +104,7 @@ public:
             keepLibrariesLoaded();
             resize(kNatural);
         }
+        renderer().keepOnTarget(keepsOnTarget);
     }
 
     platform::SdlRenderer& renderer() { return window_ ? window_->renderer() : offscreen_->renderer(); }
@@ -115,13 +137,13 @@ struct Stretch {
     friend std::ostream& operator<<(std::ostream& out, const Stretch& stretch) { return out << stretch.name; }
 };
 
-class KeptFrame : public testing::TestWithParam<std::tuple<Backend, Stretch>> {
+class KeptFrame : public testing::TestWithParam<std::tuple<Backend, bool, Stretch>> {
 protected:
     void SetUp() override {
         if (backend() == Backend::OpenGl && std::getenv("DISPLAY") == nullptr) {
             GTEST_SKIP() << "no display; scripts/test provides one";
         }
-        target.emplace(backend());
+        target.emplace(backend(), keepsOnTarget());
         game.aroundStep = [this] {
             game.engine.step();
             check(game.engine.paint());
@@ -129,6 +151,7 @@ protected:
     }
 
     Backend backend() const { return std::get<0>(GetParam()); }
+    bool keepsOnTarget() const { return std::get<1>(GetParam()); }
     /// OpenGL interpolates texture coordinates across each triangle. Where a stretched picture is cut into
     /// other pieces than in the whole frame, it is sampled at points that differ in their last bits, which
     /// linear filtering can turn into one level of a colour.
@@ -141,25 +164,42 @@ protected:
             if (turn.losesDevice) target->renderer().onDeviceReset();
         }
         ++frames;
-        if (!target->renderer().update(frame)) ++unchanged;
-        const SurfacePtr kept = target->pixels();
+        const bool drew = target->renderer().update(frame);
+        if (!drew) ++unchanged;
+        SurfacePtr kept = target->pixels();
+        // Kept on the target, only what changed is shown anew: it must hold every pixel that did. (Kept
+        // apart, the whole target is.)
+        if (keepsOnTarget() && shown && shown->w == kept->w && shown->h == kept->h) {
+            const auto [pixels, first] =
+                unshownChanges(*shown, *kept, drew ? target->renderer().changed() : std::vector<SDL_Rect>{});
+            if (pixels > 0) {
+                ADD_FAILURE() << "frame " << frames << " on " << game.screenName() << ": " << pixels
+                              << " pixels changed where nothing is shown anew, the first at " << first.x
+                              << ", " << first.y;
+            }
+        }
         target->renderer().drawWhole(frame);
-        const Difference difference = compare(*kept, *target->pixels());
+        SurfacePtr whole = target->pixels();
+        const Difference difference = compare(*kept, *whole);
         if (difference.most > tolerance()) {
             ADD_FAILURE() << "frame " << frames << " on " << game.screenName() << ": " << difference.pixels
                           << " pixels differ, by as much as " << difference.most << " at " << difference.at.x
                           << ", " << difference.at.y;
         }
+        // The next frame is drawn over the whole redraw.
+        shown = std::move(whole);
     }
 
     std::optional<Target> target;
+    /// What the last frame left on the target.
+    SurfacePtr shown;
     MenuGame game;
     int frames = 0;
     int unchanged = 0;
 };
 
 TEST_P(KeptFrame, EqualsAWholeRedrawOfTheSameList) {
-    const Stretch& stretch = std::get<1>(GetParam());
+    const Stretch& stretch = std::get<2>(GetParam());
     if (stretch.level == 0) {
         // The loading screen, the home screen, the way to the list, and a drag of it.
         ASSERT_TRUE(game.waitUntil([&] { return game.screenName() == "MainScreen"; }));
@@ -189,11 +229,12 @@ constexpr std::array kStretches{
 
 INSTANTIATE_TEST_SUITE_P(Renderer, KeptFrame,
                          testing::Combine(testing::Values(Backend::Software, Backend::OpenGl),
-                                          testing::ValuesIn(kStretches)),
+                                          testing::Bool(), testing::ValuesIn(kStretches)),
                          [](const auto& test) {
-                             return std::string(std::get<0>(test.param) == Backend::Software ? "Software"
-                                                                                             : "OpenGl") +
-                                    std::get<1>(test.param).name;
+                             std::ostringstream name;
+                             name << std::get<0>(test.param) << (std::get<1>(test.param) ? "OnTarget" : "")
+                                  << std::get<2>(test.param);
+                             return name.str();
                          });
 
 }  // namespace

@@ -28,14 +28,17 @@ void Machine::redraw(const DrawList& frame) {
     finish();
 }
 
+// Where the window's buffer keeps the frame, the picture takes its place there.
 void Machine::drawPicture() {
     SDL_RenderCopy(&window_.sdlRenderer(), picture_.texture.get(), nullptr, nullptr);
+    window_.renderer().redrawAll();
     finish();
 }
 
 void Machine::showPicture() {
     SDL_RenderCopy(&window_.sdlRenderer(), picture_.texture.get(), nullptr, nullptr);
     SDL_RenderPresent(&window_.sdlRenderer());
+    window_.renderer().redrawAll();
 }
 
 // Reading a pixel back waits for the driver.
