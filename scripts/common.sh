@@ -11,7 +11,7 @@ build_packages=(
 )
 test_packages=(
     libgtest-dev libgmock-dev openjdk-17-jdk-headless
-    xvfb xauth xdotool libgl1 libgl1-mesa-dri libx11-dev
+    xvfb xauth xdotool libgl1 libgl1-mesa-dri libx11-dev libxcomposite-dev
 )
 # For cpack's search of the package's dependencies, and for checking what it made.
 package_packages=(dpkg-dev)

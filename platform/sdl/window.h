@@ -28,6 +28,8 @@ public:
     SDL_Window& sdlWindow() { return *window_; }
     /// Draws a frame and puts it on the display. False if it is the one already there, and nothing was done.
     bool show(const engine::DrawList& frame);
+    /// Whether the window's own buffer keeps the frame, of which only what changes is put on the display.
+    bool keepsFrameInBuffer() const { return partial_.has_value(); }
 
 private:
     Subsystem video_;

@@ -16,8 +16,11 @@
 #include "engine/nodes/particle_system.h"
 #include "engine/scene/actions.h"
 #include "platform/desktop/desktop.h"
+#include "platform/sdl/offscreen.h"
+#include "tests/menus/menu_fixture.h"
 #include "tests/platform/known_leaks.h"
 #include "tests/platform/screenshot.h"
+#include "tests/players/solve.h"
 #include "tests/support/rig.h"
 #include "tests/support/temporary_folder.h"
 
@@ -151,6 +154,52 @@ TEST(RealWindow, ShowsASpriteALabelABurstPlaysASoundAndOffersItsIcon) {
     const auto [sky, skyAlpha] = pixelOf(icon, icon.w / 2, icon.h / 16);
     EXPECT_TRUE(skyAlpha == 255 && sky.blue > 200 && sky.red < 200) << "the sky above its foam";
     EXPECT_EQ(pixelOf(icon, 0, 0).second, 0) << "a rounded corner";
+}
+
+// Where the window's buffer keeps the frame, only what changed is put on the display, so a change left out
+// would stay wrong there for as long as the screen rests. What the display shows must be all of the buffer,
+// frame after frame of a level at rest and in play, across a resize.
+TEST(RealWindow, ShowsAllOfTheFrameItKeepsAfterEveryChange) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display; scripts/test provides one";
+    unsetenv("WAYLAND_DISPLAY");
+    platform::Window window({1024, 768}, false);
+    window.open("Sudsworth", {});
+    keepLibrariesLoaded();
+    if (!window.keepsFrameInBuffer()) GTEST_SKIP() << "here the window's buffer is swapped whole";
+    // Other tests' windows may cover it.
+    ASSERT_TRUE(keepWindowApart());
+
+    MenuGame game;
+    int shown = 0;
+    int wrong = 0;
+    game.aroundStep = [&] {
+        SDL_PumpEvents();
+        game.engine.step();
+        if (!window.show(game.engine.paint())) return;
+        ++shown;
+        const SurfacePtr seen = screenshot();
+        const SurfacePtr kept = platform::readPixels(window.sdlRenderer());
+        ASSERT_TRUE(seen && seen->w == kept->w && seen->h == kept->h) << "frame " << shown;
+        for (int y = 0; y < kept->h; ++y) {
+            const auto seenRow = platform::rowOf(*seen, y);
+            const auto keptRow = platform::rowOf(*kept, y);
+            for (int x = 0; x < kept->w; ++x) {
+                if ((seenRow[x] & 0xffffff) == (keptRow[x] & 0xffffff)) continue;
+                if (wrong++ == 0)
+                    ADD_FAILURE() << "frame " << shown << " shows a stale pixel at " << x << ", " << y;
+            }
+        }
+    };
+    ASSERT_TRUE(game.openLevel(1));
+    game.wait(1s);
+    const Seconds end = game.now() + 1s;
+    playUntil(game, [&] { return game.now() >= end; });
+
+    SDL_SetWindowSize(&window.sdlWindow(), 800, 600);
+    ASSERT_TRUE(game.waitUntil([&] { return window.frameSize() == Size{800, 600}; }));
+    game.wait(1s);
+    EXPECT_GT(shown, 100);
+    EXPECT_EQ(wrong, 0) << "stale pixels in all";
 }
 
 }  // namespace

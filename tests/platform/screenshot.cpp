@@ -4,6 +4,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xcomposite.h>
 
 #include <cstddef>
 
@@ -57,6 +58,16 @@ platform::SurfacePtr screenshot() {
     }
     XDestroyImage(image);
     return shot;
+}
+
+bool keepWindowApart() {
+    const auto [display, window] = theWindow();
+    int event = 0;
+    int error = 0;
+    if (display == nullptr || XCompositeQueryExtension(display, &event, &error) == False) return false;
+    XCompositeRedirectWindow(display, window, CompositeRedirectAutomatic);
+    XSync(display, False);
+    return true;
 }
 
 platform::SurfacePtr windowIcon() {
