@@ -26,7 +26,7 @@ bool lists(const char* names, std::string_view wanted) {
 
 template <class Function>
 Function lookUp(const char* name) {
-    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));  // NOLINT: how GL hands functions out
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 #endif
 
@@ -44,7 +44,7 @@ std::optional<PartialPresent> PartialPresent::find(SDL_Window& window, SDL_Rende
     Display* display = system.info.x11.display;
     const auto extensions = lookUp<QueryExtensions>("glXQueryExtensionsString");
     if (extensions == nullptr) return std::nullopt;
-    const char* names = extensions(display, DefaultScreen(display));  // NOLINT: Xlib's own macro
+    const char* names = extensions(display, DefaultScreen(display));
     if (!lists(names, "GLX_MESA_copy_sub_buffer") || !lists(names, "GLX_MESA_query_renderer")) {
         return std::nullopt;
     }
