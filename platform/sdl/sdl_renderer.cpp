@@ -56,6 +56,15 @@ long long pixelsToDraw(std::span<const Footprint> prints, const std::vector<SDL_
     return pixels;
 }
 
+/// A picture of the whole frame that the renderer can draw into and copy from as it stands.
+TexturePtr canvasOf(SDL_Renderer& renderer, SDL_Point size) {
+    TexturePtr canvas(
+        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (!canvas) throw SdlError("cannot make a canvas");
+    SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+    return canvas;
+}
+
 /// What nothing planned hides of the damage, in boxes.
 std::vector<SDL_Rect> openIn(const Occlusion& occlusion, const Cells& damage) {
     if (damage.isFull()) return occlusion.uncovered().boxes();
@@ -242,7 +251,8 @@ void SdlRenderer::drawDamage(const DrawList& frame, const std::vector<Footprint>
         groundItems_.assign(footprints.begin(), footprints.begin() + static_cast<std::ptrdiff_t>(steady));
         groundRows_ = 0;
     }
-    if (!groundItems_.empty() && groundRows_ * Cells::kSize < canvasSize_.y)
+    // A frame drawn whole costs enough: the ground waits for the next.
+    if (!groundItems_.empty() && groundRows_ * Cells::kSize < canvasSize_.y && !damage.isFull())
         buildGround(frame, footprints, toCanvas);
 
     const std::size_t over = groundUnder(footprints);
@@ -265,12 +275,7 @@ void SdlRenderer::drawDamage(const DrawList& frame, const std::vector<Footprint>
 // all that lies in it.
 void SdlRenderer::buildGround(const DrawList& frame, const std::vector<Footprint>& footprints,
                               const Affine& toCanvas) {
-    if (!ground_) {
-        ground_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
-                                        canvasSize_.x, canvasSize_.y));
-        if (!ground_) throw SdlError("cannot make a canvas");
-        SDL_SetTextureBlendMode(ground_.get(), SDL_BLENDMODE_NONE);
-    }
+    if (!ground_) ground_ = canvasOf(renderer_, canvasSize_);
     Cells rows(canvasSize_);
     const int last = std::min(groundRows_ + kGroundRowsAFrame, rows.down());
     for (; groundRows_ < last; ++groundRows_) {
@@ -318,17 +323,16 @@ bool SdlRenderer::prepareCanvas(SDL_Point size, Keeping keeping) {
     const bool made = keeping == Keeping::OnTarget || canvas_;
     if (made && canvasSize_ == size && keeping == keeping_) return false;
     canvas_.reset();
+    ground_.reset();
     if (keeping != Keeping::OnTarget) {
-        canvas_.reset(
-            SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-        if (!canvas_) throw SdlError("cannot make a canvas");
-        SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+        canvas_ = canvasOf(renderer_, size);
         SDL_SetTextureScaleMode(canvas_.get(), keeping == Keeping::InStretchedCanvas ? SDL_ScaleModeLinear
                                                                                      : SDL_ScaleModeNearest);
     }
+    // Making the ground costs as much as a few frames' changes: this frame is drawn whole anyway.
+    ground_ = canvasOf(renderer_, size);
     canvasSize_ = size;
     keeping_ = keeping;
-    ground_.reset();
     groundItems_.clear();
     return true;
 }
@@ -413,19 +417,31 @@ void SdlRenderer::drawPlan(const Plan& plan, const Cells& damage, const Affine& 
         SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRects(&renderer_, open.data(), static_cast<int>(open.size()));
     }
-    for (std::size_t index = jobs.size(); index-- > 0;) {
-        const Job& job = jobs[index];
+    const auto drawnAtOnce = [&](std::size_t index) {
         const Footprint& print = *plan.prints[index];
-        const std::optional<Rect>& scissor = job.item->clip.scissor;
-        if (damage.isFull() || !print.clipsExactly || damage.covers(print.box)) {
-            if (setClip(std::nullopt, scissor, screenToTarget)) carryOut(job, std::nullopt);
+        return damage.isFull() || !print.clipsExactly || damage.covers(print.box);
+    };
+    // The jobs between two drawn at once are drawn box by box, all of them in one box before the next, so
+    // that the clip changes once a box rather than once a job. The boxes do not overlap, and each keeps
+    // the order.
+    for (std::size_t end = jobs.size(); end > 0;) {
+        if (drawnAtOnce(end - 1)) {
+            const Job& job = jobs[--end];
+            if (setClip(std::nullopt, job.item->clip.scissor, screenToTarget)) carryOut(job, std::nullopt);
             continue;
         }
+        std::size_t begin = end - 1;
+        while (begin > 0 && !drawnAtOnce(begin - 1)) --begin;
         for (const SDL_Rect& box : damaged) {
-            if (SDL_HasIntersection(&box, &print.box) == SDL_TRUE && setClip(box, scissor, screenToTarget)) {
-                carryOut(job, box);
+            for (std::size_t index = end; index-- > begin;) {
+                const Job& job = jobs[index];
+                if (SDL_HasIntersection(&box, &plan.prints[index]->box) == SDL_TRUE &&
+                    setClip(box, job.item->clip.scissor, screenToTarget)) {
+                    carryOut(job, box);
+                }
             }
         }
+        end = begin;
     }
     setClip(std::nullopt, std::nullopt, screenToTarget);
 }
