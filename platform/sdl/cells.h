@@ -10,7 +10,9 @@ namespace platform {
 /// what is hidden so far.
 class Cells {
 public:
-    static constexpr int kSize = 32;
+    /// Where OpenGL is drawn by the CPU, some frames of play drawn in boxes of half this size cost twice what
+    /// drawing them whole did; at this size they cost less.
+    static constexpr int kSize = 64;
 
     /// `target` is in pixels.
     explicit Cells(SDL_Point target, bool marked = false);

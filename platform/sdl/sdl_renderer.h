@@ -79,7 +79,7 @@ private:
     /// as a ground.
     static constexpr std::size_t kSteadyFrames = 4;
     /// Rows of cells of the ground drawn in a frame.
-    static constexpr int kGroundRowsAFrame = 3;
+    static constexpr int kGroundRowsAFrame = 2;
 
     static int SDLCALL watch(void* self, SDL_Event* event);
 
