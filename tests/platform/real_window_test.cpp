@@ -44,6 +44,7 @@ class Showcase final : public engine::Application {
 public:
     SurfacePtr shot;
     SurfacePtr icon;
+    bool keptApart = false;
     Rect bike, name, stars;
 
 private:
@@ -51,6 +52,7 @@ private:
 
     bool onLaunched() override {
         if (!director().hasView()) director().openView("Sudsworth");
+        keptApart = keepWindowApart();  // other tests' windows may cover it
         director().setDesignSize({1024, 768});
         auto scene = Scene::holding<Layer>();
         Node& layer = *scene->screen();
@@ -122,6 +124,7 @@ TEST(RealWindow, ShowsASpriteALabelABurstPlaysASoundAndOffersItsIcon) {
         desktop.run(showcase);
         Mix_SetPostMix(nullptr, nullptr);
     }
+    ASSERT_TRUE(showcase.keptApart);
     ASSERT_NE(showcase.shot, nullptr) << "no screenshot of the window";
     ASSERT_EQ(showcase.shot->w, 1024);
     ASSERT_EQ(showcase.shot->h, 768);
