@@ -50,6 +50,32 @@ bool Cells::touches(const SDL_Rect& pixels) const {
     return false;
 }
 
+// Each pass marks at least one cell more, so that it ends.
+void Cells::gather(std::size_t most) {
+    struct Join {
+        long long added;
+        SDL_Rect box;
+    };
+    std::vector<Join> joins;
+    for (std::vector<SDL_Rect> found = boxes(); found.size() > most; found = boxes()) {
+        joins.clear();
+        for (std::size_t a = 0; a < found.size(); ++a) {
+            for (std::size_t b = a + 1; b < found.size(); ++b) {
+                SDL_Rect both{};
+                SDL_UnionRect(&found[a], &found[b], &both);
+                joins.push_back({static_cast<long long>(both.w) * both.h -
+                                     static_cast<long long>(found[a].w) * found[a].h -
+                                     static_cast<long long>(found[b].w) * found[b].h,
+                                 both});
+            }
+        }
+        std::ranges::sort(joins, {}, &Join::added);
+        const auto grows = std::ranges::find_if(joins, [this](const Join& join) { return !covers(join.box); });
+        if (grows == joins.end()) return;
+        mark(grows->box);
+    }
+}
+
 Cells Cells::complement() const {
     Cells turned = *this;
     turned.cells_.flip();

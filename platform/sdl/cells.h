@@ -33,6 +33,9 @@ public:
     /// Whether all of them do.
     bool covers(const SDL_Rect& pixels) const;
 
+    /// Marks the cells between boxes, the two closest first, until the marked cells make at most `most`.
+    void gather(std::size_t most);
+
     /// The same cells, with the marks turned over.
     Cells complement() const;
 

@@ -17,6 +17,10 @@ using engine::Rect;
 constexpr double kMostPlainStretch = 1.25;
 /// A pixel of a plain copy of the kept frame costs about this share of one of a picture drawn.
 constexpr long long kCopyCheapness = 2;
+/// Where OpenGL is drawn by the CPU, a frame clipped to many boxes costs more than its pixels: under the
+/// bedroom's veil, frames drawn in part in nine to fourteen boxes took twice as long as drawn whole, and
+/// frames there as large in fewer boxes half as long. Damage in more boxes is gathered into this many.
+constexpr std::size_t kMostBoxes = 8;
 /// Rounding to the pixel grid and turned copies reach this far past an image's box, in pixels.
 constexpr double kDrawingReach = 2;
 
@@ -205,7 +209,8 @@ Cells SdlRenderer::changesSince(const std::vector<Footprint>* before, const std:
     return changes;
 }
 
-// Drawing in part costs the pixels of the items within the damage, and then copying the kept frame onto the
+// The changes are first gathered into a few boxes, drawing a little more again for fewer of them. Drawing in
+// part then costs the pixels of the items within the damage, and then copying the kept frame onto the
 // target unless it is kept there; drawing whole costs all of each item's pixels, and the copy only where the
 // kept frame is stretched, as it is then drawn into that. A pixel of a picture counts alike whatever its
 // blending; one of the plain copy counts less, as measured at rest on the home screen, which it would
@@ -213,6 +218,7 @@ Cells SdlRenderer::changesSince(const std::vector<Footprint>* before, const std:
 Cells SdlRenderer::damageFor(Cells changes, const std::vector<Footprint>& after, Keeping keeping,
                              std::size_t over) const {
     if (changes.isEmpty() || changes.isFull()) return changes;
+    changes.gather(kMostBoxes);
     const long long copy = areaOf({0, 0, canvasSize_.x, canvasSize_.y}) / kCopyCheapness;
     const std::vector<SDL_Rect> boxes = changes.boxes();
     long long inPart =

@@ -97,9 +97,9 @@ private:
     /// Where a frame differs from `before`, or all of it if there is none.
     Cells changesSince(const std::vector<Footprint>* before, const std::vector<Footprint>& after,
                        const engine::Affine& toCanvas) const;
-    /// The changes, or all of the frame where drawing it whole costs no more than drawing only those,
-    /// kept as `keeping` says. With a ground under the first `over` items of `after`, the changes cost
-    /// only the items above those.
+    /// The changes gathered into a few boxes, or all of the frame where drawing it whole costs no more than
+    /// drawing only those, kept as `keeping` says. With a ground under the first `over` items of `after`,
+    /// the changes cost only the items above those.
     Cells damageFor(Cells changes, const std::vector<Footprint>& after, Keeping keeping,
                     std::size_t over) const;
     /// Draws a frame that the target keeps; false if nothing changed.
