@@ -1,6 +1,7 @@
 #include "platform/sdl/cells.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 
@@ -50,29 +51,26 @@ bool Cells::touches(const SDL_Rect& pixels) const {
     return false;
 }
 
-// Each pass marks at least one cell more, so that it ends.
+// Two boxes are closer the fewer pixels their join adds by its area. Each pass marks at least one cell more,
+// so that it ends.
 void Cells::gather(std::size_t most) {
-    struct Join {
-        long long added;
-        SDL_Rect box;
-    };
-    std::vector<Join> joins;
+    const auto area = [](const SDL_Rect& box) { return static_cast<long long>(box.w) * box.h; };
     for (std::vector<SDL_Rect> found = boxes(); found.size() > most; found = boxes()) {
-        joins.clear();
+        std::optional<SDL_Rect> closest;
+        long long leastAdded = 0;
         for (std::size_t a = 0; a < found.size(); ++a) {
             for (std::size_t b = a + 1; b < found.size(); ++b) {
-                SDL_Rect both{};
-                SDL_UnionRect(&found[a], &found[b], &both);
-                joins.push_back({static_cast<long long>(both.w) * both.h -
-                                     static_cast<long long>(found[a].w) * found[a].h -
-                                     static_cast<long long>(found[b].w) * found[b].h,
-                                 both});
+                SDL_Rect join{};
+                SDL_UnionRect(&found[a], &found[b], &join);
+                const long long added = area(join) - area(found[a]) - area(found[b]);
+                if ((!closest || added < leastAdded) && !covers(join)) {
+                    closest = join;
+                    leastAdded = added;
+                }
             }
         }
-        std::ranges::sort(joins, {}, &Join::added);
-        const auto grows = std::ranges::find_if(joins, [this](const Join& join) { return !covers(join.box); });
-        if (grows == joins.end()) return;
-        mark(grows->box);
+        if (!closest) return;
+        mark(*closest);
     }
 }
 

@@ -33,7 +33,8 @@ public:
     /// Whether all of them do.
     bool covers(const SDL_Rect& pixels) const;
 
-    /// Marks the cells between boxes, the two closest first, until the marked cells make at most `most`.
+    /// Marks the cells that join boxes, the two closest first, until the marked cells make at most `most`
+    /// boxes.
     void gather(std::size_t most);
 
     /// The same cells, with the marks turned over.
