@@ -45,7 +45,9 @@ public:
     bool isClean() const { return std::ssize(check_points) <= pointsToSpare_; }
     /// How much of the work is done, from 0 to 1.
     double wipedShare() const {
-        return pointCount_ == 0 ? 1 : 1 - static_cast<double>(check_points.size()) / pointCount_;
+        return pointCount_ == 0
+                   ? 1
+                   : 1 - static_cast<double>(check_points.size()) / static_cast<double>(pointCount_);
     }
     /// The middle of the first check point that has not been met yet, if any is left: where to wipe next.
     std::optional<Vec2> firstUnwiped() const {
