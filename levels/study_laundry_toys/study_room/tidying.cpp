@@ -10,8 +10,8 @@ namespace {
 constexpr int kLifted = 1;
 
 constexpr Vec2 kHandAtDesk{607, 355};
-/// A piece of trash, carried above the finger, is just short of the bin, which it falls into at a touch.
-constexpr Vec2 kIntoTheBin{790, 100};
+/// The finger on the bin, and the piece of trash that it carries above it in the bin's mouth.
+constexpr Vec2 kIntoTheBin{900, 90};
 constexpr Vec2 kHandAtShutDrawer{316, 270};
 constexpr Vec2 kHandAtOpenDrawer{316, 90};
 
@@ -81,9 +81,11 @@ bool StudyRoomView::carryTo(Sprite& carried, const Node& place) {
 
 void StudyRoomView::releaseItem(Sprites group, Sprite& carried) {
     stage_ = stageBefore(stage_);
-    tool_touch_end_method(carried, *group[picked_index], [this] { unlock(); });
+    tool_touch_end_method(carried, *group[picked_index], [this, group] {
+        inviteToPick(group);
+        unlock();
+    });
     run(sequence(delay(0.5s), lowering(carried)));
-    tool_effect_method(group);
     hide_arrow_method(false);
 }
 
@@ -97,7 +99,7 @@ void StudyRoomView::deliver(Sprites group, Seconds wait, const Action& afterTheL
     const Action offerTheRest = call([this, group, picking] {
         stage_ = picking;
         unlock();
-        tool_effect_method(group);
+        inviteToPick(group);
     });
     run(sequence(delay(wait), firstLyingAbout(group) == nullptr ? afterTheLast : offerTheRest));
 }
