@@ -9,11 +9,11 @@ namespace {
 /// The global z of a thing that is carried over everything else.
 constexpr int kLifted = 1;
 
-constexpr Vec2 kHandAtDesk{607, 355};
+constexpr Vec2 kOnTheDesk{638, 397};
 /// The finger on the bin, and the piece of trash that it carries above it in the bin's mouth.
 constexpr Vec2 kIntoTheBin{900, 90};
-constexpr Vec2 kHandAtShutDrawer{316, 270};
-constexpr Vec2 kHandAtOpenDrawer{316, 90};
+constexpr Vec2 kOnTheShutDrawer{348, 312};
+constexpr Vec2 kOnTheOpenDrawer{348, 132};
 
 Action lowering(Sprite& thing) {
     return call([&thing] { thing.setGlobalZ(0); });
@@ -173,7 +173,7 @@ void StudyRoomView::tapBall() {
                      })));
     } else {
         run(sequence(landed, burstAt({73, 291}), after(1.1s, [this] {
-                         OneWayHand(kHandAtDesk);
+                         OneWayHand(kOnTheDesk);
                          unlock();
                      })));
     }
@@ -197,7 +197,7 @@ void StudyRoomView::tapDesk() {
     if (!isTouched(*desk_things) && !isTouched(*table_hit_box)) return;
     lockAndMoveOn();
     run(sequence(after(0.1s, [this] { flash_effect_method(true); }), after(1.6s, [this] {
-                     OneWayHand(kHandAtShutDrawer);
+                     OneWayHand(kOnTheShutDrawer);
                      unlock();
                  })));
 }
@@ -224,7 +224,7 @@ void StudyRoomView::carryTableItem() {
     if (!carryTo(item, place)) return;
     hopInto(item, place.position(), place);
     deliver(table_items, 0.6s, sequence(burstAt(drawer->position()), after(0.8s, [this] {
-                                            OneWayHand(kHandAtOpenDrawer);
+                                            OneWayHand(kOnTheOpenDrawer);
                                             unlock();
                                         })));
 }
