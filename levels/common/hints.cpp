@@ -1,5 +1,6 @@
 #include "levels/common/hints.h"
 
+
 namespace sudsworth {
 
 Hint::Hint(const std::string& picture, const Setup& setup) : Sprite(picture) {
