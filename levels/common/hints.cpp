@@ -1,6 +1,5 @@
 #include "levels/common/hints.h"
 
-
 namespace sudsworth {
 
 Hint::Hint(const std::string& picture, const Setup& setup) : Sprite(picture) {
