@@ -74,6 +74,9 @@ void DesignPanel::setLocked(bool locked) {
 void DesignPanel::choose(std::size_t design, Vec2 target, std::function<void()> onArrival) {
     const Sprite& thumb = *thumbs()[design];
     Done_Btn->setVisible(true);
+    // A design chosen while another is still on its way takes its place.
+    Done_Particle->stopAllActions();
+    Design_Preview->stopAllActions();
     Done_Particle->setPosition(thumb.position());
     Done_Particle->reset();  // or the stars it has shed while hidden would show where it was
     Done_Particle->run(sequence(show(), moveTo(0.6s, target), hide(), moveTo(0.01s, kFarAway)));
@@ -108,6 +111,10 @@ bool DesignPanel::isDoneAt(Vec2 point) const {
 void DesignPanel::turnPage(Sprite& touchedArrow, Sprite& otherArrow, std::size_t firstDesign) {
     audio().play("arrow_tap.mp3");
     touchedArrow.run(sequence(fadeTo(0.2s, 150), fadeIn(0.2s), hide()));
+    // It may still be fading from the turn before, which would hide it.
+    otherArrow.stopAllActions();
+    otherArrow.setOpacity(kOpaque);
+    otherArrow.run(beckoning());
     otherArrow.setVisible(true);
     Next_Move();
     popIn(firstDesign, 0.2s);

@@ -131,11 +131,12 @@ private:
     bool bringTo(const HandTool& tool, const Node& target, bool over = false);
 
     // tidying.cpp
-    void ringAll(Pieces pieces);
+    /// The rings show once the pieces can be taken.
+    void ringAll(Pieces pieces, Seconds wait);
     void ring(std::size_t index, Vec2 spot, Seconds wait);
     void takePiece(Pieces pieces);
     void releasePiece(Pieces pieces);
-    bool moveOnIfTidy(Pieces pieces, Seconds nextPickAfter);
+    bool moveOnIfTidy(Pieces pieces);
     void carryGarbage();
     void carryToy();
     void takeItem();
