@@ -58,7 +58,7 @@ TEST_F(StudyRoom, ATouchWhereTheHandPointsBeginsEveryChore) {
     }
 }
 
-TEST_F(StudyRoom, TrashGoesBackIfLetGoAndIntoTheBinOnlyOnce) {
+TEST_F(StudyRoom, TrashGoesBackIfLetGoAndIntoTheBinOnlyOnceAndTheHandComesBackEachTime) {
     Sprite& item = sprite("SRV_Dust_2.png");
     const Vec2 home = item.position();
     tap(home);
@@ -71,12 +71,14 @@ TEST_F(StudyRoom, TrashGoesBackIfLetGoAndIntoTheBinOnlyOnce) {
     EXPECT_LT((item.position() - home).length(), 0.001);
     EXPECT_TRUE(item.isVisible());
     EXPECT_EQ(item.globalZ(), 0);
-    EXPECT_EQ(pointer().opacity(), 0) << "the child who let go knows what to pick";
+    const auto handShows = [&] { return waitUntil([&] { return pointer().opacity() > 0; }, 3s); };
+    EXPECT_TRUE(handShows()) << "after a piece was let go";
 
     down(home);
     move({900, 100});
     letGo();
     EXPECT_FALSE(item.isVisible());
+    EXPECT_TRUE(handShows()) << "after a piece went into the bin";
     down(item.position());
     EXPECT_EQ(level().stage(), Stage::PickTrash);
 }
