@@ -62,7 +62,7 @@ void LeavingRoomCleaning::touchEnded() {
 
 /// False if the finger has missed it.
 bool LeavingRoomCleaning::takeTool(const HandTool& tool) {
-    if (!isTouched(*tool.thumb)) return false;
+    if (!fingerIsOn(*tool.thumb)) return false;
     pickUp(tool);
     stage_ = stageAfter(stage_);
     return true;
@@ -80,18 +80,6 @@ void LeavingRoomCleaning::releaseTool(const HandTool& tool) {
     tool_touch_end_method(tool);
     showHint(tool, 0.5s);
     stage_ = stageBefore(stage_);
-}
-
-/// Puts `held` under the finger. True if it meets `target` there.
-bool LeavingRoomCleaning::carryTo(Sprite& held, const Node& target) {
-    held.setPosition(touch_point);
-    return held.intersects(target);
-}
-
-/// Puts the tool under the finger. True if its working end meets `target` there, or if `over`, lies over it.
-bool LeavingRoomCleaning::bringTo(const HandTool& tool, const Node& target, bool over) {
-    tool.use->setPosition(touch_point);
-    return over ? worksOver(*tool.use, target) : worksOn(*tool.use, target);
 }
 
 }  // namespace sudsworth
