@@ -56,7 +56,7 @@ void LaundryView::putBottleBack() {
 void LaundryView::bringBasketForFloorClothes() {
     slideBasket(kOffstage, gatheredClothes_);
     hint_hand->OneWayHandMove({777, 142}, {237, 78}, 1.1s);
-    waitInAfter(1.1s, Stage::PickFloorCloth);
+    waitIn(Stage::PickFloorCloth);  // the clothes lie there already, as the basket comes
 }
 
 void LaundryView::pickFloorCloth() {
