@@ -31,13 +31,14 @@ void BikeCleaningView::finishWith(ToolNumber number) {
 void BikeCleaningView::brushLeaves() {
     constexpr Stroke kStroke{.sound = {"brush 2.mp3", 0.65s}, .barStep = 0.4, .clean = kUnseen};
     const Tool& brush = tool(Brush);
-    // A falling leaf is still brushed, but knocked off only once.
+    // A falling leaf is still brushed, but knocked off only once. Leaves are drawn well inside their
+    // pictures: the middle of the bristles must be over one.
     for (std::size_t i = 0; i < looseLeaves_.size(); ++i) {
-        if (!reachesDirt(*brush.use, looseLeaves_[i])) continue;
+        if (!(notRubbedClean(looseLeaves_[i]) && worksOver(*brush.use, looseLeaves_[i]))) continue;
         work(brush, kStroke.sound);
         if (!looseLeaves_.isDone(i)) knockOff(i);
     }
-    if (notRubbedClean(*leafHeap_) && reachesDirt(*brush.use, *leafHeap_)) rub(brush, *leafHeap_, kStroke);
+    if (notRubbedClean(*leafHeap_) && worksOver(*brush.use, *leafHeap_)) rub(brush, *leafHeap_, kStroke);
 
     if (leafHeap_->opacity() > kStroke.clean || !looseLeaves_.allDone()) return;
     leafHeap_->setOpacity(0);
@@ -47,7 +48,8 @@ void BikeCleaningView::brushLeaves() {
 
 void BikeCleaningView::knockOff(std::size_t leaf) {
     looseLeaves_.markDone(leaf);
-    looseLeaves_[leaf].run(sequence(together(moveBy(0.7s, {-10, -800}), rotateBy(0.6s, 360)), fadeOut(0s)));
+    // It fades as it falls, so that a child sees it go at once.
+    looseLeaves_[leaf].run(together(moveBy(0.7s, {-10, -800}), rotateBy(0.6s, 360), fadeOut(0.7s)));
 }
 
 void BikeCleaningView::spreadFoam() {

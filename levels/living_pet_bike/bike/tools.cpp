@@ -5,6 +5,9 @@
 namespace sudsworth {
 namespace {
 
+/// Where every drag hint starts: with the fingertip on the tool in the tray.
+constexpr Vec2 kHintStart{871.459, 26.477};
+
 const Sprite* firstLeft(const ToDoList& things) {
     const std::optional<std::size_t> left = things.firstLeft();
     return left ? &things[*left] : nullptr;
@@ -15,7 +18,7 @@ const Sprite* firstLeft(const ToDoList& things) {
 void BikeCleaningView::touchBegan() {
     if (stage_ == Stage::TapCover) {
         if (fingerIsOn(*cover_)) throwOffCover();
-    } else if (isWaitingForTool() && fingerIsOn(*tool(currentTool()).thumb)) {
+    } else if (isWaitingForTool() && isTouched(*tool(currentTool()).thumb)) {
         takeTool(currentTool());
     }
 }
@@ -49,16 +52,10 @@ void BikeCleaningView::takeTool(ToolNumber number) {
     }
 }
 
-/// Once the tool rests in the tray, from where it is drawn there to where its working end does the work.
 void BikeCleaningView::showHint(ToolNumber number, Seconds wait) {
-    scheduleOnce("hint", wait, [this, number] {
-        if (!isWaitingForTool() || currentTool() != number) return;  // taken meanwhile
-        const std::optional<Vec2> from = spotOn(*tool(number).thumb);
-        const std::optional<Vec2> target = hintTarget(number);
-        if (from && target) {
-            showToolHint(hint_hand->placeFor(fromScreen(*from)), *tool(number).use, *target, 0s);
-        }
-    });
+    if (const std::optional<Vec2> target = hintTarget(number)) {
+        showToolHint(kHintStart, *tool(number).use, *target, wait);
+    }
 }
 
 // What the tool's working end should be brought to, where it is drawn: the dirt that is left, where there are
@@ -78,8 +75,9 @@ std::optional<Vec2> BikeCleaningView::hintTarget(ToolNumber number) const {
         case Nozzle: return kFuelTarget;
     }
     if (target == nullptr) return std::nullopt;
+    // A drop that drips is hidden a moment now and then.
     const std::optional<Vec2> spot = spotOn(*target);
-    return spot ? std::optional(fromScreen(*spot)) : std::nullopt;
+    return spot ? fromScreen(*spot) : target->position();
 }
 
 void BikeCleaningView::ToolCome(ToolNumber number) {

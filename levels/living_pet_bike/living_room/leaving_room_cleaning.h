@@ -79,8 +79,8 @@ private:
     };
 
     struct HandTool : Tool {
-        /// Where it waits to be taken.
-        Stage waitsIn{};
+        /// Where the hand that leads it starts.
+        Vec2 hintFrom{};
         /// What the hand leads its working end to; for the web remover, the first web that is left.
         const Sprite* leadsTo = nullptr;
     };

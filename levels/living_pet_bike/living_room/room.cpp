@@ -111,26 +111,25 @@ void LeavingRoomCleaning::buildClutter() {
 
 void LeavingRoomCleaning::buildCleaningTools() {
     Colour_Brush = {
-        {addSprite("QE_Color_BrushThumb.png", kTraySpot + kOffstage)}, Stage::PickBrush, Wall_Dents};
+        {addSprite("QE_Color_BrushThumb.png", kTraySpot + kOffstage)}, {907.835, 41.806}, Wall_Dents};
 
     Sprite* mop = addSprite("QE_mopThumb.png", kMopSpot + kOffstage);
     ParticleSystem* Mop_Particle =
         mop->addParticles("QE_BrushDustPartical.plist", {88.275, 13}, {.z = -1, .visible = false});
-    Mop = {{mop, mop, Mop_Particle}, Stage::PickMop, Floor_Dust};
+    Mop = {{mop, mop, Mop_Particle}, {907.835, 71.806}, Floor_Dust};
 
     Sprite* can = addSprite("QE_wateringTool.png", kTraySpot + kOffstage);
     Spray_Particle = can->addParticles("SRV_fs_spray_v41.plist", {12, 104}, kHidden);
-    Watering_Can = {{can}, Stage::PickCan, Flower};
+    Watering_Can = {{can}, {944, 55}, Flower};
 
-    Web_Remover = {{addSprite("QE_web_remover.png", kLowTraySpot + kOffstage)}, Stage::PickWebRemover};
+    Web_Remover = {{addSprite("QE_web_remover.png", kLowTraySpot + kOffstage)}, {923, 72}};
 }
 
 void LeavingRoomCleaning::buildCurtainCloseUp() {
     Curtain_Zoom = addSprite("QE_curtain_zoom.png", kScreenCentre, kHidden);
     Curtain_Zoom_Tear = Curtain_Zoom->addSprite("QE_curtain_crack.png", kScreenCentre);
     Curtain_Stitches = addNumberedTo(*Curtain_Zoom, "QE_stich_rope.png", kCurtainStitchSpots, kHidden);
-    Curtain_Needle = {
-        {addSprite("QE_needl.png", kLowTraySpot + kOffstage)}, Stage::PickCurtainNeedle, Curtain_Zoom_Tear};
+    Curtain_Needle = {{addSprite("QE_needl.png", kLowTraySpot + kOffstage)}, {923, 72}, Curtain_Zoom_Tear};
 }
 
 void LeavingRoomCleaning::buildSofaCloseUp() {
@@ -140,8 +139,7 @@ void LeavingRoomCleaning::buildSofaCloseUp() {
     Sofa_Zoom_Tear = Sofa_Zoom_View->addSprite("QE_sofa_cut.png", kScreenCentre);
     Sofa_Cotton = Sofa_Zoom_View->addSprite("QE_Sofa_zoom_cotton_1.png", {512, 444});
     Sofa_Stitches = addNumberedTo(*Sofa_Zoom_View, "QE_Sofa_rope.png", kSofaStitchSpots, kHidden);
-    Sofa_Needle = {
-        {addSprite("QE_needl.png", kLowTraySpot + kOffstage)}, Stage::PickSofaNeedle, Sofa_Zoom_Tear};
+    Sofa_Needle = {{addSprite("QE_needl.png", kLowTraySpot + kOffstage)}, {923, 72}, Sofa_Zoom_Tear};
     for (int number = 2; number <= 4; ++number) preload(numbered("QE_Sofa_zoom_cotton_%d.png", number));
 }
 

@@ -63,23 +63,17 @@ void LeavingRoomCleaning::bringTool(const HandTool& tool) {
     announceArrival(0.5s, 0.7s);
 }
 
-/// Once the tool rests in the tray, from where it is drawn there to where the finger must hold it for its
-/// working end to lie on what it leads to.
+/// The hand ends where the finger must hold the tool for its working end to lie on what it leads to.
 void LeavingRoomCleaning::showHint(const HandTool& tool, Seconds wait) {
-    scheduleOnce("hint", wait, [this, &tool] {
-        if (stage_ != tool.waitsIn) return;  // taken meanwhile
-        const Sprite* target = tool.leadsTo;
-        if (target == nullptr) {
-            const std::optional<std::size_t> web = Spider_Webs.firstLeft();
-            if (!web) return;
-            target = &Spider_Webs[*web];
-        }
-        const std::optional<Vec2> from = spotOn(*tool.thumb);
-        const std::optional<Vec2> to = spotOn(*target);
-        if (from && to) {
-            showToolHint(hint_hand->placeFor(fromScreen(*from), kHintScale), *tool.use, fromScreen(*to), 0s);
-        }
-    });
+    const Sprite* target = tool.leadsTo;
+    if (target == nullptr) {
+        const std::optional<std::size_t> web = Spider_Webs.firstLeft();
+        if (!web) return;
+        target = &Spider_Webs[*web];
+    }
+    if (const std::optional<Vec2> spot = spotOn(*target)) {
+        showToolHint(tool.hintFrom, *tool.use, fromScreen(*spot), wait);
+    }
 }
 
 void LeavingRoomCleaning::pointAtWebs() {

@@ -62,7 +62,7 @@ void LeavingRoomCleaning::touchEnded() {
 
 /// False if the finger has missed it.
 bool LeavingRoomCleaning::takeTool(const HandTool& tool) {
-    if (!fingerIsOn(*tool.thumb)) return false;
+    if (!isTouched(*tool.thumb)) return false;
     pickUp(tool);
     stage_ = stageAfter(stage_);
     return true;

@@ -5,6 +5,8 @@
 namespace sudsworth {
 namespace {
 
+/// Where every drag hint starts: with the fingertip on the tool in the tray.
+constexpr Vec2 kHintStart{867.757, 28.499};
 /// The hand taps with its fingertip on the bin's mouth, where a piece held under the finger falls in.
 constexpr Vec2 kTapOnTheBin{848.2, 241.4};
 
@@ -18,7 +20,7 @@ const Sprite* firstLeft(const ToDoList& things) {
 void PetHouseCleaning::touchBegan() {
     if (stage_ == Stage::PickGarbage) {
         takeGarbage();
-    } else if (stage_ != Stage::Finished && !isHolding() && fingerIsOn(*tool(currentTool()).thumb)) {
+    } else if (stage_ != Stage::Finished && !isHolding() && isTouched(*tool(currentTool()).thumb)) {
         takeTool(currentTool());
     }
 }
@@ -56,17 +58,13 @@ void PetHouseCleaning::takeTool(ToolNumber number) {
     }
 }
 
-/// Once the tool rests in the tray, from where it is drawn there to where the finger must hold it for its
-/// working end to lie on what is left to do.
+/// The hand ends where the finger must hold the tool for its working end to lie on what is left to do.
 void PetHouseCleaning::showHint(ToolNumber number, Seconds wait) {
-    scheduleOnce("hint", wait, [this, number] {
-        if (isHolding() || currentTool() != number) return;  // taken meanwhile
-        const Sprite* target = hintTarget(number);
-        const std::optional<Vec2> from = spotOn(*tool(number).thumb);
-        const std::optional<Vec2> to = target == nullptr ? std::nullopt : spotOn(*target);
-        if (from && to)
-            showToolHint(hint_hand->placeFor(fromScreen(*from)), *tool(number).use, fromScreen(*to), 0s);
-    });
+    const Sprite* target = hintTarget(number);
+    if (target == nullptr) return;
+    // A drop that drips is hidden a moment now and then.
+    const std::optional<Vec2> spot = spotOn(*target);
+    showToolHint(kHintStart, *tool(number).use, spot ? fromScreen(*spot) : target->position(), wait);
 }
 
 const Sprite* PetHouseCleaning::hintTarget(ToolNumber number) const {
