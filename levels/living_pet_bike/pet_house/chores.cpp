@@ -88,7 +88,7 @@ void PetHouseCleaning::seekPoo() {
     currentItem_ = *met;
     stage_ = Stage::PickBroom;
     poos_.markDone(currentItem_);
-    poos_[currentItem_].setZ(5);  // over the dustpan
+    poos_[currentItem_].setZ(5);                        // over the dustpan
     poos_[currentItem_].run(jumpBy(0.4s, {0, 0}, 12));  // as the dustpan lands beside it
     PopupSound();
     dustpan.run(sequence(jumpTo(0.5s, kPanPoints[currentItem_], 110), call([this] { ToolCome(Broom); })));
