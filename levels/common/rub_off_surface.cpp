@@ -31,8 +31,7 @@ void RubOffSurface::wipe(Vec2 from, Vec2 to) {
     }
 }
 
-int RubOffSurface::countPointsAlong(const Node& tip, Vec2 from, Vec2 to) {
-    const Rect box = tip.boundingBox();
+int RubOffSurface::countPointsAlong(const Rect& box, Vec2 from, Vec2 to) {
     const Vec2 back = from - to;
     // Steps of half the tip's size leave no point between two of them unmet.
     const double stride = std::max(std::min(box.width(), box.height()) / 2, 1.0);

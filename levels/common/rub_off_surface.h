@@ -39,7 +39,11 @@ public:
     /// Counts the check points that `tip` meets for the first time on its way from `from` to `to` (the
     /// finger's path, which the tip follows), and says how many those are. A quick swipe counts all it has
     /// wiped.
-    int countPointsAlong(const Node& tip, Vec2 from, Vec2 to);
+    int countPointsAlong(const Node& tip, Vec2 from, Vec2 to) {
+        return countPointsAlong(tip.boundingBox(), from, to);
+    }
+    /// The same for a tool's working end, whose box `end` is where the finger is at `to`.
+    int countPointsAlong(const Rect& end, Vec2 from, Vec2 to);
     /// Counts the check points that `tip` meets where it is now.
     int countPointsUnder(const Node& tip) { return countPointsAlong(tip, {}, {}); }
     bool isClean() const { return std::ssize(check_points) <= pointsToSpare_; }
