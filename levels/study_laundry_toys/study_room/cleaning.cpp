@@ -140,7 +140,7 @@ int StudyRoomView::rubOff(RubOffSurface& surface, const RubSound& rubSound) {
     hide_arrow_method(true);
     playThrottled(rubSound, *sound_throttle);
     surface.wipe(touch_before, touch_point);
-    return surface.countPointsAlong(tool.mark()->hull(), touch_before, touch_point);
+    return surface.countReachedAlong(tool, fingerBefore(), finger());
 }
 
 void StudyRoomView::wipeWindow() {
