@@ -189,7 +189,7 @@ TEST_F(Sight, TheSpotOnAThingIsWhereItIsDrawnAndSeen) {
 }
 
 TEST_F(Sight, TheHintHandsFingertipEndsOnThePointHoweverTheHandIsScaledAndTurned) {
-    HintHand* hand = layer->add<HintHand>("hand.png", 1);
+    auto* hand = layer->add<HintHand>("hand.png", 1);
     for (const auto& [scale, rotation] : {std::pair{0.7, 0.0}, {0.7, 180.0}, {1.0, 90.0}}) {
         hand->setScale(scale);
         hand->setRotation(rotation);
