@@ -570,9 +570,11 @@ public:
         const Vec2 middle = box.centre();
         std::optional<Vec2> best;
         constexpr double kStep = 2;
-        for (double y = box.bottom; y <= box.top; y += kStep) {
-            for (double x = box.left; x <= box.right; x += kStep) {
-                const Vec2 point{x, y};
+        const int rows = static_cast<int>(box.height() / kStep);
+        const int columns = static_cast<int>(box.width() / kStep);
+        for (int row = 0; row <= rows; ++row) {
+            for (int column = 0; column <= columns; ++column) {
+                const Vec2 point{box.left + column * kStep, box.bottom + row * kStep};
                 if (best && (point - middle).length() >= (*best - middle).length()) continue;
                 if (pixels_.alphaAt(shown, point) >= kSolid) best = point;
             }
