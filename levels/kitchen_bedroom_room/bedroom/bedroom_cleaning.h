@@ -109,6 +109,8 @@ private:
     void touchEnded() override;
     void askForTap(Stage stage, Vec2 at, double handScale);
     void ringNails();
+    /// After `wait`, if the hammer is still to be taken.
+    void showHammerPath(Seconds wait);
     void showSprayPath(Seconds wait);
     void showWiperPath();
     /// Points the arrow at a drop still to be wiped.
