@@ -56,7 +56,7 @@ void BedroomCleaning::touchBegan() {
         case PickWindowSpray: tryPickUp(windowSpray_); break;
         case PickCloseUpSpray: pickUpForRubbing(closeUpSpray_); break;
         case PickWiper: pickUpForRubbing(wiper_); break;
-        case PickToy: tryLift(toys_, kToyBoxMouth); break;
+        case PickToy: tryLift(toys_, toyBox_); break;
         case PickBook: liftBook(); break;
         case PickHammer: tryPickUp(hammer_); break;
         case PickCushion: tryPickUp(cushion_); break;
