@@ -104,8 +104,11 @@ TEST_F(LivingRoom, AnItemFitsOnlyItsOwnPlaceAndTheHintGoesOnToTheFirstLooseOne) 
     move({237, 333});  // the other pillow's place
     EXPECT_EQ(level().stage(), Stage::CarryingItem);
     move({473, 361});
-    EXPECT_EQ(sprite("QE_Hand.png").position(),
-              (sprite("QE_LeavingRoomItems_1.png").position() + Vec2{10, -10}));
+    EXPECT_LT(
+        (sprite("QE_Hand.png").markOnScreen()->centre() - sprite("QE_LeavingRoomItems_1.png").position())
+            .length(),
+        0.01)
+        << "its fingertip on the first loose one";
     letGo();
     wait(0.6s);
     EXPECT_LT((sprite("QE_soffa_pillow_4.png").position() - Vec2{473.438, 358.583}).length(), 0.001);

@@ -120,8 +120,12 @@ void LeavingRoomCleaning::hintAtNextItem(Seconds wait) {
     if (const std::optional<std::size_t> next = Room_Items.firstLeft()) hintAtItem(*next, wait);
 }
 
+/// From the item to its outline, with the hand's fingertip on each: the book's outline lies just below the
+/// strip of buttons, under which a hand's centre put on it would end.
 void LeavingRoomCleaning::hintAtItem(std::size_t index, Seconds wait) {
-    showDragHint(kRoomItems[index].start + Vec2{10, -10}, kRoomItems[index].slot, wait);
+    const RoomItem& item = kRoomItems[index];
+    showDragHint(hint_hand->placeFor(item.start, kHintScale), hint_hand->placeFor(item.slot, kHintScale),
+                 wait);
 }
 
 }  // namespace sudsworth
