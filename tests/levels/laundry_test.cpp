@@ -82,8 +82,12 @@ TEST_F(Laundry, AToolLetGoShowsItsWayAgainAndAFingerThatFollowsTheHandGetsToWork
         SCOPED_TRACE(static_cast<int>(held));
         playTo(held);
         letGo();
-        const Vec2 end = dragHintEnd(sprite("hand_indicator_1.png")) + Vec2{20, 42};  // its fingertip
-        down(kTray);
+        const Sprite& pointer = sprite("hand_indicator_1.png");
+        ASSERT_TRUE(waitUntil([&] { return pointer.opacity() == kOpaque; }));
+        const Vec2 start = pointer.markOnScreen()->centre();
+        dragHintEnd(pointer);
+        const Vec2 end = pointer.markOnScreen()->centre();
+        down(start);
         move(end);
         const float before = bar();
         rubAt(end, 20);

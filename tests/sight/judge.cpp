@@ -563,11 +563,30 @@ public:
     }
 
     /// Takes the tool: presses where the hint begins, or else the middle of what can be taken.
+    /// Where a child presses a thing that no hand points at: on it where it is drawn, as near the middle of
+    /// its box as any such point, which for a thin or slanted picture may be far from that middle.
+    Vec2 drawnNearMiddle(const Shown& shown) {
+        const Rect box = shown.box().overlap(kReach);
+        const Vec2 middle = box.centre();
+        std::optional<Vec2> best;
+        constexpr double kStep = 2;
+        const int rows = static_cast<int>(box.height() / kStep);
+        const int columns = static_cast<int>(box.width() / kStep);
+        for (int row = 0; row <= rows; ++row) {
+            for (int column = 0; column <= columns; ++column) {
+                const Vec2 point{box.left + column * kStep, box.bottom + row * kStep};
+                if (best && (point - middle).length() >= (*best - middle).length()) continue;
+                if (pixels_.alphaAt(shown, point) >= kSolid) best = point;
+            }
+        }
+        return best.value_or(middle);
+    }
+
     bool take(std::optional<Vec2> hintStart) {
         const Frame frame = look();
         const Shown* tool = frame.front(chore_.take);
         if (tool == nullptr) return false;
-        down(hintStart.value_or(tool->box().overlap(kReach).centre()));
+        down(hintStart.value_or(drawnNearMiddle(*tool)));
         move(finger() + Vec2{0.5, 0.5});  // the tool comes to the finger with its first move
         const std::optional<PlacedMark> end = workingEnd(look());
         if (end) grip_ = end->centre() - finger();

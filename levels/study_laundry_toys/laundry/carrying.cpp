@@ -55,7 +55,8 @@ void LaundryView::putBottleBack() {
 
 void LaundryView::bringBasketForFloorClothes() {
     slideBasket(kOffstage, gatheredClothes_);
-    hint_hand->OneWayHandMove({777, 142}, {237, 78}, 1.1s);
+    // The hand shows the way once the basket is in its place.
+    later(1.1s, [this] { hintAtCloth(Stage::PickFloorCloth, 0s); });
     waitIn(Stage::PickFloorCloth);  // the clothes lie there already, as the basket comes
 }
 
@@ -65,7 +66,7 @@ void LaundryView::pickFloorCloth() {
 }
 
 void LaundryView::carryFloorCloth() {
-    if (!carryTo(*basketBack_)) return;
+    if (!carryTo({basketBack_, basketFront_})) return;
     held_.source->setOpacity(kDone);
     jumpIntoPlace(150);
     ToolCompleteParticle(held_.placed->position(), 1, 1s, "tool_end_qv_9.plist");
@@ -83,7 +84,7 @@ void LaundryView::carryFloorCloth() {
 // A thing that has been put away still lies, hidden, on the floor: its done mark keeps it from being picked.
 bool LaundryView::pickFromFloor(std::span<const Item> items, Stage carrying) {
     const auto touched = std::ranges::find_if(
-        items, [this](const Item& item) { return isTouched(*item.source) && !isDone(*item.source); });
+        items, [this](const Item& item) { return fingerIsOn(*item.source) && !isDone(*item.source); });
     if (touched == items.end()) return false;
     Tap_Sound();
     pickUp(*touched, carrying);
@@ -104,9 +105,9 @@ void LaundryView::pickUp(const Item& item, Stage carrying, int z) {
     item.copy->setVisible(true);
 }
 
-bool LaundryView::carryTo(const Node& target, Vec2 fromFinger) {
+bool LaundryView::carryTo(const Drawn& target, Vec2 fromFinger) {
     held_.copy->setPosition(touch_point + fromFinger);
-    if (!held_.copy->intersects(target)) return false;
+    if (!landsOn(*held_.copy, finger(), target)) return false;
     beginScript();
     Intersects_Sound();
     return true;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "levels/common/working_end.h"
+#include "levels/common/sight.h"
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
 
 namespace sudsworth {
@@ -37,7 +37,6 @@ bool LaundryView::isWet(std::size_t spot) const {
 
 void LaundryView::spray() {
     tool().use->setPosition(touch_point);
-    putOnWorkingEnd(*tool_tip, *tool().use);  // the mist
     for (std::size_t i = 0; i < kWallSpots; ++i) {
         if (isWet(i) || !reachesDirt(*tool().use, *wallSpots_[i])) continue;
         playThrottled({"spray.mp3", 0.65s}, *room_bg);
@@ -87,7 +86,6 @@ void LaundryView::brushWebs() {
 void LaundryView::mop() {
     constexpr Stroke kMop{{"mop.mp3", 0.79s}, 1, 0.2024, "tool_end_qv_6.plist"};
     tool().use->setPosition(touch_point);
-    putOnWorkingEnd(*tool_tip, *tool().use);  // the mop's head
     for (std::size_t i = 0; i < stains_.size(); ++i) {
         if (!meetsDirt(*tool().use, *stains_[i])) continue;
         animateTool("Ld_usetool_41.png");
@@ -101,7 +99,6 @@ void LaundryView::mop() {
 void LaundryView::sweep() {
     constexpr Stroke kSweep{{"Torbe_broom.mp3", 0.84s}, 1, 0.4048, "tool_end_qv_3.plist"};
     tool().use->setPosition(touch_point);
-    putOnWorkingEnd(*tool_tip, *tool().use);  // the bristles
     if (!reachesDirt(*tool().use, *floorDust_)) return;
     animateTool("Ld_usetool_51.png");
     if (!rub(*floorDust_, 0, kSweep)) return;

@@ -140,7 +140,7 @@ private:
     void moveHeld() override;
     void releaseHeld() override;
     /// Does `step`, with the tap's sound, if the touch is on `target`.
-    void onTap(const Node& target, void (LaundryView::*step)());
+    void onTap(const Drawn& target, void (LaundryView::*step)());
 
     // tools.cpp
     Tool& tool() { return tools_[toolNumber_ - 1]; }
@@ -195,7 +195,7 @@ private:
     static bool isAllPutAway(std::span<const Item> items);
     void pickUp(const Item& item, Stage carrying, int z = 1);
     /// Moves the held copy; if it meets `target`, that is a drop and a script begins.
-    bool carryTo(const Node& target, Vec2 fromFinger = {});
+    bool carryTo(const Drawn& target, Vec2 fromFinger = {});
     /// The held copy jumps to the item's place, where the item lands half a second later.
     void jumpIntoPlace(double height);
     static Action landing();
@@ -292,7 +292,6 @@ private:
     Sprite* torch_ = nullptr;
     ParticleSystem* sparks_ = nullptr;
     ParticleSystem* stream_ = nullptr;
-    Sprite* tool_tip = nullptr;
     Sprite* weldTarget_ = nullptr;
 };
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "levels/common/praise.h"
-#include "levels/common/working_end.h"
+#include "levels/common/sight.h"
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
 
 namespace sudsworth {

@@ -7,6 +7,7 @@
 namespace sudsworth {
 namespace {
 
+/// The gap between the two broken ends of the lower rail.
 constexpr Rect kBreak{888, 318, 938, 368};
 constexpr float kWeldedPercentage = 98;
 
@@ -73,7 +74,7 @@ Vec2 LaundryView::fingerForFlameOn(Vec2 target) const {
 }
 
 void LaundryView::pickTorch() {
-    if (!torch_->screenBox().contains(toScreen()(touch_point))) return;
+    if (!fingerIsOn(*torch_)) return;
     Tap_Sound();
     holdIn(Stage::Welding);
     showRing(0, {892, 357});

@@ -164,7 +164,6 @@ void LaundryView::buildHitBoxes() {
     const auto addHitBox = [this](Vec2 position, double scale) {
         return addSprite("CloseSelected.png", position, {.scale = scale, .visible = false});
     };
-    tool_tip = addHitBox(kFarAway, 1);
     weldTarget_ = addHitBox({894, 344}, 0.5);  // the gap between the two broken ends
     right_.hitBox = addHitBox({386, 398}, 2);
     left_.hitBox = addHitBox({152, 396}, 2);

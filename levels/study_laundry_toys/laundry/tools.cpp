@@ -1,5 +1,6 @@
 // The nine tools: coming, being taken and let go, and leaving.
 
+#include "levels/common/sight.h"
 #include "levels/common/working_end.h"
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
 
@@ -38,7 +39,8 @@ void LaundryView::ToolCome() {
 
     const ToolPlan& plan = kPlans[toolNumber_ - 1];
     if (plan.first == PickTool) {
-        hintTool(1.2s);  // as the tool can be taken, so that the hand starts where the finger takes it
+        // As the tool can be taken, so that the hand starts where the finger takes it.
+        later(1.2s, [this] { hintTool(0s); });
     } else {
         hint_hand->HandTapEffect(plan.hint, 1s);
     }
@@ -74,8 +76,12 @@ void LaundryView::hintTool(Seconds wait) {
             return hint_hand->OneWayHandMove(
                 {923, 67}, hint_hand->placeFor(holdFor(*tool().use, machine_->drawer->position())), wait);
         case SecondDetergent: return hintAtSecondDetergent(wait);
-        // The hand's fingertip ends where the finger must be.
-        default: return hint_hand->OneWayHandMove({941, 78}, hint_hand->placeFor(hintEnd()), wait);
+        // From where the tool is drawn in the tray, which it must be by now, to where the finger must be.
+        default: {
+            const Sprite& thumb = *tool().thumb;
+            return showTheWay(fromScreen(spotOn(thumb).value_or(thumb.screenBox().centre())), hintEnd(),
+                              wait);
+        }
     }
 }
 
@@ -124,8 +130,8 @@ void LaundryView::putToolBack() {
     progress_back->setVisible(false);
     for (Sprite* ring : rings_) hideRing(*ring);
     sendToolHome();
-    tool().thumb->run(sequence(delay(0.5s), show(), thenWaitIn(PickTool)));
-    hintTool(0.5s);  // the tool is back in the tray, and the hand shows again where it goes
+    // Back in the tray, the tool is taken again where the hand shows its way.
+    tool().thumb->run(sequence(delay(0.5s), show(), thenWaitIn(PickTool), call([this] { hintTool(0s); })));
 }
 
 void LaundryView::sendToolHome() {

@@ -8,24 +8,25 @@ using enum LaundryStage;
 
 void LaundryView::touchBegan() {
     switch (stage()) {
-        case StopFirstRun: return onTap(*right_.button, &LaundryView::stopFirstRun);
+        case StopFirstRun: return onTap({right_.button, right_.body}, &LaundryView::stopFirstRun);
         case PickTool:
             if (toolNumber_ == NoTool) return onTap(*left_.openDoor, &LaundryView::shutLeftDoor);
             return onTap(*tool().thumb, &LaundryView::takeTool);
         case PickBottle: return pickBottle();
         case PickFloorCloth: return pickFloorCloth();
         case PickTorch: return pickTorch();
-        case OpenDrawer: return onTap(*machine_->hitBox, &LaundryView::openDrawer);
-        case ShutDrawer: return onTap(*machine_->hitBox, &LaundryView::shutDrawer);
-        case StartMachine: return onTap(*machine_->hitBox, &LaundryView::startMachine);
-        case StopMachine: return onTap(*machine_->hitBox, &LaundryView::stopMachine);
-        case OpenDoor: return onTap(*right_.shutDoor, &LaundryView::openDoor);
+        // The shut drawer and the button in its other colour are drawn in the machine's body.
+        case OpenDrawer: return onTap(*machine_->body, &LaundryView::openDrawer);
+        case ShutDrawer: return onTap({machine_->drawer, machine_->body}, &LaundryView::shutDrawer);
+        case StartMachine: return onTap({machine_->button, machine_->body}, &LaundryView::startMachine);
+        case StopMachine: return onTap({machine_->button, machine_->body}, &LaundryView::stopMachine);
+        case OpenDoor: return onTap({right_.shutDoor, right_.body}, &LaundryView::openDoor);
         case PickClothToLoad: return onTap(basketCloth(), &LaundryView::pickClothToLoad);
-        case ShutDoor: return onTap(*right_.openDoor, &LaundryView::shutDoor);
-        case OpenDrawerAgain: return onTap(*right_.drawer, &LaundryView::openDrawerAgain);
-        case ShutDrawerAgain: return onTap(*right_.drawer, &LaundryView::shutDrawerAgain);
-        case StartWash: return onTap(*right_.button, &LaundryView::startWash);
-        case StopWash: return onTap(*right_.button, &LaundryView::stopWash);
+        case ShutDoor: return onTap({right_.openDoor, right_.body}, &LaundryView::shutDoor);
+        case OpenDrawerAgain: return onTap({right_.drawer, right_.body}, &LaundryView::openDrawerAgain);
+        case ShutDrawerAgain: return onTap({right_.drawer, right_.body}, &LaundryView::shutDrawerAgain);
+        case StartWash: return onTap({right_.button, right_.body}, &LaundryView::startWash);
+        case StopWash: return onTap({right_.button, right_.body}, &LaundryView::stopWash);
         case PickClothToUnload: return onTap(drumCloth(), &LaundryView::pickClothToUnload);
         case PickClothToHang: return onTap(basketCloth(), &LaundryView::pickClothToHang);
         default: return;
@@ -74,8 +75,8 @@ void LaundryView::releaseHeld() {
     }
 }
 
-void LaundryView::onTap(const Node& target, void (LaundryView::*step)()) {
-    if (!isTouched(target)) return;
+void LaundryView::onTap(const Drawn& target, void (LaundryView::*step)()) {
+    if (!fingerIsOn(target)) return;
     Tap_Sound();
     (this->*step)();
 }

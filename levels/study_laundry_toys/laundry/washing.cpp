@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "levels/common/working_end.h"
+#include "levels/common/sight.h"
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
 
 namespace sudsworth {
@@ -33,9 +33,11 @@ void LaundryView::hintAtCloth(Stage waiting, Seconds wait) {
         case Stage::PickFloorCloth: {
             const auto left =
                 std::ranges::find_if(floorClothes_, [](const Item& cloth) { return !isDone(*cloth.source); });
-            if (left != floorClothes_.end())
-                hint_hand->OneWayHandMove(left->source->position(), {237, 78}, wait);
-            return;
+            if (left == floorClothes_.end()) return;
+            // From where the cloth is drawn to its place in the basket.
+            const Sprite& cloth = *left->source;
+            return showTheWay(fromScreen(spotOn(cloth).value_or(cloth.screenBox().centre())),
+                              left->placed->position(), wait);
         }
         case Stage::PickClothToLoad: return hint_hand->OneWayHandMove({892, 89}, {460, 275}, wait);
         case Stage::PickClothToUnload: return hintAtUnloading(wait);
@@ -52,7 +54,7 @@ void LaundryView::pickClothToLoad() {
 }
 
 void LaundryView::load() {
-    if (!carryTo(drumCloth(), kAboveFinger)) return;
+    if (!carryTo({right_.openDoor, right_.body}, kAboveFinger)) return;  // into the open machine
     const Vec2 drum = drumCloth().position();
     held_.copy->run(sequence(together(rotateBy(0.5s, 360), moveTo(0.5s, drum)), hide()));
     held_.placed->run(sequence(delay(0.6s), landing()));
@@ -138,7 +140,7 @@ void LaundryView::pickClothToUnload() {
 }
 
 void LaundryView::unload() {
-    if (!carryTo(*basketFront_, kAboveFinger)) return;
+    if (!carryTo({basketBack_, basketFront_}, kAboveFinger)) return;
     jumpIntoPlace(150);
     ToolCompleteParticle({881, 87}, 1, 1s, "tool_end_qv_4.plist");
     wobbleBasket();
@@ -167,8 +169,8 @@ void LaundryView::pickClothToHang() {
 }
 
 void LaundryView::hang() {
-    if (!carryTo(*held_.placed, kAboveFinger)) return;
-    hangers_[clothesLeft_ - 1]->setVisible(false);  // the hung cloth's picture has its own
+    if (!carryTo(*hangers_[clothesLeft_ - 1], kAboveFinger)) return;  // onto its hanger
+    hangers_[clothesLeft_ - 1]->setVisible(false);                    // the hung cloth's picture has its own
     hint_hand->putAway();
     jumpIntoPlace(150);
     ToolCompleteParticle(held_.placed->position(), 1, 1s, "tool_end_qv_4.plist");
