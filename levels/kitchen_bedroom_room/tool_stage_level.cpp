@@ -225,9 +225,18 @@ bool ToolStageLevel::tryLift(Sprites things, Vec2 target) {
     return true;
 }
 
+bool ToolStageLevel::tryLift(Sprites things, const Container& container) {
+    if (!tryLift(things, kFarAway)) return false;
+    lifted_.into = &container;
+    return true;
+}
+
 bool ToolStageLevel::carry() {
     lifted_.sprite->setPosition(touch_point);
-    if (!lifted_.sprite->intersects(*hitSprite_)) return false;
+    const bool arrived = lifted_.into != nullptr
+                             ? landsOn(*lifted_.sprite, finger(), {lifted_.into->back, lifted_.into->front})
+                             : lifted_.sprite->intersects(*hitSprite_);
+    if (!arrived) return false;
     lock();
     ++stage_counter;
     lifted_.sprite->setOpacity(kDone);
@@ -295,6 +304,13 @@ void ToolStageLevel::showCarryPath(Sprites things, Vec2 target, Seconds wait) {
     if (next == things.end()) return;
     hint_hand->OneWayHandMove(hint_hand->placeFor((*next)->position(), kSmallHand),
                               hint_hand->placeFor(target, kSmallHand), wait, kSmallHand);
+}
+
+void ToolStageLevel::showCarryPath(Sprites things, const Container& container, Seconds wait) {
+    run(after(wait, [this, things, &container] {
+        const std::optional<Vec2> onIt = spotOn({container.back, container.front});
+        if (busy_flag == 0 && onIt) showCarryPath(things, fromScreen(*onIt), 0s);
+    }));
 }
 
 void ToolStageLevel::randompart(Vec2 at) {

@@ -154,6 +154,8 @@ protected:
     /// Lifts the first of `things` that is touched, at rest and still to do, and puts the hit sprite on
     /// `target`.
     bool tryLift(Sprites things, Vec2 target);
+    /// Lifts it the same way, to be carried onto `container` where it is drawn.
+    bool tryLift(Sprites things, const Container& container);
     /// Moves the lifted thing to the touch. True if it has reached the target: then it is counted and marked
     /// done, its arrow is put away and the stage is locked.
     bool carry();
@@ -176,6 +178,8 @@ protected:
     /// A hand that carries the first of `things` still to do to `target`, after `wait`: the way a piece
     /// goes, where an arrow only shows which pieces are to go.
     void showCarryPath(Sprites things, Vec2 target, Seconds wait);
+    /// The same, to where `container` is drawn once it rests.
+    void showCarryPath(Sprites things, const Container& container, Seconds wait);
     /// A celebration particle, the chime and a word of praise.
     void randompart(Vec2 at);
     void ViewComplete();
@@ -197,6 +201,8 @@ protected:
         Sprite* sprite = nullptr;
         std::size_t index = 0;
         int z = 0;
+        /// Where it goes, as drawn; none for a thing carried onto the hit sprite.
+        const Container* into = nullptr;
     } lifted_;
 
 private:

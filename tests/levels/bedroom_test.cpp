@@ -162,6 +162,14 @@ TEST_F(Bedroom, EverySprayedDropShowsUntilWipedAndTheLastClosesTheCloseUpOnAClea
     EXPECT_FALSE(sprite("windowdust_merin.png").isVisible());
 }
 
+// The box as drawn is the target, down to its foot: a toy held there goes in.
+TEST_F(Bedroom, AToyLetGoLowOnTheBoxGoesIn) {
+    settleAt(Stage::PickToy);
+    const Rect box = sprite("box_up_merin.png").boundingBox();
+    deliver("toys_%d_merin.png", 7, {box.centre().x, box.bottom + 12});
+    EXPECT_NEAR(secondsUntilStage(Stage::PickBook), 2.4, 2 * kAFrame);
+}
+
 TEST_F(Bedroom, AToyInTheBoxStaysThereAndLeavesWithIt) {
     settleAt(Stage::PickToy);
     deliver("toys_%d_merin.png", 6, {106, 129});
@@ -175,13 +183,17 @@ TEST_F(Bedroom, AToyInTheBoxStaysThereAndLeavesWithIt) {
 }
 
 TEST_F(Bedroom, TheHandCarriesTheNextToyOrBookToWhereItGoesAgainAfterEachDropAndLetGo) {
-    const std::tuple<Stage, const char*, int, Vec2> chores[]{
-        {Stage::PickToy, "toys_%d_merin.png", 7, {106, 129}},
+    const std::tuple<Stage, const char*, int, std::optional<Vec2>> chores[]{
+        {Stage::PickToy, "toys_%d_merin.png", 7, std::nullopt},  // where the box is drawn
         {Stage::PickBook, "book_floor_%d_merin.png", 6, kShelf}};
     const Sprite& pointer = sprite("hand_indicator_merin.png");
-    for (const auto& [stage, pattern, count, target] : chores) {
+    for (const auto& [stage, pattern, count, place] : chores) {
         SCOPED_TRACE(pattern);
         settleAt(stage);
+        const Vec2 target =
+            place ? *place
+                  : level().fromScreen(
+                        spotOn({&sprite("box_down_merin.png"), &sprite("box_up_merin.png")}).value());
         const std::vector<Sprite*> things = hand().sprites(pattern, count);
         // The hand glides from a piece to its place over and over.
         const auto handAt = [&](Vec2 point) {

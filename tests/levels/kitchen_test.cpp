@@ -57,6 +57,15 @@ protected:
     }
 };
 
+TEST_F(Kitchen, TrashGoesInWithTheFingerOnTheBinJustBelowItsRim) {
+    // Carried well above the finger, the piece is then drawn above the bin, clear of it.
+    const auto trash = hand().sprites("KV_Tool1_Dirt_%d.png", 8);
+    wait(2s);
+    for (Sprite* piece : trash) drag(piece->position(), {939, 125});
+    wait(1s);
+    for (const Sprite* piece : trash) EXPECT_FALSE(piece->isVisible()) << piece->pictureName();
+}
+
 TEST_F(Kitchen, TheArrowLeadsThroughTheTrashAndTheBinGivesWayToDustpanAndBroom) {
     const auto trash = hand().sprites("KV_Tool1_Dirt_%d.png", 8);
     EXPECT_NEAR(secondsUntil([&] { return arrowIsOver(*trash[0]); }), 1.5, 2 * kAFrame);

@@ -46,6 +46,19 @@ TEST_F(Room, GarbageInTheBinCannotBeCountedAgainAndAllTenPiecesLeaveWithIt) {
     for (const Sprite* piece : garbage) EXPECT_LT(piece->boundingBox().right, 0);
 }
 
+// The bin as drawn is the target, down to its foot: a piece held there goes in.
+TEST_F(Room, GarbageLetGoLowOnTheBinGoesIn) {
+    wait(1.2s);
+    const Rect bin = sprite("dustbin_up_merin.png").boundingBox();
+    for (const Sprite* piece : hand().sprites("garbage_0%d_merin.png", 10)) {
+        down(piece->position());
+        move({bin.centre().x, bin.bottom + 12});
+        up();
+        wait(0.6s);
+    }
+    EXPECT_NEAR(secondsUntilStage(Stage::PickMop), 2.4, 2 * kAFrame);
+}
+
 TEST_F(Room, AToolTappedAsItSlidesInComesToRestWhereItCanBePickedAgain) {
     const std::tuple<Stage, const char*, Vec2> tools[]{
         {Stage::PickMop, "mop_merin.png", kToolRest},

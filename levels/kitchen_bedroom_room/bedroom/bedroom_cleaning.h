@@ -81,7 +81,6 @@ private:
     using Drops = std::vector<Drop>;
 
     static constexpr Vec2 kSocket{515, 421};
-    static constexpr Vec2 kToyBoxMouth{106, 129};
     static constexpr Vec2 kStickerSpot{82, 453};
     /// In the window close-up the bottle waits at the right edge. Its sprayer rests a little higher after
     /// each clean dust, and a little lower when it is let go.
@@ -109,6 +108,8 @@ private:
     void touchEnded() override;
     void askForTap(Stage stage, Vec2 at, double handScale);
     void ringNails();
+    /// After `wait`, if the hammer is still to be taken.
+    void showHammerPath(Seconds wait);
     void showSprayPath(Seconds wait);
     void showWiperPath();
     /// Points the arrow at a drop still to be wiped.

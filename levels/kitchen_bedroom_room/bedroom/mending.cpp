@@ -93,7 +93,9 @@ void BedroomCleaning::driveIn(std::size_t index) {
         nail->setVisible(false);
     });
     const bool wasLast = ++stage_counter == std::ssize(nails_);
-    run(sequence(delay(kHammerTime), vanish, wasLast ? call([this] { mendBed(); }) : resuming(PickHammer)));
+    run(sequence(delay(kHammerTime), vanish,
+                 wasLast ? call([this] { mendBed(); })
+                         : sequence(resuming(PickHammer), call([this] { showHammerPath(0s); }))));
 }
 
 void BedroomCleaning::mendBed() {

@@ -26,7 +26,10 @@ void BedroomCleaning::ToolCome(Chore chore) {
             rings_[0]->Round1Indi1({194, 719}, kHintWait);
             pointAt(floorBooks_);
             return showBookPath(0s);  // the books lie ready: the hand shows at once where they go
-        case Chore::Bed: bringIn(hammer_); return ringNails();
+        case Chore::Bed:
+            bringIn(hammer_);
+            ringNails();
+            return showHammerPath(kHintWait);
         case Chore::Cushion:
             beginStep(PickCushion);
             hitSprite_->setPosition(kSofaSeat);
@@ -53,7 +56,7 @@ void BedroomCleaning::touchBegan() {
         case PickWindowSpray: tryPickUp(windowSpray_); break;
         case PickCloseUpSpray: pickUpForRubbing(closeUpSpray_); break;
         case PickWiper: pickUpForRubbing(wiper_); break;
-        case PickToy: tryLift(toys_, kToyBoxMouth); break;
+        case PickToy: tryLift(toys_, toyBox_); break;
         case PickBook: liftBook(); break;
         case PickHammer: tryPickUp(hammer_); break;
         case PickCushion: tryPickUp(cushion_); break;
@@ -93,7 +96,7 @@ void BedroomCleaning::touchEnded() {
         case WipingWindow: putBack(wiper_); return showWiperPath();
         case CarryingToy: return dropToy();
         case CarryingBook: return dropBook();
-        case CarryingHammer: return putBack(hammer_, kSnapBack);
+        case CarryingHammer: return putBack(hammer_, kSnapBack, [this] { showHammerPath(kReminderWait); });
         case CarryingCushion: return putBack(cushion_, kSnapBack, [this] { showCushionPath(kReminderWait); });
         case SprayingStickerDust:
             // Its arrow went at the first spray; once the spray is back, it shows the glue again.
@@ -113,6 +116,19 @@ void BedroomCleaning::ringNails() {
     for (std::size_t i = 0; i < nails_.size(); ++i) {
         rings_[i]->Round1Indi1(nails_[i]->position(), kHintWait, 0.8);
     }
+}
+
+void BedroomCleaning::showHammerPath(Seconds wait) {
+    // The hammer is held by the end of its handle and strikes with its head: the hand leads the finger from
+    // the hammer to where the head lies on a nail still to be driven in. It starts once the hammer rests.
+    run(after(wait, [this] {
+        const auto nail = std::ranges::find_if(nails_, [](const Sprite* each) { return isToDo(*each); });
+        const std::optional<Vec2> onHammer = spotOn(*hammer_.thumb);
+        if (stage_ != PickHammer || nail == nails_.end() || !onHammer) return;
+        hint_hand->OneWayHandMove(hint_hand->placeFor(fromScreen(*onHammer), kSmallHand),
+                                  hint_hand->placeFor(holdFor(*hammer_.use, (*nail)->position()), kSmallHand),
+                                  0s, kSmallHand);
+    }));
 }
 
 void BedroomCleaning::showSprayPath(Seconds wait) {

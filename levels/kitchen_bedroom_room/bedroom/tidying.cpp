@@ -35,7 +35,7 @@ void BedroomCleaning::dropToy() {
 }
 
 void BedroomCleaning::showToyPath(Seconds wait) {
-    showCarryPath(toys_, kToyBoxMouth, wait);
+    showCarryPath(toys_, toyBox_, wait);
 }
 
 void BedroomCleaning::liftBook() {

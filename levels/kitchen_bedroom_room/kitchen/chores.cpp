@@ -7,7 +7,6 @@
 namespace sudsworth {
 namespace {
 
-constexpr Rect kBinMouth{886, 143, 986, 193};
 /// The water spray is done with this many, so a child need not hunt for the last two.
 constexpr int kEnoughDrops = 26;
 
@@ -27,9 +26,9 @@ void wipeAway(Sprite& drop) {
 
 void KitchenCleaning::Tool1_Action() {
     Sprite* trash = loose_->sprite;
-    // The arrow points at the bin's mouth: the piece goes in when it, or the finger that holds it above, is
-    // there.
-    if (!trash->boundingBox().intersects(kBinMouth) && !kBinMouth.contains(touch_point)) return;
+    // The piece is carried above the finger: it goes in when it, as drawn, or the finger is on the bin.
+    const Tool& bin = tool(Stage::Trash);
+    if (!landsOn(*trash, finger(), {bin.thumb, bin.use})) return;
     arrow_->putAway();
     busy_flag = 0;
     ++stage_counter;

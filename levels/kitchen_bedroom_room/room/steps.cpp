@@ -3,7 +3,6 @@
 namespace sudsworth {
 namespace {
 
-constexpr Vec2 kBinMouth{108, 256};
 /// The shower comes once the close-up has opened, and both window hints wait that much longer.
 constexpr Seconds kCloseUpWait = 1s;
 
@@ -40,7 +39,7 @@ void RoomCleaning::openCloseUp() {
 
 void RoomCleaning::touchBegan() {
     switch (stage()) {
-        case PickGarbage: tryLift(garbage_, kBinMouth); break;
+        case PickGarbage: tryLift(garbage_, bin_); break;
         case PickMop: pickUpForRubbing(mop_); break;
         case PickBroom: pickUpForRubbing(broom_); break;
         case PickSpiderTool: pickUpForRubbing(spiderTool_); break;
@@ -86,7 +85,7 @@ void RoomCleaning::pickUpShower() {
 }
 
 void RoomCleaning::showGarbagePath(Seconds wait) {
-    showCarryPath(garbage_, kBinMouth, wait);
+    showCarryPath(garbage_, bin_, wait);
 }
 
 void RoomCleaning::showBroomPath(Seconds wait) {
