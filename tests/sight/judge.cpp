@@ -175,19 +175,38 @@ public:
     /// Whether `point` shows dirt of the chore that a child can see, and is not covered. Dirt counts in the
     /// play area, below the top strip; `area` widens that, as for dirt that a tool must keep off.
     bool isDirtAt(const Frame& frame, Vec2 point, const Rect& area = kPlayArea) {
-        if (!area.contains(point)) return false;
         if (chore_.spot && (point - chore_.spot->centre).length() > chore_.spot->radius) return false;
-        bool dirt = false;
+        return showsAt(frame, chore_.dirt, point, area) != nullptr;
+    }
+
+    /// The frontmost picture of these names that a child sees at `point`, not drawn over by another, if any.
+    const Shown* showsAt(const Frame& frame, const std::vector<std::string>& names, Vec2 point,
+                         const Rect& area = kPlayArea) {
+        if (!area.contains(point)) return nullptr;
+        const Shown* seen = nullptr;
         for (const Shown& shown : frame.items) {
             if (shown.opacity < kVisible || !shown.box().contains(point)) continue;
-            if (contains(chore_.dirt, shown.name)) {
-                if (pixels_.alphaAt(shown, point) >= kSolid) dirt = true;
-            } else if (dirt && !isIgnored(shown.name) && shown.opacity >= kSolid &&
+            if (contains(names, shown.name)) {
+                if (pixels_.alphaAt(shown, point) >= kSolid) seen = &shown;
+            } else if (seen != nullptr && !isIgnored(shown.name) && shown.opacity >= kSolid &&
                        pixels_.alphaAt(shown, point) >= kSolid) {
-                dirt = false;  // drawn over
+                seen = nullptr;  // drawn over
             }
         }
-        return dirt;
+        return seen;
+    }
+
+    /// The pictures of these names of which a child sees some part, on the 8-unit grid.
+    std::vector<const Shown*> visible(const Frame& frame, const std::vector<std::string>& names) {
+        std::vector<const Shown*> found;
+        for (const Shown* shown : frame.all(names)) {
+            if (shown->opacity < kVisible) continue;
+            bool seen = false;
+            onGrid(shown->box().overlap(kPlayArea), kGrid, kGrid / 2,
+                   [&](Vec2 point) { seen = seen || showsAt(frame, names, point) == shown; });
+            if (seen) found.push_back(shown);
+        }
+        return found;
     }
 
     /// Where a sample is now, if it shows dirt that a child can see.
@@ -714,22 +733,36 @@ public:
         followHints();
         if (carried_) {
             // The target is what must show; the piece is not rubbed, and no part of it is idle.
-            row_.deadDirt = {true, "- (carried)"};
+            row_.deadDirt = cannotJudge(Check::DeadDirt, "where the target takes a piece is not tried");
             row_.unseen = samples_.empty() ? Verdict{false, "the target it goes to does not show"}
                                            : Verdict{true, "ok (the target shows)"};
-            row_.falseReach = {true, "- (carried)"};
+            row_.falseReach = {true, "- (carried whole)"};
         } else if (chore_.once) {
             judgeOnce();
         } else {
             judgeRubbing();
         }
-        if (!chore_.tool.empty() && !carried_) falseReach();
-        if (!chore_.tool.empty()) lostTouches();
+        if (chore_.tool.empty()) {
+            // A tap holds nothing: no part of a tool to keep off, nothing to let go.
+            row_.falseReach = {true, "- (a tap)"};
+            row_.lostTouches = {true, "- (a tap)"};
+        } else {
+            if (!carried_) falseReach();
+            lostTouches();
+        }
         summariseDeadDirt();
         return row_;
     }
 
 private:
+    /// The finding of a check that cannot be judged: it passes only with the chore's reason, shown.
+    Verdict cannotJudge(Check check, const std::string& what) const {
+        for (const Reason& reason : chore_.reasons) {
+            if (reason.check == check) return {true, "- (" + reason.why + ")"};
+        }
+        return {false, "cannot be judged: " + what};
+    }
+
     /// A `once` chore whose piece, once taken, has no working-end mark or one over the whole picture.
     bool isCarried(Session& session) {
         if (!chore_.once || chore_.tool.empty()) return false;
@@ -1039,7 +1072,7 @@ private:
     /// A tap, or a tool carried home: each sample on a fresh level. A sample whose dirt does not show within
     /// 2 s there is hidden.
     void judgeOnce() {
-        row_.unseen = {true, "-"};
+        row_.unseen = cannotJudge(Check::Unseen, "what is left once all that shows is done is not tried");
         auto session = fresh();
         if (!session) return;
         session->awaitHint(kCueWithin);
@@ -1064,7 +1097,7 @@ private:
     }
 
     void summariseDeadDirt() {
-        if (!row_.deadDirt.ok || carried_) return;
+        if (row_.deadDirt.text != Verdict{}.text || carried_) return;  // found already
         const int interior =
             static_cast<int>(std::count_if(samples_.begin(), samples_.end(), [](const Sample& s) {
                 return s.interior && s.state != Sample::State::Unjudged && s.state != Sample::State::Hidden;
@@ -1082,47 +1115,71 @@ private:
         if (row_.samples == 0) row_.deadDirt = {false, "no dirt shows"};
     }
 
-    /// Follows the hand, round after round, until the chore is over.
+    /// The pieces of a `once` chore that a child sees to do when it starts: the carried pieces, or the dirt
+    /// (the things to tap, the spots a tool is put on once). At least one.
+    int piecesOf(Session& session) {
+        const Frame frame = session.look();
+        return std::max<int>(1, static_cast<int>(session.visible(frame, carried_ ? chore_.take : chore_.dirt).size()));
+    }
+
+    /// Follows the hand, round after round, until the chore is over: a cue within 3 s of every wait, and the
+    /// chore going on where the hand ends. A `once` chore is over when each of its pieces has been done by a
+    /// round, and may take at most two rounds a piece.
     void followHints() {
         auto session = fresh("hint");
-        if (!session) return;
+        if (!session) {
+            row_.hint = {false, "the level never comes to this chore"};
+            return;
+        }
+        const int pieces = chore_.once ? piecesOf(*session) : 0;
+        const int allowed = chore_.once ? 2 * pieces : kMaxRounds;
+        int done = 0;
+        const auto isOver = [&] { return (chore_.once && done >= pieces) || session->isOver(session->look()); };
         int rounds = 0;
-        bool cueAlways = true;
+        std::optional<Verdict> fault;
         std::string cueMissing;
-        for (; rounds < kMaxRounds; ++rounds) {
+        for (; rounds < allowed && !isOver(); ++rounds) {
             const Seconds waitStart = session->now();
-            if (!session->awaitCue(kCueWithin)) {
-                cueAlways = false;
-                cueMissing = "none within 3 s" + std::string(rounds == 0 ? " of the start" : " of a release");
+            if (!session->awaitCue(kCueWithin) && cueMissing.empty()) {
+                cueMissing = "none within 3 s" +
+                             (rounds == 0 ? std::string(" of the start") : " of the release in round " +
+                                                                               std::to_string(rounds));
             }
-            if (session->isOver(session->look())) break;
+            if (isOver()) break;
+            const std::string round = "round " + std::to_string(rounds + 1);
             const std::optional<Vec2> start =
                 session->awaitHint(kCueWithin * 2 - (session->now() - waitStart), true);
             if (!start) {
-                if (session->isOver(session->look())) break;
-                row_.hint = {false, "no hand in round " + std::to_string(rounds + 1)};
+                if (isOver()) break;
+                fault = Verdict{false, "no hand in " + round +
+                                           (chore_.once ? ", with " + std::to_string(pieces - done) + " of " +
+                                                              std::to_string(pieces) + " pieces left"
+                                                        : std::string())};
                 break;
             }
             const std::vector<Vec2> path = session->tracePath();
             if (path.empty()) {
-                row_.hint = {false, "the hand does not stay in round " + std::to_string(rounds + 1)};
+                fault = Verdict{false, "the hand does not stay in " + round};
                 break;
             }
-            if (!followOnce(*session, path)) {
-                row_.hint = {false, "round " + std::to_string(rounds + 1) +
-                                        ": nothing happens on the way to or at the end " + at(path.back()) +
-                                        " of the hand from " + at(path.front())};
-                break;
-            }
-            if (chore_.once) {
-                ++rounds;
-                break;
+            if (followOnce(*session, path)) {
+                ++done;
+            } else {
+                fault = Verdict{false, round + ": nothing goes on within 15 units of the end " + at(path.back()) +
+                                           " of the hand from " + at(path.front())};
             }
         }
-        if (row_.hint.ok)
+        if (fault) {
+            row_.hint = *fault;
+        } else if (!isOver()) {
+            row_.hint = {false, "not over after " + std::to_string(rounds) + " rounds" +
+                                    (chore_.once ? " for " + std::to_string(pieces) +
+                                                       (pieces == 1 ? " piece" : " pieces")
+                                                 : std::string())};
+        } else {
             row_.hint = {true, "ok, " + std::to_string(rounds) + (rounds == 1 ? " round" : " rounds")};
-        if (rounds >= kMaxRounds) row_.hint = {false, "not over after " + std::to_string(rounds) + " rounds"};
-        row_.cue = cueAlways ? Verdict{true, "ok"} : Verdict{false, cueMissing};
+        }
+        row_.cue = cueMissing.empty() ? Verdict{true, "ok"} : Verdict{false, cueMissing};
     }
 
     /// Follows one hand. A carried piece has gone in only if it does not come back to where it lay: what
@@ -1171,15 +1228,17 @@ private:
             return false;
         }
         session.down(path.front());
-        // What the finger does on the way counts as much as what it does at the end. It is looked at move by
-        // move: a chore that ends on the way soon takes its bar away, and its dirt is no longer drawn, and
-        // dirt caught by a net has gone on by the end of the way.
+        // Only what goes on with the finger within 15 units of the hand's end counts, where the path passes
+        // it too: the hand must end where the work is. It is looked at move by move, as a chore that ends
+        // there soon takes its bar away and its dirt is no longer drawn.
         bool went = false;
         for (const Vec2 point : path) {
+            const Marks last = session.marks();
             session.move(point);
-            went = went || Session::advanced(before, session.marks());
+            if ((point - path.back()).length() <= kHintWiggle && Session::advanced(last, session.marks()))
+                went = true;
         }
-        return wiggleAndLift(session, path.back(), before, went);
+        return wiggleAndLift(session, path.back(), session.marks(), went);
     }
 
     /// Wiggles within 15 units of `middle` and lifts: true if the chore has gone on since `before`, or
@@ -1216,7 +1275,10 @@ private:
         auto session = fresh("reach");
         if (!session) return;
         session->awaitHint(kCueWithin);
-        if (!session->take(std::nullopt)) return;
+        if (!session->take(std::nullopt)) {
+            row_.falseReach = {false, "the tool cannot be taken"};
+            return;
+        }
         // What the tool did where it was taken, and the bar that slides in with it, are not what is tried.
         session->wait(0.5s);
         const Frame frame = session->look();
@@ -1224,11 +1286,14 @@ private:
         for (const Shown& shown : frame.items) {
             if (contains(chore_.tool, shown.name) && shown.mark()) tool = &shown;
         }
-        if (tool == nullptr) return;
+        if (tool == nullptr) {
+            row_.falseReach = {false, "no held tool shows a working end"};
+            return;
+        }
         std::vector<Vec2> parts = chore_.inert;
         if (parts.empty()) parts = inertParts(*tool);
         if (parts.empty()) {
-            row_.falseReach = {true, "- (all of it works)"};
+            row_.falseReach = cannotJudge(Check::FalseReach, "all of the tool works");
             return;
         }
         int tried = 0;
@@ -1312,8 +1377,10 @@ private:
                 if (++tried % 3 == 0) break;  // three places for each part
             }
         }
-        row_.falseReach = tried == 0 ? Verdict{true, "- (no room)"}
-                                     : Verdict{true, "ok, " + std::to_string(tried) + " tries"};
+        row_.falseReach =
+            tried == 0 ? cannotJudge(Check::FalseReach, "no room to hold a part away from the working end over "
+                                                        "the dirt with the working end off it")
+                       : Verdict{true, "ok, " + std::to_string(tried) + " tries"};
     }
 
     /// Whether the tool of this name moves in the next frames while the finger stays still.

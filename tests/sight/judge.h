@@ -7,10 +7,10 @@
 
 namespace sudsworth::sight {
 
-/// One check's finding: passed or not, and what was seen.
+/// One check's finding: passed or not, and what was seen. A check that never came to a finding fails.
 struct Verdict {
-    bool ok = true;
-    std::string text = "-";
+    bool ok = false;
+    std::string text = "not judged";
 };
 
 /// A row of the table.

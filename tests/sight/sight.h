@@ -36,6 +36,16 @@ struct Watch {
     Shows shows;
 };
 
+/// The columns of a chore's row.
+enum class Check { DeadDirt, FalseReach, Hint, Unseen, Cue, LostTouches };
+
+/// Why a check cannot be judged for a chore and a child does not mind, as for a sponge that works all over:
+/// printed in its cell, which passes only with it.
+struct Reason {
+    Check check;
+    std::string why;
+};
+
 /// A circle on the screen, for a target that is only part of a larger picture, such as a tank's cap.
 struct Spot {
     Vec2 centre;
@@ -70,6 +80,9 @@ struct Chore {
     /// not rubbed. A `once` chore whose tool pictures carry no working-end mark, or one that covers the whole
     /// picture, is carried without saying so.
     bool carried = false;
+    /// The checks that cannot be judged here, each with why a child does not mind. Any other check that
+    /// cannot be judged fails the row.
+    std::vector<Reason> reasons{};
 };
 
 struct LevelChores {
