@@ -299,6 +299,41 @@ public:
         return found;
     }
 
+    /// The drawn point of a picture nearest to its middle, where a child takes or aims it.
+    std::optional<Vec2> drawnMiddle(const Shown& shown) {
+        const Rect box = shown.box().overlap(kReach);
+        std::optional<Vec2> found;
+        onGrid(box, 3, 1, [&](Vec2 at) {
+            if (pixels_.alphaAt(shown, at) < kSolid) return;
+            if (!found || (at - box.centre()).length() < (*found - box.centre()).length()) found = at;
+        });
+        return found;
+    }
+
+    /// The tool or piece that follows the held finger: moved a short way, it moves with it within 10 frames.
+    /// Its name and where it is drawn from the finger.
+    struct Held {
+        std::string name;
+        Vec2 fromFinger;
+    };
+    std::optional<Held> following() {
+        if (!isDown()) return std::nullopt;
+        const Frame before = look();
+        const Vec2 from = finger();
+        const Vec2 shift = kReach.contains(from + Vec2{12, 9}) ? Vec2{12, 9} : Vec2{-12, -9};
+        move(from + shift);
+        for (int i = 0; i < 10; ++i) step();
+        const Frame after = look();
+        const Vec2 moved = finger() - from;
+        for (const Shown* now : after.all(chore_.tool)) {
+            for (const Shown* was : before.all({now->name})) {
+                if (((now->middle() - was->middle()) - moved).length() < 3)
+                    return Held{now->name, now->middle() - finger()};
+            }
+        }
+        return std::nullopt;
+    }
+
     /// The drawn point of the frontmost target picture nearest to its middle.
     std::optional<Vec2> targetMiddle() {
         const Frame frame = look();
@@ -733,7 +768,7 @@ public:
         followHints();
         if (carried_) {
             // The target is what must show; the piece is not rubbed, and no part of it is idle.
-            row_.deadDirt = cannotJudge(Check::DeadDirt, "where the target takes a piece is not tried");
+            judgeCarried();
             row_.unseen = samples_.empty() ? Verdict{false, "the target it goes to does not show"}
                                            : Verdict{true, "ok (the target shows)"};
             row_.falseReach = {true, "- (carried whole)"};
@@ -743,10 +778,12 @@ public:
             judgeRubbing();
         }
         if (chore_.tool.empty()) {
-            // A tap holds nothing: no part of a tool to keep off, nothing to let go.
+            // A tap holds nothing: no part of a tool to keep off, nothing to take, nothing to let go.
             row_.falseReach = {true, "- (a tap)"};
+            row_.pickUp = {true, "- (a tap)"};
             row_.lostTouches = {true, "- (a tap)"};
         } else {
+            judgePickUp();
             if (!carried_) falseReach();
             lostTouches();
         }
@@ -761,6 +798,129 @@ private:
             if (reason.check == check) return {true, "- (" + reason.why + ")"};
         }
         return {false, "cannot be judged: " + what};
+    }
+
+    enum class Outcome : char { Unjudged = 'u', Live = 'l', Dead = 'd', Hidden = 'h' };
+
+    /// Every visible sample of what is pressed to take a tool or a piece (or of a chest that hands them out)
+    /// takes it: pressed there, on a copy of the level at the chore, a tool or piece follows the finger.
+    void judgePickUp() {
+        auto session = fresh();
+        if (!session) {
+            row_.pickUp = {false, "the level never comes to this chore"};
+            return;
+        }
+        session->awaitHint(kCueWithin);
+        std::vector<Vec2> points;
+        const Frame frame = session->look();
+        onGrid(kPlayArea, kGrid, kGrid / 2, [&](Vec2 point) {
+            if (session->showsAt(frame, chore_.take, point) != nullptr) points.push_back(point);
+        });
+        int judged = 0;
+        int dead = 0;
+        std::string deadAt;
+        for (std::size_t i = 0; i < points.size(); i += static_cast<std::size_t>(options_.share)) {
+            const std::string told = onCopy(*session, [&](Session& copy) {
+                copy.down(points[i]);
+                copy.move(points[i] + Vec2{0.5, 0.5});
+                return std::string(copy.following() ? "1" : "0");
+            });
+            if (told.empty()) continue;
+            ++judged;
+            if (told == "0" && ++dead <= 4) deadAt += " " + at(points[i]);
+        }
+        if (points.empty()) {
+            row_.pickUp = {false, "nothing to take shows"};
+        } else if (dead > 0) {
+            row_.pickUp = {false, std::to_string(dead) + " of " + std::to_string(judged) +
+                                      " samples take nothing, at" + deadAt};
+        } else {
+            row_.pickUp = {judged > 0,
+                           "ok (" + std::to_string(judged) + "/" + std::to_string(points.size()) + ")"};
+        }
+    }
+
+    /// Every visible sample of a carried piece's target takes the piece: on copies of the level at the
+    /// chore, the piece is taken where it is drawn and let go once with its drawn middle over the sample and
+    /// once with the finger there. Taken means that it does not come back to where it lay.
+    void judgeCarried() {
+        auto session = fresh();
+        if (!session) return;
+        session->awaitHint(kCueWithin);
+        for (Sample* sample : unjudged()) {
+            std::string told;
+            for (const bool byFinger : {false, true}) {
+                const std::string each = onCopy(*session, [&](Session& copy) {
+                    return std::string(1, static_cast<char>(letGoOver(copy, *sample, byFinger)));
+                });
+                if (each.size() != 1) continue;
+                if (told.empty() || each != std::string(1, static_cast<char>(Outcome::Live))) told = each;
+            }
+            if (told.size() != 1) continue;
+            const auto outcome = static_cast<Outcome>(told.front());
+            if (outcome == Outcome::Live || outcome == Outcome::Dead) {
+                record(*sample, outcome == Outcome::Live);
+            } else if (outcome == Outcome::Hidden) {
+                sample->state = Sample::State::Hidden;
+            }
+        }
+    }
+
+    /// Takes a piece on `copy` and lets it go with its drawn middle, or the finger, over a sample of the
+    /// target. Hidden where that would take the finger off the screen, or the target does not show there.
+    Outcome letGoOver(Session& copy, Sample& sample, bool byFinger) {
+        const std::vector<Vec2> lay = copy.piecesAtRest();
+        const Frame frame = copy.look();
+        const Shown* piece = nullptr;
+        if (chore_.ownPlaces) {
+            const auto place = std::find(chore_.dirt.begin(), chore_.dirt.end(), sample.picture);
+            const auto index = static_cast<std::size_t>(place - chore_.dirt.begin());
+            if (index < chore_.take.size()) piece = frame.front({chore_.take[index]});
+        } else if (const std::optional<Vec2> tip = copy.fingertip(frame, true)) {
+            // The piece that the hand shows, if it shows one.
+            double nearest = 80;
+            for (const Shown* each : copy.visible(frame, chore_.take)) {
+                const double away = (each->box().centre() - *tip).length();
+                if (away < nearest) {
+                    nearest = away;
+                    piece = each;
+                }
+            }
+        }
+        if (piece == nullptr) {
+            const std::vector<const Shown*> all = copy.visible(frame, chore_.take);
+            if (!all.empty()) piece = all.back();
+        }
+        if (piece == nullptr) return Outcome::Unjudged;
+        const std::optional<Vec2> press = copy.drawnMiddle(*piece);
+        if (!press) return Outcome::Unjudged;
+        copy.down(*press);
+        copy.move(*press + Vec2{0.5, 0.5});
+        const std::optional<Session::Held> held = copy.following();
+        if (!held) return Outcome::Unjudged;
+        // Where the target shows now that a piece is held, as one that slides in then.
+        const std::optional<Vec2> point = copy.locate(sample);
+        if (!point) return Outcome::Hidden;
+        Vec2 grip{};
+        if (!byFinger) {
+            const Frame now = copy.look();
+            const Shown* drawn = nullptr;
+            for (const Shown* each : now.all({held->name})) {
+                if (drawn == nullptr || (each->middle() - copy.finger() - held->fromFinger).length() <
+                                            (drawn->middle() - copy.finger() - held->fromFinger).length())
+                    drawn = each;
+            }
+            const std::optional<Vec2> middle = drawn == nullptr ? std::nullopt : copy.drawnMiddle(*drawn);
+            if (!middle) return Outcome::Unjudged;
+            grip = *middle - copy.finger();
+        }
+        const Vec2 wanted = *point - grip;
+        if (!kReach.contains(wanted)) return Outcome::Hidden;
+        copy.dragTo(wanted);
+        for (int i = 0; i < 5; ++i) copy.step();
+        copy.up();
+        copy.wait(kSettle);
+        return copy.allBack(lay) ? Outcome::Dead : Outcome::Live;
     }
 
     /// A `once` chore whose piece, once taken, has no working-end mark or one over the whole picture.
@@ -921,8 +1081,6 @@ private:
             return Outcome::Unjudged;
         });
     }
-
-    enum class Outcome : char { Unjudged = 'u', Live = 'l', Dead = 'd', Hidden = 'h' };
 
     /// Runs `attempt` on a copy of the process, and so of the level as `session` stands, and returns what it
     /// told; empty if the copy could not be made or told nothing.
@@ -1097,7 +1255,7 @@ private:
     }
 
     void summariseDeadDirt() {
-        if (row_.deadDirt.text != Verdict{}.text || carried_) return;  // found already
+        if (row_.deadDirt.text != Verdict{}.text) return;  // found already
         const int interior =
             static_cast<int>(std::count_if(samples_.begin(), samples_.end(), [](const Sample& s) {
                 return s.interior && s.state != Sample::State::Unjudged && s.state != Sample::State::Hidden;
@@ -1119,12 +1277,25 @@ private:
     /// (the things to tap, the spots a tool is put on once). At least one.
     int piecesOf(Session& session) {
         const Frame frame = session.look();
-        return std::max<int>(1, static_cast<int>(session.visible(frame, carried_ ? chore_.take : chore_.dirt).size()));
+        return std::max<int>(
+            1, static_cast<int>(session.visible(frame, carried_ ? chore_.take : chore_.dirt).size()));
+    }
+
+    /// Whether the level comes to wait for the chore again within 5 s, on a copy of it: after a piece of a
+    /// `once` chore is done, whether more of the chore is left. This only tells the rounds of one chore from
+    /// the next; what the child sees is judged by sight.
+    bool choreGoesOn(Session& session) {
+        return onCopy(session, [this](Session& copy) {
+                   for (const Seconds end = copy.now() + 5s; copy.now() <= end; copy.step()) {
+                       if (chore_.reached(copy.game())) return std::string("1");
+                   }
+                   return std::string("0");
+               }) == "1";
     }
 
     /// Follows the hand, round after round, until the chore is over: a cue within 3 s of every wait, and the
-    /// chore going on where the hand ends. A `once` chore is over when each of its pieces has been done by a
-    /// round, and may take at most two rounds a piece.
+    /// chore going on where the hand ends. A `once` chore is over when the level no longer waits for it once
+    /// a piece is done, and may take at most two rounds for each piece that showed at its start.
     void followHints() {
         auto session = fresh("hint");
         if (!session) {
@@ -1133,17 +1304,17 @@ private:
         }
         const int pieces = chore_.once ? piecesOf(*session) : 0;
         const int allowed = chore_.once ? 2 * pieces : kMaxRounds;
-        int done = 0;
-        const auto isOver = [&] { return (chore_.once && done >= pieces) || session->isOver(session->look()); };
+        bool ended = false;
+        const auto isOver = [&] { return ended || session->isOver(session->look()); };
         int rounds = 0;
         std::optional<Verdict> fault;
         std::string cueMissing;
         for (; rounds < allowed && !isOver(); ++rounds) {
             const Seconds waitStart = session->now();
             if (!session->awaitCue(kCueWithin) && cueMissing.empty()) {
-                cueMissing = "none within 3 s" +
-                             (rounds == 0 ? std::string(" of the start") : " of the release in round " +
-                                                                               std::to_string(rounds));
+                cueMissing =
+                    "none within 3 s" + (rounds == 0 ? std::string(" of the start")
+                                                     : " of the release in round " + std::to_string(rounds));
             }
             if (isOver()) break;
             const std::string round = "round " + std::to_string(rounds + 1);
@@ -1152,8 +1323,8 @@ private:
             if (!start) {
                 if (isOver()) break;
                 fault = Verdict{false, "no hand in " + round +
-                                           (chore_.once ? ", with " + std::to_string(pieces - done) + " of " +
-                                                              std::to_string(pieces) + " pieces left"
+                                           (chore_.once ? " of " + std::to_string(allowed) + " for " +
+                                                              std::to_string(pieces) + " pieces"
                                                         : std::string())};
                 break;
             }
@@ -1163,10 +1334,10 @@ private:
                 break;
             }
             if (followOnce(*session, path)) {
-                ++done;
+                ended = chore_.once && !choreGoesOn(*session);
             } else {
-                fault = Verdict{false, round + ": nothing goes on within 15 units of the end " + at(path.back()) +
-                                           " of the hand from " + at(path.front())};
+                fault = Verdict{false, round + ": nothing goes on within 15 units of the end " +
+                                           at(path.back()) + " of the hand from " + at(path.front())};
             }
         }
         if (fault) {
@@ -1377,10 +1548,10 @@ private:
                 if (++tried % 3 == 0) break;  // three places for each part
             }
         }
-        row_.falseReach =
-            tried == 0 ? cannotJudge(Check::FalseReach, "no room to hold a part away from the working end over "
-                                                        "the dirt with the working end off it")
-                       : Verdict{true, "ok, " + std::to_string(tried) + " tries"};
+        row_.falseReach = tried == 0 ? cannotJudge(Check::FalseReach,
+                                                   "no room to hold a part away from the working end over "
+                                                   "the dirt with the working end off it")
+                                     : Verdict{true, "ok, " + std::to_string(tried) + " tries"};
     }
 
     /// Whether the tool of this name moves in the next frames while the finger stays still.
@@ -1602,7 +1773,7 @@ private:
 }  // namespace
 
 bool Row::passed() const {
-    return deadDirt.ok && falseReach.ok && hint.ok && unseen.ok && cue.ok && lostTouches.ok;
+    return deadDirt.ok && falseReach.ok && hint.ok && unseen.ok && cue.ok && pickUp.ok && lostTouches.ok;
 }
 
 Row judge(const LevelChores& level, const Chore& chore, const Options& options) {

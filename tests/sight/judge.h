@@ -28,6 +28,7 @@ struct Row {
     Verdict hint;
     Verdict unseen;
     Verdict cue;
+    Verdict pickUp;
     Verdict lostTouches;
 
     bool passed() const;

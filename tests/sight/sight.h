@@ -37,7 +37,7 @@ struct Watch {
 };
 
 /// The columns of a chore's row.
-enum class Check { DeadDirt, FalseReach, Hint, Unseen, Cue, LostTouches };
+enum class Check { DeadDirt, FalseReach, Hint, Unseen, Cue, PickUp, LostTouches };
 
 /// Why a check cannot be judged for a chore and a child does not mind, as for a sponge that works all over:
 /// printed in its cell, which passes only with it.
@@ -80,6 +80,8 @@ struct Chore {
     /// not rubbed. A `once` chore whose tool pictures carry no working-end mark, or one that covers the whole
     /// picture, is carried without saying so.
     bool carried = false;
+    /// With `carried`: each piece has a place of its own, `take[i]` going to `dirt[i]`.
+    bool ownPlaces = false;
     /// The checks that cannot be judged here, each with why a child does not mind. Any other check that
     /// cannot be judged fails the row.
     std::vector<Reason> reasons{};
