@@ -326,7 +326,8 @@ public:
         const Frame after = look();
         const Vec2 moved = finger() - from;
         for (const Shown* now : after.all(chore_.tool)) {
-            for (const Shown* was : before.all({now->name})) {
+            // Any of its pictures: a tool drawn frame by frame shows another one by then.
+            for (const Shown* was : before.all(chore_.tool)) {
                 if (((now->middle() - was->middle()) - moved).length() < 3)
                     return Held{now->name, now->middle() - finger()};
             }
