@@ -202,8 +202,10 @@ public:
         for (const Shown* shown : frame.all(names)) {
             if (shown->opacity < kVisible) continue;
             bool seen = false;
-            onGrid(shown->box().overlap(kPlayArea), kGrid, kGrid / 2,
-                   [&](Vec2 point) { seen = seen || showsAt(frame, names, point) == shown; });
+            const bool isDirt = names == chore_.dirt;
+            onGrid(shown->box().overlap(kPlayArea), kGrid, kGrid / 2, [&](Vec2 point) {
+                seen = seen || (showsAt(frame, names, point) == shown && (!isDirt || isDirtAt(frame, point)));
+            });
             if (seen) found.push_back(shown);
         }
         return found;
@@ -308,6 +310,25 @@ public:
             if (!found || (at - box.centre()).length() < (*found - box.centre()).length()) found = at;
         });
         return found;
+    }
+
+    /// The point of what a child sees of a picture (the part that counts, for dirt) nearest to the middle of
+    /// that part.
+    std::optional<Vec2> seenMiddle(const Frame& frame, const Shown& shown,
+                                   const std::vector<std::string>& names) {
+        std::vector<Vec2> seen;
+        const bool isDirt = names == chore_.dirt;
+        onGrid(shown.box().overlap(kPlayArea), 4, 2, [&](Vec2 point) {
+            if (showsAt(frame, names, point) == &shown && (!isDirt || isDirtAt(frame, point)))
+                seen.push_back(point);
+        });
+        if (seen.empty()) return std::nullopt;
+        Vec2 sum{};
+        for (const Vec2 point : seen) sum = sum + point;
+        const Vec2 middle = sum * (1.0 / static_cast<double>(seen.size()));
+        return *std::min_element(seen.begin(), seen.end(), [&](Vec2 a, Vec2 b) {
+            return (a - middle).length() < (b - middle).length();
+        });
     }
 
     /// The tool or piece that follows the held finger: moved a short way, it moves with it within 10 frames.
@@ -770,11 +791,15 @@ public:
         if (carried_) {
             // The target is what must show; the piece is not rubbed, and no part of it is idle.
             judgeCarried();
-            row_.unseen = samples_.empty() ? Verdict{false, "the target it goes to does not show"}
-                                           : Verdict{true, "ok (the target shows)"};
             row_.falseReach = {true, "- (carried whole)"};
+            if (samples_.empty()) {
+                row_.unseen = {false, "the target it goes to does not show"};
+            } else {
+                finishOnce();
+            }
         } else if (chore_.once) {
             judgeOnce();
+            finishOnce();
         } else {
             judgeRubbing();
         }
@@ -1231,7 +1256,6 @@ private:
     /// A tap, or a tool carried home: each sample on a fresh level. A sample whose dirt does not show within
     /// 2 s there is hidden.
     void judgeOnce() {
-        row_.unseen = cannotJudge(Check::Unseen, "what is left once all that shows is done is not tried");
         auto session = fresh();
         if (!session) return;
         session->awaitHint(kCueWithin);
@@ -1253,6 +1277,74 @@ private:
             }
             return live ? Outcome::Live : Outcome::Dead;
         });
+    }
+
+    /// Does every piece that shows where it is drawn, as a child would, one after another until the level no
+    /// longer waits for the chore: a piece carried to the middle of its target, a thing tapped, a tool put on
+    /// a spot. The finger then lifts, and the chore must be over within 3 s: it waits on nothing unseen.
+    void finishOnce() {
+        auto session = fresh();
+        if (!session) {
+            row_.unseen = {false, "the level never comes to this chore"};
+            return;
+        }
+        const std::vector<std::string>& pieces = carried_ ? chore_.take : chore_.dirt;
+        std::vector<std::pair<std::string, Vec2>> done;
+        bool over = false;
+        for (int acts = 0; acts < kMaxRounds && !over; ++acts) {
+            const Frame frame = session->look();
+            const Shown* next = nullptr;
+            for (const Shown* piece : session->visible(frame, pieces)) {
+                const bool tried = std::any_of(done.begin(), done.end(), [&](const auto& each) {
+                    return each.first == piece->name && (each.second - piece->middle()).length() < 8;
+                });
+                if (!tried) next = piece;
+            }
+            if (next == nullptr) break;
+            done.emplace_back(next->name, next->middle());
+            const std::optional<Vec2> point = session->seenMiddle(frame, *next, pieces);
+            if (!point) continue;
+            doPiece(*session, *point);
+            session->wait(kSettle);
+            over = !choreGoesOn(*session);
+        }
+        if (!over) {
+            session->up();
+            session->wait(kCueWithin);
+            over = session->isOver(session->look()) || !choreGoesOn(*session);
+        }
+        if (over) {
+            row_.unseen = {true, "ok, " + std::to_string(done.size()) + " done"};
+            return;
+        }
+        if (row_.dead > 0) {
+            row_.unseen = {true, "- (dead dirt)"};
+            return;
+        }
+        std::string left;
+        const Frame frame = session->look();
+        for (const Shown* shown : session->visible(frame, pieces))
+            left += " " + shown->name + "@" + std::to_string(shown->opacity) + at(shown->box().centre());
+        row_.unseen = {false, "waits when each piece that shows is done; still drawn:" +
+                                  (left.empty() ? std::string(" nothing") : left)};
+    }
+
+    /// Does one piece drawn at `point`: carries it to the middle of its target, taps it, or puts the tool's
+    /// working end on it and wiggles there.
+    void doPiece(Session& session, Vec2 point) {
+        if (carried_) {
+            session.down(point);
+            session.move(point + Vec2{0.5, 0.5});
+            if (const std::optional<Vec2> middle = session.targetMiddle()) session.dragTo(*middle);
+            for (int i = 0; i < 5; ++i) session.step();
+        } else if (chore_.tool.empty()) {
+            session.down(point);
+        } else {
+            if (!session.isDown() && !session.take(std::nullopt)) return;
+            session.bringEndTo(point);
+            session.wiggle(session.marks(), kSampleMoves, kSampleWiggle);
+        }
+        session.up();
     }
 
     void summariseDeadDirt() {
