@@ -1283,11 +1283,13 @@ private:
     /// longer waits for the chore: a piece carried to the middle of its target, a thing tapped, a tool put on
     /// a spot. The finger then lifts, and the chore must be over within 3 s: it waits on nothing unseen.
     void finishOnce() {
-        auto session = fresh();
+        auto session = fresh("finish");
         if (!session) {
             row_.unseen = {false, "the level never comes to this chore"};
             return;
         }
+        // As the other checks, from when the hand first shows.
+        session->awaitHint(kCueWithin);
         const std::vector<std::string>& pieces = carried_ ? chore_.take : chore_.dirt;
         std::vector<std::pair<std::string, Vec2>> done;
         bool over = false;
@@ -1374,15 +1376,13 @@ private:
             1, static_cast<int>(session.visible(frame, carried_ ? chore_.take : chore_.dirt).size()));
     }
 
-    /// Whether the level comes to wait for the chore again within 5 s, on a copy of it: after a piece of a
-    /// `once` chore is done, whether more of the chore is left. This only tells the rounds of one chore from
-    /// the next; what the child sees is judged by sight.
+    /// Whether the level still waits for the chore 5 s later, on a copy of it left alone: after a piece of a
+    /// `once` chore is done, whether more of the chore is left, once what that piece set going has ended.
+    /// This only tells the rounds of one chore from the next; what the child sees is judged by sight.
     bool choreGoesOn(Session& session) {
         return onCopy(session, [this](Session& copy) {
-                   for (const Seconds end = copy.now() + 5s; copy.now() <= end; copy.step()) {
-                       if (chore_.reached(copy.game())) return std::string("1");
-                   }
-                   return std::string("0");
+                   copy.wait(5s);
+                   return std::string(chore_.reached(copy.game()) ? "1" : "0");
                }) == "1";
     }
 
