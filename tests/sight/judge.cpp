@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <set>
 #include <sstream>
@@ -42,6 +43,8 @@ constexpr int kMaxRounds = 80;
 /// Fresh levels for the dead dirt: as many as it takes while each judges something, up to this many.
 constexpr int kMaxRuns = 1000;
 constexpr Rect kReach{1, 1, 1023, 767};
+/// Two pictures of one name whose middles lie this close are one thing, moved a little.
+constexpr double kSameThing = 40;
 constexpr Rect kScreen{0, 0, 1024, 768};
 
 /// Cues that stay where they point, an arrow's tip or a ring's middle, rather than lead the finger. One
@@ -127,8 +130,8 @@ struct Sample {
 /// One fresh level, played to where a chore waits.
 class Session {
 public:
-    Session(const LevelChores& level, const Chore& chore, Pixels& pixels)
-        : level_(level), chore_(chore), pixels_(pixels) {
+    Session(const LevelChores& level, const Chore& chore, Pixels& pixels, const Targets& targets)
+        : level_(level), chore_(chore), pixels_(pixels), targets_(targets) {
         cues_ = joined(kCommonCues, level.cues);
         ignored_ = joined(joined(chore.tool, chore.take), cues_);
     }
@@ -175,9 +178,19 @@ public:
     /// Whether `point` shows dirt of the chore that a child can see, and is not covered. Dirt counts in the
     /// play area, below the top strip; `area` widens that, as for dirt that a tool must keep off.
     bool isDirtAt(const Frame& frame, Vec2 point, const Rect& area = kPlayArea) {
-        if (chore_.spot && (point - chore_.spot->centre).length() > chore_.spot->radius) return false;
-        return showsAt(frame, chore_.dirt, point, area) != nullptr;
+        const Shown* dirt = showsAt(frame, chore_.dirt, point, area);
+        if (dirt == nullptr) return false;
+        if (pointed_ && (dirt->middle() - *pointed_).length() > kSameThing) return false;
+        if (chore_.part.empty()) return true;
+        // A picture that marks the part counts only there.
+        const std::vector<Mark> part = targets_.of(dirt->name, chore_.part);
+        return part.empty() || std::any_of(part.begin(), part.end(), [&](const Mark& mark) {
+                   return PlacedMark{mark, dirt->toScreen}.contains(point);
+               });
     }
+
+    /// The one of the dirt pictures drawn alike that the hand shows, by its middle.
+    void setPointed(std::optional<Vec2> middle) { pointed_ = middle; }
 
     /// The frontmost picture of these names that a child sees at `point`, not drawn over by another, if any.
     const Shown* showsAt(const Frame& frame, const std::vector<std::string>& names, Vec2 point,
@@ -214,7 +227,7 @@ public:
     /// Where a sample is now, if it shows dirt that a child can see.
     std::optional<Vec2> locate(const Frame& frame, Sample& sample) {
         const Shown* nearest = nullptr;
-        double distance = 40;
+        double distance = kSameThing;
         for (const Shown& shown : frame.items) {
             const double away = (shown.middle() - sample.origin).length();
             if (shown.name == sample.picture && away < distance) {
@@ -235,7 +248,8 @@ public:
     bool isWipedAt(const Sample& sample) {
         const Frame frame = look();
         for (const Shown& shown : frame.items) {
-            if (shown.name != sample.picture || (shown.middle() - sample.origin).length() > 40) continue;
+            if (shown.name != sample.picture || (shown.middle() - sample.origin).length() > kSameThing)
+                continue;
             const Vec2 point = shown.toScreen(sample.local);
             if (shown.stencil && !shown.isUnmaskedAt(point)) return true;
         }
@@ -614,6 +628,8 @@ public:
             path.push_back(*tip);
             middles.push_back(handMiddle(look()));
         }
+        // An arrow or a ring marks a place, even as it follows what it marks (a fly): where it was last seen.
+        if (points && !path.empty()) return {path.back()};
         // A hand that pulses in place is a tap, where its fingertip is once grown.
         if (!middles.empty() && std::all_of(middles.begin(), middles.end(),
                                             [&](Vec2 m) { return (m - middles.front()).length() < 20; })) {
@@ -709,6 +725,8 @@ private:
     const LevelChores& level_;
     const Chore& chore_;
     Pixels& pixels_;
+    const Targets& targets_;
+    std::optional<Vec2> pointed_;
     std::vector<std::string> cues_;
     std::vector<std::string> ignored_;
     /// Where the working end lies from the finger that holds the tool.
@@ -752,16 +770,48 @@ std::vector<Sample> samplesOf(Session& session) {
 class Judge {
 public:
     Judge(const LevelChores& level, const Chore& chore, Options options)
-        : level_(level), chore_(chore), options_(std::move(options)), pixels_(test::builtAssets()) {
+        : level_(level),
+          chore_(chore),
+          options_(std::move(options)),
+          pixels_(test::builtAssets()),
+          targets_(test::builtAssets()) {
         row_.level = std::to_string(level.number) + " " + level.name;
         row_.chore = chore.name;
     }
 
     Row run() {
+        const bool marked = std::any_of(
+            chore_.dirt.begin(), chore_.dirt.end(),
+            [&](const std::string& picture) { return !targets_.of(picture, chore_.part).empty(); });
+        if (!chore_.part.empty() && !marked) {
+            row_.deadDirt = {false, "no picture of its dirt marks the part " + chore_.part};
+            return row_;
+        }
         auto first = fresh();
         if (!first) {
             row_.deadDirt = {false, "the level never comes to this chore"};
             return row_;
+        }
+        if (chore_.pointed) {
+            // Which of the things drawn alike is meant, the hand shows.
+            const std::optional<Vec2> tip = first->awaitHint(kCueWithin, true);
+            if (!tip) {
+                row_.deadDirt = {false, "no hand shows which of the things drawn alike is meant"};
+                return row_;
+            }
+            const Frame frame = first->look();
+            double nearest = std::numeric_limits<double>::max();
+            for (const Shown* each : first->visible(frame, chore_.dirt)) {
+                const Rect box = each->box();
+                const double away = Vec2{std::max({box.left - tip->x, 0.0, tip->x - box.right}),
+                                         std::max({box.bottom - tip->y, 0.0, tip->y - box.top})}
+                                        .length();
+                if (away < nearest) {
+                    nearest = away;
+                    pointed_ = each->middle();
+                }
+            }
+            first->setPointed(pointed_);
         }
         // Twice, a little apart, so that dirt that blinks, as a drop between two drips, is sampled too.
         samples_ = samplesOf(*first);
@@ -969,8 +1019,9 @@ private:
 
     /// A new level at the chore. With `--trace`, the first session of each kind writes its script.
     std::unique_ptr<Session> fresh(const std::string& kind = {}) {
-        auto session = std::make_unique<Session>(level_, chore_, pixels_);
+        auto session = std::make_unique<Session>(level_, chore_, pixels_, targets_);
         session->setCarried(carried_);
+        session->setPointed(pointed_);
         if (!options_.trace.empty() && !kind.empty() && !scripts_.contains(kind)) {
             std::ofstream& script = scripts_[kind];
             script.open(options_.trace + "." + kind);
@@ -1290,13 +1341,14 @@ private:
         }
         // As the other checks, from when the hand first shows.
         session->awaitHint(kCueWithin);
-        const std::vector<std::string>& pieces = carried_ ? chore_.take : chore_.dirt;
+        const std::vector<std::string>& shown = carried_ ? chore_.take : chore_.dirt;
+        const int pieces = piecesOf(*session);
         std::vector<std::pair<std::string, Vec2>> done;
         bool over = false;
         for (int acts = 0; acts < kMaxRounds && !over; ++acts) {
             const Frame frame = session->look();
             const Shown* next = nullptr;
-            for (const Shown* piece : session->visible(frame, pieces)) {
+            for (const Shown* piece : session->visible(frame, shown)) {
                 const bool tried = std::any_of(done.begin(), done.end(), [&](const auto& each) {
                     return each.first == piece->name && (each.second - piece->middle()).length() < 8;
                 });
@@ -1304,11 +1356,11 @@ private:
             }
             if (next == nullptr) break;
             done.emplace_back(next->name, next->middle());
-            const std::optional<Vec2> point = session->seenMiddle(frame, *next, pieces);
+            const std::optional<Vec2> point = session->seenMiddle(frame, *next, shown);
             if (!point) continue;
-            doPiece(*session, *point);
+            const bool went = doPiece(*session, *point);
             session->wait(kSettle);
-            over = !choreGoesOn(*session);
+            over = (went && pieces == 1) || !choreGoesOn(*session);
         }
         if (!over) {
             session->up();
@@ -1325,15 +1377,16 @@ private:
         }
         std::string left;
         const Frame frame = session->look();
-        for (const Shown* shown : session->visible(frame, pieces))
+        for (const Shown* shown : session->visible(frame, shown))
             left += " " + shown->name + "@" + std::to_string(shown->opacity) + at(shown->box().centre());
         row_.unseen = {false, "waits when each piece that shows is done; still drawn:" +
                                   (left.empty() ? std::string(" nothing") : left)};
     }
 
     /// Does one piece drawn at `point`: carries it to the middle of its target, taps it, or puts the tool's
-    /// working end on it and wiggles there.
-    void doPiece(Session& session, Vec2 point) {
+    /// working end on it and wiggles there. Whether the chore went on, then or within 2 s.
+    bool doPiece(Session& session, Vec2 point) {
+        const Marks before = session.marks();
         if (carried_) {
             session.down(point);
             session.move(point + Vec2{0.5, 0.5});
@@ -1342,11 +1395,32 @@ private:
         } else if (chore_.tool.empty()) {
             session.down(point);
         } else {
-            if (!session.isDown() && !session.take(std::nullopt)) return;
-            session.bringEndTo(point);
-            session.wiggle(session.marks(), kSampleMoves, kSampleWiggle);
+            if (!session.isDown() && !session.take(std::nullopt)) return false;
+            // What moves off meanwhile, as a fly, is followed a few times.
+            for (int tries = 0; tries < 4; ++tries) {
+                session.bringEndTo(point);
+                if (session.wiggle(before, kSampleMoves, kSampleWiggle)) break;
+                const Frame frame = session.look();
+                const Shown* moved = nullptr;
+                for (const Shown* each : session.visible(frame, chore_.dirt)) {
+                    if ((each->middle() - point).length() < kSameThing &&
+                        (moved == nullptr ||
+                         (each->middle() - point).length() < (moved->middle() - point).length()))
+                        moved = each;
+                }
+                const std::optional<Vec2> now =
+                    moved == nullptr ? std::nullopt : session.seenMiddle(frame, *moved, chore_.dirt);
+                if (!now || (*now - point).length() < 2) break;
+                point = *now;
+            }
         }
         session.up();
+        bool went = Session::advanced(before, session.marks());
+        for (int i = 0; i < kShowsWithin && !went; ++i) {
+            session.step();
+            went = Session::advanced(before, session.marks());
+        }
+        return went;
     }
 
     void summariseDeadDirt() {
@@ -1427,7 +1501,8 @@ private:
                 break;
             }
             if (followOnce(*session, path)) {
-                ended = chore_.once && !choreGoesOn(*session);
+                // A chore of one piece is over with it; of several, the level tells whether any is left.
+                ended = chore_.once && (pieces == 1 || !choreGoesOn(*session));
             } else {
                 fault = Verdict{false, round + ": nothing goes on within 15 units of the end " +
                                            at(path.back()) + " of the hand from " + at(path.front())};
@@ -1856,6 +1931,8 @@ private:
     const Chore& chore_;
     Options options_;
     Pixels pixels_;
+    Targets targets_;
+    std::optional<Vec2> pointed_;
     std::vector<Sample> samples_;
     std::string deadAt_;
     std::map<std::string, std::ofstream> scripts_;

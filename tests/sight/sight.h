@@ -46,12 +46,6 @@ struct Reason {
     std::string why;
 };
 
-/// A circle on the screen, for a target that is only part of a larger picture, such as a tank's cap.
-struct Spot {
-    Vec2 centre;
-    double radius;
-};
-
 /// One thing that the child does in a level, as the screen shows it.
 struct Chore {
     std::string name{};
@@ -65,8 +59,12 @@ struct Chore {
     /// Where the child must work or tap: the visible pixels of these pictures, as they are drawn when the
     /// chore starts.
     std::vector<std::string> dirt{};
-    /// Only this part of the dirt pictures counts, if set.
-    std::optional<Spot> spot{};
+    /// If set, only this part of the dirt pictures counts, as a tank's cap of a bike: the mark
+    /// `id="target-NAME"` of their SVGs.
+    std::string part{};
+    /// Of dirt drawn more than once alike (two machines), only the one that the hand shows at the chore's
+    /// start counts.
+    bool pointed = false;
     /// Besides the dirt fading and the progress bar rising, what shows that the chore goes on.
     std::vector<Watch> watch{};
     /// Points of the first tool picture, in its own design units (y up), that do not work, such as its

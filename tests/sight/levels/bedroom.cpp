@@ -81,8 +81,8 @@ const bool
                          .reached = atStage<Bedroom>(Bedroom::PickBook),
                          .take = numberedPictures("book_floor_%d_merin.png", 6),
                          .tool = numberedPictures("book_floor_%d_merin.png", 6),
-                         .dirt = {"BedroomBg_merin.png"},  // the shelf
-                         .spot = Spot{{191, 664}, 24},
+                         .dirt = {"BedroomBg_merin.png"},
+                         .part = "shelf",
                          .once = true,
                          .carried = true},
                         {.name = "hammer",
@@ -96,8 +96,8 @@ const bool
                          .reached = atStage<Bedroom>(Bedroom::PickCushion),
                          .take = {"orange_small_cushion_merin.png"},
                          .tool = {"orange_small_cushion_merin.png"},
-                         .dirt = {"BedroomBg_merin.png"},  // the armchair's seat
-                         .spot = Spot{{581, 286}, 24},
+                         .dirt = {"BedroomBg_merin.png"},
+                         .part = "seat",
                          .watch = {{"orange_big_cushion_merin.png", Shows::Appearing}},
                          .once = true,
                          .carried = true},

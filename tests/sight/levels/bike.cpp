@@ -56,7 +56,7 @@ const bool added = addLevel({
              .take = {"QE_fuel_thumb.png"},
              .tool = {"QE_fuel_use_1.png"},
              .dirt = {"QE_bike.png"},
-             .spot = Spot{{411, 478}, 14},
+             .part = "cap",
              .watch = {{"QE_fuel_use_2.png", Shows::Appearing}},
              .once = true},
         },

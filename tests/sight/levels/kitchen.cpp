@@ -31,16 +31,6 @@ std::vector<std::string> withPictures(std::vector<std::string> pictures,
     return pictures;
 }
 
-/// The close-up's background runs past the tablecloth at the right into its lace and the table's wooden rim
-/// (x 992 to 1024), which is nothing to spray: a mist there would have the bottle, which it blows left from,
-/// wholly off the screen. The cloth is all that lies left of x 992: a circle so large that its edge is
-/// that line, within a unit, over the whole height of the screen.
-Spot tableclothUpToItsLace() {
-    constexpr double kLace = 992;
-    constexpr double kFar = 100'000;
-    return {{kLace - kFar, kDesignSize.height / 2}, kFar};
-}
-
 /// Tidying up begins once the items can be picked up, with nothing in the hand.
 bool itemsWait(Game& game) {
     const KitchenCleaning* kitchen = game.screen<KitchenCleaning>();
@@ -70,7 +60,9 @@ const bool added = addLevel({
              // shows each move that wets the table.
              .dirt = withPictures({"QE_ZoomBgKitchan.png", "QE_TableItems_1.png", "QE_TableItems_2.png"},
                                   numberedPictures("QE_TableItemsDust_%d.png", 8)),
-             .spot = tableclothUpToItsLace()},
+             // Of the background, the tablecloth up to its lace at the right: the lace and the table's
+             // wooden rim are nothing to spray, and a mist there would have the bottle wholly off the screen.
+             .part = "cloth"},
             {.name = "table brush",
              .reached = atStage<Table>(Table::Stage::PickBrush),
              .take = {"QE_K_brush_panel.png"},

@@ -90,15 +90,14 @@ const bool added = addLevel({
              .tool = kShowerInHand,
              // The empty pool, and then the water that fills it.
              .dirt = {"pool_bg_pvvum.png", "water_final_pvvum.png"},
-             .spot = Spot{{480, 400}, 120},
+             .part = "basin",
              .watch = {kWaterRising}},
             {.name = "toy",
              .reached = waitingAt<Pool>(PickToy),
              .take = {"toy_thumb_01_pvvum.png"},
              .tool = {"toy_thumb_01_pvvum.png"},
-             // The water where the hand leads; the toy goes in anywhere, as the rest of the water shows.
+             // The water: the toy goes in anywhere on it.
              .dirt = {"water_final_pvvum.png"},
-             .spot = Spot{{385, 484}, 110},
              .watch = {{"toy_01_pvvum.png", Shows::Appearing}},
              .once = true},
         },
