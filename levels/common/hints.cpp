@@ -1,5 +1,8 @@
 #include "levels/common/hints.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace sudsworth {
 
 Hint::Hint(const std::string& picture, const Setup& setup) : Sprite(picture) {
@@ -29,12 +32,16 @@ void HintHand::OneWayHandMove(Vec2 from, Vec2 to, Seconds wait, double scale, do
     run(sequence(delay(wait), forever(fadeIn(0s), moveTo(1s, to), fadeOut(0.5s), moveTo(0s, from))));
 }
 
-Vec2 HintHand::placeFor(Vec2 fingertip, double scale) const {
+Vec2 HintHand::placeFor(Vec2 fingertip, double scale, double rotation) const {
     const std::optional<PlacedMark> tip = mark();
     if (!tip) return fingertip;
-    // The tip's offset from the hand's anchor, which is the hand's position, at the scale asked for.
+    // The tip's offset from the hand's anchor, which is the hand's position, at the scale and turn asked for.
     const Vec2 pivot{size().width * anchor().x, size().height * anchor().y};
-    return fingertip - (tip->mark.bounds.centre() - pivot) * scale;
+    const Vec2 offset = (tip->mark.bounds.centre() - pivot) * scale;
+    const double turn = -rotation * std::numbers::pi / 180;
+    const Vec2 turned{offset.x * std::cos(turn) - offset.y * std::sin(turn),
+                      offset.x * std::sin(turn) + offset.y * std::cos(turn)};
+    return fingertip - turned;
 }
 
 GuideArrow::GuideArrow(int z, Vec2 anchor) : GuideArrow("aerrow.png", z, anchor) {
