@@ -1476,7 +1476,7 @@ private:
         int rounds = 0;
         std::optional<Verdict> fault;
         std::string cueMissing;
-        for (; rounds < allowed && !isOver(); ++rounds) {
+        for (; rounds < allowed && !fault && !isOver(); ++rounds) {
             const Seconds waitStart = session->now();
             if (!session->awaitCue(kCueWithin) && cueMissing.empty()) {
                 cueMissing =
