@@ -748,18 +748,23 @@ private:
     Game game_;
 };
 
+/// Whether all around `point`, 4 units off, `shows` too: it is not at the edge of what is drawn.
+template <class Shows>
+bool isInterior(Vec2 point, Shows shows) {
+    for (int i = 0; i < 8; ++i) {
+        const double angle = i * std::numbers::pi / 4;
+        if (!shows(point + Vec2{std::cos(angle) * kEdge, std::sin(angle) * kEdge})) return false;
+    }
+    return true;
+}
+
 std::vector<Sample> samplesOf(Session& session) {
     const Frame frame = session.look();
     std::vector<Sample> samples;
     onGrid(kPlayArea, kGrid, kGrid / 2, [&](Vec2 point) {
         if (!session.isDirtAt(frame, point)) return;
         const Shown* dirt = session.dirtAt(frame, point);
-        bool interior = true;
-        for (int i = 0; i < 8 && interior; ++i) {
-            const double angle = i * std::numbers::pi / 4;
-            interior =
-                session.isDirtAt(frame, point + Vec2{std::cos(angle) * kEdge, std::sin(angle) * kEdge});
-        }
+        const bool interior = isInterior(point, [&](Vec2 near) { return session.isDirtAt(frame, near); });
         samples.push_back({dirt->name, dirt->fromScreen(point), dirt->middle(), point, interior});
     });
     // Spread, so that dirt that fades as a whole is judged all over before it is gone.
@@ -889,11 +894,13 @@ private:
         session->awaitHint(kCueWithin);
         std::vector<Vec2> points;
         const Frame frame = session->look();
+        const auto shows = [&](Vec2 point) { return session->showsAt(frame, chore_.take, point) != nullptr; };
         onGrid(kPlayArea, kGrid, kGrid / 2, [&](Vec2 point) {
-            if (session->showsAt(frame, chore_.take, point) != nullptr) points.push_back(point);
+            if (shows(point)) points.push_back(point);
         });
         int judged = 0;
         int dead = 0;
+        int deadAtEdge = 0;
         std::string deadAt;
         for (std::size_t i = 0; i < points.size(); i += static_cast<std::size_t>(options_.share)) {
             const std::string told = onCopy(*session, [&](Session& copy) {
@@ -903,16 +910,22 @@ private:
             });
             if (told.empty()) continue;
             ++judged;
-            if (told == "0" && ++dead <= 4) deadAt += " " + at(points[i]);
+            if (told == "1") continue;
+            // As for dirt, a press within 4 units of the picture's edge is let off.
+            if (!isInterior(points[i], shows)) {
+                ++deadAtEdge;
+            } else if (++dead <= 4) {
+                deadAt += " " + at(points[i]);
+            }
         }
+        const std::string counted = " (" + std::to_string(judged) + "/" + std::to_string(points.size()) +
+                                    ", " + std::to_string(deadAtEdge) + " dead at the edge)";
         if (points.empty()) {
             row_.pickUp = {false, "nothing to take shows"};
         } else if (dead > 0) {
-            row_.pickUp = {false, std::to_string(dead) + " of " + std::to_string(judged) +
-                                      " samples take nothing, at" + deadAt};
+            row_.pickUp = {false, std::to_string(dead) + " take nothing, at" + deadAt + counted};
         } else {
-            row_.pickUp = {judged > 0,
-                           "ok (" + std::to_string(judged) + "/" + std::to_string(points.size()) + ")"};
+            row_.pickUp = {judged > 0, "ok" + counted};
         }
     }
 
