@@ -1356,23 +1356,31 @@ private:
         session->awaitHint(kCueWithin);
         const std::vector<std::string>& shown = carried_ ? chore_.take : chore_.dirt;
         const int pieces = piecesOf(*session);
-        std::vector<std::pair<std::string, Vec2>> done;
+        // What has been tried since the chore last went on: a piece that did nothing may work once another
+        // is done, and is tried again then.
+        std::vector<std::pair<std::string, Vec2>> tried;
+        int done = 0;
         bool over = false;
         for (int acts = 0; acts < kMaxRounds && !over; ++acts) {
             const Frame frame = session->look();
             const Shown* next = nullptr;
             for (const Shown* piece : session->visible(frame, shown)) {
-                const bool tried = std::any_of(done.begin(), done.end(), [&](const auto& each) {
+                const bool before = std::any_of(tried.begin(), tried.end(), [&](const auto& each) {
                     return each.first == piece->name && (each.second - piece->middle()).length() < 8;
                 });
-                if (!tried) next = piece;
+                if (!before) next = piece;
             }
             if (next == nullptr) break;
-            done.emplace_back(next->name, next->middle());
+            const std::pair<std::string, Vec2> piece{next->name, next->middle()};
+            tried.push_back(piece);
             const std::optional<Vec2> point = session->seenMiddle(frame, *next, shown);
             if (!point) continue;
             const bool went = doPiece(*session, *point);
             session->wait(kSettle);
+            if (went) {
+                ++done;
+                tried = {piece};
+            }
             over = (went && pieces == 1) || !choreGoesOn(*session);
         }
         if (!over) {
@@ -1381,7 +1389,7 @@ private:
             over = session->isOver(session->look()) || !choreGoesOn(*session);
         }
         if (over) {
-            row_.unseen = {true, "ok, " + std::to_string(done.size()) + " done"};
+            row_.unseen = {true, "ok, " + std::to_string(done) + " done"};
             return;
         }
         if (row_.dead > 0) {
