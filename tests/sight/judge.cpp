@@ -192,6 +192,29 @@ public:
     /// The one of the dirt pictures drawn alike that the hand shows, by its middle.
     void setPointed(std::optional<Vec2> middle) { pointed_ = middle; }
 
+    /// Waits up to 3 s for the hand and makes the dirt picture nearest to where it points the one that
+    /// counts; its middle.
+    std::optional<Vec2> pointedAt() {
+        const std::optional<Vec2> tip = awaitHint(kCueWithin, true);
+        if (!tip) return std::nullopt;
+        pointed_.reset();
+        const Frame frame = look();
+        double nearest = std::numeric_limits<double>::max();
+        std::optional<Vec2> found;
+        for (const Shown* each : visible(frame, chore_.dirt)) {
+            const Rect box = each->box();
+            const double away = Vec2{std::max({box.left - tip->x, 0.0, tip->x - box.right}),
+                                     std::max({box.bottom - tip->y, 0.0, tip->y - box.top})}
+                                    .length();
+            if (away < nearest) {
+                nearest = away;
+                found = each->middle();
+            }
+        }
+        pointed_ = found;
+        return found;
+    }
+
     /// The frontmost picture of these names that a child sees at `point`, not drawn over by another, if any.
     const Shown* showsAt(const Frame& frame, const std::vector<std::string>& names, Vec2 point,
                          const Rect& area = kPlayArea) {
@@ -370,18 +393,12 @@ public:
         return std::nullopt;
     }
 
-    /// The drawn point of the frontmost target picture nearest to its middle.
+    /// The point of the frontmost target, as a child sees it, nearest to the middle of what shows of it.
     std::optional<Vec2> targetMiddle() {
         const Frame frame = look();
-        const Shown* target = frame.front(chore_.dirt);
-        if (target == nullptr) return std::nullopt;
-        const Rect box = target->box().overlap(kPlayArea);
-        std::optional<Vec2> found;
-        onGrid(box, 4, 2, [&](Vec2 at) {
-            if (!isDirtAt(frame, at)) return;
-            if (!found || (at - box.centre()).length() < (*found - box.centre()).length()) found = at;
-        });
-        return found;
+        const std::vector<const Shown*> targets = visible(frame, chore_.dirt);
+        if (targets.empty()) return std::nullopt;
+        return seenMiddle(frame, *targets.back(), chore_.dirt);
     }
 
     /// The moves of a drag from `from` to `to`, each at most 20 units.
@@ -798,25 +815,11 @@ public:
             return row_;
         }
         if (chore_.pointed) {
-            // Which of the things drawn alike is meant, the hand shows.
-            const std::optional<Vec2> tip = first->awaitHint(kCueWithin, true);
-            if (!tip) {
+            pointed_ = first->pointedAt();
+            if (!pointed_) {
                 row_.deadDirt = {false, "no hand shows which of the things drawn alike is meant"};
                 return row_;
             }
-            const Frame frame = first->look();
-            double nearest = std::numeric_limits<double>::max();
-            for (const Shown* each : first->visible(frame, chore_.dirt)) {
-                const Rect box = each->box();
-                const double away = Vec2{std::max({box.left - tip->x, 0.0, tip->x - box.right}),
-                                         std::max({box.bottom - tip->y, 0.0, tip->y - box.top})}
-                                        .length();
-                if (away < nearest) {
-                    nearest = away;
-                    pointed_ = each->middle();
-                }
-            }
-            first->setPointed(pointed_);
         }
         // Twice, a little apart, so that dirt that blinks, as a drop between two drips, is sampled too.
         samples_ = samplesOf(*first);
@@ -1362,6 +1365,8 @@ private:
         int done = 0;
         bool over = false;
         for (int acts = 0; acts < kMaxRounds && !over; ++acts) {
+            // Where each piece goes, of things drawn alike, the hand shows anew.
+            if (chore_.pointed && acts > 0) session->pointedAt();
             const Frame frame = session->look();
             const Shown* next = nullptr;
             for (const Shown* piece : session->visible(frame, shown)) {
