@@ -1,8 +1,5 @@
 #include "levels/common/hints.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace sudsworth {
 
 Hint::Hint(const std::string& picture, const Setup& setup) : Sprite(picture) {
@@ -35,13 +32,9 @@ void HintHand::OneWayHandMove(Vec2 from, Vec2 to, Seconds wait, double scale, do
 Vec2 HintHand::placeFor(Vec2 fingertip, double scale, double rotation) const {
     const std::optional<PlacedMark> tip = mark();
     if (!tip) return fingertip;
-    // The tip's offset from the hand's anchor, which is the hand's position, at the scale and turn asked for.
+    // The tip's offset from the hand's anchor, which is the hand's position, as scaled and turned.
     const Vec2 pivot{size().width * anchor().x, size().height * anchor().y};
-    const Vec2 offset = (tip->mark.bounds.centre() - pivot) * scale;
-    const double turn = -rotation * std::numbers::pi / 180;
-    const Vec2 turned{offset.x * std::cos(turn) - offset.y * std::sin(turn),
-                      offset.x * std::sin(turn) + offset.y * std::cos(turn)};
-    return fingertip - turned;
+    return fingertip - Affine::placing({}, scale, rotation, pivot)(tip->mark.bounds.centre());
 }
 
 GuideArrow::GuideArrow(int z, Vec2 anchor) : GuideArrow("aerrow.png", z, anchor) {

@@ -233,7 +233,7 @@ TEST_F(ToyRoom, TheSprayWorksOnAFramesHazeButNotInTheClearCornersOfItsPicture) {
 
 TEST_F(ToyRoom, RingsMarkOnlyTheCobwebsAndStainsThatAreLeft) {
     for (const auto& [stage, firstSpot] :
-         {std::pair{Stage::SweepingWebs, Vec2{543, 697}}, std::pair{Stage::Mopping, Vec2{179, 209}}}) {
+         {std::pair{Stage::SweepingWebs, Vec2{543, 667}}, std::pair{Stage::Mopping, Vec2{179, 209}}}) {
         playTo(stage);
         EXPECT_EQ(ringsShown(), (std::array{true, true}));
         rubAt(firstSpot, 300);
