@@ -100,7 +100,8 @@ const bool added = addLevel({
              .tool = numberedPictures("Move_Item_Thumb_%d.png", 11),
              .dirt = numberedPictures("Move_Item_Use_%d.png", 11),
              .once = true,
-             .carried = true},
+             .carried = true,
+             .ownPlaces = true},
         },
     .cues = {"Rof_arrow.png"},
 });
