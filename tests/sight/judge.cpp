@@ -965,9 +965,14 @@ private:
         const Frame frame = copy.look();
         const Shown* piece = nullptr;
         if (chore_.ownPlaces) {
+            // A place whose piece does not show yet, as one handed out after another, is not tried here.
             const auto place = std::find(chore_.dirt.begin(), chore_.dirt.end(), sample.picture);
             const auto index = static_cast<std::size_t>(place - chore_.dirt.begin());
-            if (index < chore_.take.size()) piece = frame.front({chore_.take[index]});
+            const std::vector<const Shown*> own = index < chore_.take.size()
+                                                      ? copy.visible(frame, {chore_.take[index]})
+                                                      : std::vector<const Shown*>{};
+            if (own.empty()) return Outcome::Hidden;
+            piece = own.back();
         } else if (const std::optional<Vec2> tip = copy.fingertip(frame, true)) {
             // The piece that the hand shows, if it shows one.
             double nearest = 80;
