@@ -46,6 +46,12 @@ long long areaOf(const SDL_Rect& box) {
     return static_cast<long long>(box.w) * box.h;
 }
 
+long long areaOf(const std::vector<SDL_Rect>& boxes) {
+    long long area = 0;
+    for (const SDL_Rect& box : boxes) area += areaOf(box);
+    return area;
+}
+
 /// The pixels that drawing `prints` costs, counting each pixel of each item once: within `boxes`, or all
 /// of them if there are none.
 long long pixelsToDraw(std::span<const Footprint> prints, const std::vector<SDL_Rect>& boxes) {
@@ -108,6 +114,7 @@ int SDLCALL SdlRenderer::watch(void* self, SDL_Event* event) {
 bool SdlRenderer::update(const DrawList& frame) {
     SDL_Point size{};
     SDL_GetRendererOutputSize(&renderer_, &size.x, &size.y);
+    pixels_ = {};
     if (size.x <= 0 || size.y <= 0 || Rect::of(frame.screen).isEmpty()) return false;
     const int density = densityFor(size, frame.screen);
     bool whole = density != images_.density() || frame.screen != keptScreen_;
@@ -145,6 +152,8 @@ bool SdlRenderer::update(const DrawList& frame) {
     Cells changes = damageFor(changesSince(last, footprints, toCanvas), footprints, keeping, over);
     if (changes.isEmpty() && shownOn_ == target) return false;
     changed_ = {{0, 0, size.x, size.y}};
+    const long long redrawn = areaOf(changes.boxes());
+    pixels_ = {redrawn, redrawn, areaOf(changed_)};
 
     // Most of the frame is drawn anyway: drawing it straight onto the target spares the copy. The kept
     // frame stays as it was, and the next frame that changes less first brings it up to date.
@@ -180,9 +189,9 @@ bool SdlRenderer::updateOnTarget(const DrawList& frame, std::vector<Footprint> f
     if (changes.isEmpty()) return false;
     changed_ =
         changes.isFull() ? std::vector<SDL_Rect>{{0, 0, canvasSize_.x, canvasSize_.y}} : changes.boxes();
-    drawDamage(frame, footprints,
-               damageFor(std::move(changes), footprints, Keeping::OnTarget, groundUnder(footprints)),
-               toCanvas);
+    const Cells damage = damageFor(changes, footprints, Keeping::OnTarget, groundUnder(footprints));
+    pixels_ = {areaOf(changes.boxes()), areaOf(damage.boxes()), areaOf(changed_)};
+    drawDamage(frame, footprints, damage, toCanvas);
     noteOnTarget(std::move(footprints));
     return true;
 }

@@ -30,6 +30,16 @@ namespace platform {
 /// frame there: it then draws the damage straight onto the target, and copies nothing.
 class SdlRenderer final : public engine::Renderer {
 public:
+    /// What the last update did, in pixels of the target.
+    struct FramePixels {
+        /// Where the frame differs from the one before.
+        long long changed = 0;
+        /// Where it was drawn again.
+        long long drawn = 0;
+        /// What was put on the target anew: the changes if the frame is kept there, or else all of it.
+        long long shown = 0;
+    };
+
     explicit SdlRenderer(SDL_Renderer& renderer);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -44,6 +54,7 @@ public:
     /// Where the last update that drew, or `drawWhole`, changed the target, in its pixels: all of it unless
     /// the frame is kept there.
     const std::vector<SDL_Rect>& changed() const { return changed_; }
+    const FramePixels& pixels() const { return pixels_; }
     /// Whether the target keeps what is drawn on it until it is drawn on again, so that the frame can be
     /// kept there. A target that stops keeping it, as a window's buffer does once it is swapped, or is drawn
     /// on by others, needs `redrawAll`.
@@ -170,6 +181,7 @@ private:
     /// Where the kept frame was last put, to tell when a new target needs it.
     std::optional<SDL_Texture*> shownOn_;
     std::vector<SDL_Rect> changed_;
+    FramePixels pixels_;
     Uint32 window_ = 0;
     std::atomic<bool> wholeNeeded_ = true;
 };

@@ -82,12 +82,16 @@ bool Window::show(const engine::DrawList& frame) {
         shownSize_ = pixels;
     }
     if (!renderer_->update(frame)) return false;
+    showBoxes(renderer_->changed());
+    return true;
+}
+
+void Window::showBoxes(const std::vector<SDL_Rect>& boxes) {
     if (partial_) {
-        partial_->show(*sdl_, renderer_->changed());
+        partial_->show(*sdl_, boxes);
     } else {
         SDL_RenderPresent(sdl_.get());
     }
-    return true;
 }
 
 }  // namespace platform
