@@ -154,6 +154,26 @@ TEST_F(Bathroom, ASprayPickedRightAfterAShotCannotBeCaughtOnItsWayHome) {
     EXPECT_EQ(showing("round.png"), 4) << "a sprayed fly's ring stays away";
 }
 
+TEST_F(Bathroom, AfterEveryShotTheHandComesBackAndWhereItEndsASprayWaitingGetsAFly) {
+    const Sprite& pointer = sprite("hand_indicator_1_pvvum.png");
+    for (int shot = 1; shot <= 4; ++shot) {
+        SCOPED_TRACE(shot);
+        playTo(Stage::Spraying);
+        letGo();
+        EXPECT_LT(secondsUntil([&] { return isHinting() && pointer.opacity() > 0; }), 0.1);
+        dragHintEnd(pointer);
+        const Vec2 fingertip = pointer.markOnScreen()->centre();
+        down(kTray);
+        move(fingertip);
+        // A fly crosses the middle of its way on every leg, which takes it 2.5 s at most.
+        EXPECT_LT(secondsUntil([this] {
+                      rubAt(fingers().at(0), 1);
+                      return level().stage() != Stage::ChasingFlies;
+                  }),
+                  2.6);
+    }
+}
+
 TEST_F(Bathroom, EachFlyTakesAShotOfItsOwnAndTheFifthEndsTheLevel) {
     playTo(Stage::Finished);
     EXPECT_NEAR(secondsUntil([this] { return recording.timesPlayed("cheer.mp3") > 0; }), 4.2, kAFrame);

@@ -132,6 +132,8 @@ TEST_F(Dishes, APieceFitsOnlyItsOwnGapAndStaysThereAndTheSecondMendsTheDish) {
 
     drag(thumb, kBottomGap);
     letGo();
+    EXPECT_EQ(level().stage(), Stage::PickPiece) << "the other is taken while this one jumps in";
+    EXPECT_TRUE(waitUntil([&] { return bottom.opacity() == kOpaque; }));
     tap(kBottomGap);
     letGo();
     EXPECT_EQ(bottom.opacity(), kOpaque) << "a placed piece cannot be picked again";
@@ -229,7 +231,8 @@ TEST_F(Dishes, TheHintedPointPicksEachRackDishAndTheThirdEndsTheLevel) {
         EXPECT_FALSE(isShowing(inRack));
         drag(kHintStart, {350, 420});
         letGo();
-        EXPECT_TRUE(isShowing(inRack));
+        EXPECT_EQ(level().stage(), Stage::PickRackDish) << "the next is taken while this one jumps in";
+        EXPECT_TRUE(waitUntil([&] { return isShowing(inRack); }));
     }
     drag(kHintStart, {350, 420});
     EXPECT_NEAR(secondsUntil([this] { return recording.timesPlayed("cheer.mp3") > 0; }), 3.5, kAFrame);

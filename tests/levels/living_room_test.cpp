@@ -12,6 +12,7 @@ using Stage = LeavingRoomCleaning::Stage;
 constexpr Vec2 kBinMouth{935, 186};
 constexpr Vec2 kTray{937, 100};
 constexpr Vec2 kLowerArrow{77, 110};
+constexpr Vec2 kUpperArrow{77, 571};
 constexpr Vec2 kCurtainDone{166, 532};
 constexpr Vec2 kWatch{506, 228};
 constexpr Vec2 kCancel{746, 528};
@@ -21,10 +22,12 @@ Vec2 row(int number) {
     return {81, 589 - 83 * number};
 }
 
-/// Plays until the panel of `stage` has just begun to take touches.
+/// Plays until the panel of `stage` has come in with the whole of its first page.
 void reachPanel(Game& game, Stage stage) {
     const auto& level = *game.screen<LeavingRoomCleaning>();
+    const char* lastThumb = stage == Stage::ChooseCurtain ? "QE_curtain_thume_5.png" : "QE_lamp_thume_5.png";
     ASSERT_TRUE(playUntil(game, [&] { return level.stage() == stage && !level.isBusy(); }));
+    ASSERT_TRUE(game.waitUntil([&] { return game.sprite(lastThumb).scale() == 1; }));
 }
 
 int lockCount(Game& game) {
@@ -54,7 +57,12 @@ TEST_F(LivingRoom, GarbageThatIsLetGoGetsItsRingBackAndGarbageInTheBinStaysThere
     const Sprite& peel = sprite("QE_OnFloor_garbage_2.png");
     const Sprite& ring = *sprites("round.png")[1];
     const Vec2 home = peel.position();
-    EXPECT_NEAR(secondsUntilFree(), 1, 2 * kAFrame);
+    wait(0.95s);
+    EXPECT_TRUE(level().isBusy());
+    EXPECT_EQ(ring.opacity(), 0) << "it shows before the garbage can be taken";
+    wait(0.1s);
+    EXPECT_FALSE(level().isBusy());
+    EXPECT_GT(ring.opacity(), 0);
     down(home);
     move({600, 400});
     EXPECT_EQ(ring.opacity(), 0);
@@ -66,7 +74,9 @@ TEST_F(LivingRoom, GarbageThatIsLetGoGetsItsRingBackAndGarbageInTheBinStaysThere
 
     down(home);
     move(kBinMouth);
-    letGo();
+    EXPECT_FALSE(level().isBusy()) << "the next piece waits for this one";
+    up();
+    wait(1s);
     down(peel.position());
     EXPECT_EQ(level().stage(), Stage::PickGarbage);
     EXPECT_EQ(recording.timesPlayed("HS_Dustbin_Catch.mp3"), 1);
@@ -97,6 +107,7 @@ TEST_F(LivingRoom, AnItemFitsOnlyItsOwnPlaceAndTheHintGoesOnToTheFirstLooseOne) 
     EXPECT_EQ(sprite("QE_Hand.png").position(),
               (sprite("QE_LeavingRoomItems_1.png").position() + Vec2{10, -10}));
     letGo();
+    wait(0.6s);
     EXPECT_LT((sprite("QE_soffa_pillow_4.png").position() - Vec2{473.438, 358.583}).length(), 0.001);
 }
 
@@ -194,6 +205,37 @@ TEST_F(LivingRoom, PagingWhileThumbsStillPopInLeavesNoneOfThemBehind) {
     tapAndWait(kLowerArrow);
     tapAndWait(row(5));
     EXPECT_TRUE(shows("QE_Use_curtailn_10.png"));
+}
+
+TEST_F(LivingRoom, ADesignTakesATouchOnceItHasPoppedInAndTheLastChosenIsTheOneThatStays) {
+    ASSERT_TRUE(playUntil(*this, [this] { return level().stage() == Stage::ChooseCurtain; }));
+    ASSERT_TRUE(waitUntil([this] { return sprite("QE_curtain_thume_2.png").scale() == 1; }));
+    tap(row(5));  // still to come
+    tap(row(1));
+    EXPECT_EQ(recording.timesPlayed("starTouch.mp3"), 1);
+    tap(row(2));  // while the first is on its way
+    wait(1s);
+    EXPECT_TRUE(shows("QE_Use_curtailn_2.png"));
+}
+
+TEST_F(LivingRoom, APanelClosedAtOnceTakesItsArrowsWithIt) {
+    ASSERT_TRUE(playUntil(*this, [this] { return level().stage() == Stage::ChooseCurtain; }));
+    ASSERT_TRUE(waitUntil([this] { return sprite("QE_curtain_thume_1.png").scale() == 1; }));
+    tap(row(1));
+    tap(kCurtainDone);
+    wait(1.5s);
+    EXPECT_EQ(level().stage(), Stage::PickCan);
+    EXPECT_FALSE(shows("QE_panel_back.png"));
+}
+
+TEST_F(LivingRoom, PagingBackAtOnceLeavesTheWayToTheSecondPage) {
+    reachPanel(*this, Stage::ChooseCurtain);
+    tap(kLowerArrow);
+    tap(kUpperArrow);
+    wait(1.5s);
+    EXPECT_TRUE(shows("QE_panel_back.png"));
+    EXPECT_FALSE(shows("QE_panel_next.png"));
+    EXPECT_EQ(sprite("QE_curtain_thume_1.png").scale(), 1);
 }
 
 TEST_F(LivingRoom, DoneOverlapsNeitherAThumbNorAnArrow) {

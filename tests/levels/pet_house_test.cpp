@@ -59,7 +59,8 @@ TEST_F(PetHouse, GarbageThatIsLetGoReturnsUnderItsArrowAndGarbageInTheBinStaysTh
 
     down(home);
     move(kBinMouth);
-    EXPECT_NEAR(secondsUntilFree(), 1, kAFrame);
+    EXPECT_FALSE(level().isBusy()) << "the next piece waits for this one";
+    wait(1s);
     up();
     EXPECT_THAT(piece.position(), IsAt(Vec2{890.502, 136.331}));
     EXPECT_EQ(arrow.opacity(), 0);

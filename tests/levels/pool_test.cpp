@@ -45,11 +45,17 @@ TEST_F(Pool, GarbageLetGoEarlyGetsItsRingAndTheHandBackAndThrownGarbageIsGoneFor
     down(kFifth);
     move(kDustbinMouth);
     up();
-    EXPECT_NEAR(secondsUntilFree(), 1.2, 2 * kAFrame);
+    EXPECT_FALSE(level().isBusy()) << "the next piece is taken while the thrown one flies into the bin";
+    EXPECT_TRUE(isHinting());
+    down(kDustbinMouth);
+    EXPECT_EQ(level().stage(), Stage::PickGarbage) << "not the thrown piece, on its way";
+    up();
+    down({198, 328.7});
+    EXPECT_EQ(level().stage(), Stage::GarbageToDustbin);
+    letGo();
+    wait(0.5s);
     EXPECT_EQ(showing("garbage_05_pvvum.png"), 0);
     EXPECT_EQ(showing("round.png"), 11);
-    down(kDustbinMouth);
-    EXPECT_EQ(level().stage(), Stage::PickGarbage);
 }
 
 TEST_F(Pool, EachChoreHandsOverToTheNextToolInItsOwnTime) {
@@ -183,7 +189,7 @@ TEST_F(Pool, SpotsArePouredInAnyOrderAndOnlyOnce) {
     move(kFifth);
     EXPECT_EQ(level().stage(), Stage::BottleToSpot) << "the bottle pours from its nozzle, not its body";
     move(nozzleOnFifth);
-    EXPECT_NEAR(secondsUntilFree(), 2.2, kAFrame);
+    EXPECT_NEAR(secondsUntilFree(), 2, kAFrame) << "once the bottle is home";
     EXPECT_EQ(sprite("cleaner_liquid_05_pvvum.png").opacity(), kOpaque);
     EXPECT_EQ(showing("round.png"), 7);
     EXPECT_EQ(sprite("cleaner_bottle_shadow_pvvum_2.png").rotation(), 0);

@@ -163,7 +163,7 @@ TEST_F(StudyRoom, TheWiperClearsWhereItsBladePassesAndTheRestGoesAtThe61stCheckP
     EXPECT_EQ(wetness(), 0);
 }
 
-TEST_F(StudyRoom, TheNapkinClearsWhereItsClothPassesAndTakesUpTheDirt) {
+TEST_F(StudyRoom, TheNapkinClearsWhereItsClothPassesTakesUpTheDirtAndEndsOnlyWhenNoneShows) {
     const std::string screen = "SRV_Tab_Dust.png";
     playTo(Stage::WipingTablet);
     const Sprite& dirtOnNapkin = sprite("SRV_Dust_Use.png");
@@ -179,9 +179,13 @@ TEST_F(StudyRoom, TheNapkinClearsWhereItsClothPassesAndTakesUpTheDirt) {
     }
     EXPECT_GT(dirtOnNapkin.opacity(), 0);
 
-    for (int row = 0; row < 7 && level().stage() == Stage::WipingTablet; ++row) {
+    const auto wipeRow = [&](int row) {
         for (int column = 0; column < 10; ++column) move(Vec2{181.0 + 73 * column, 603.0 - 73 * row} + cloth);
-    }
+    };
+    for (int row = 0; row < 6; ++row) wipeRow(row);
+    EXPECT_EQ(level().stage(), Stage::WipingTablet) << "the smears along the bottom still show";
+    EXPECT_TRUE(showsDirt(screen, 300, 150));
+    wipeRow(6);
     EXPECT_EQ(level().stage(), Stage::TapVase);
     EXPECT_FALSE(showsDirt(screen, 800, 200));
     EXPECT_EQ(dirtOnNapkin.opacity(), kOpaque);

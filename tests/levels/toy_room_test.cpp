@@ -90,14 +90,14 @@ TEST_F(ToyRoom, TheToysBeckonEveryFiveSecondsButNotWhileOneIsHeldNorOnceAllAreBo
     EXPECT_EQ(recording.timesPlayed("magical_stars.mp3"), 3);
 }
 
-TEST_F(ToyRoom, ABoxedToyFitsOnlyItsOwnSilhouetteAndStaysInTheDrawer) {
+TEST_F(ToyRoom, ABoxedToyGoesToItsOwnPlaceWhereverOnTheShelvesItIsLetGoAndStaysThere) {
     playTo(Stage::PickBoxedToy);
     const Sprite& teddy = sprite("Toy_Use_08.png");
     const Sprite& place = sprite("Tc_Toy_s_08.png");
     const Vec2 slot = teddy.position();
     const Vec2 ear = slot + Vec2{20, 25};  // clear of the other toys
     down(ear);
-    move(sprite("Tc_Toy_s_01.png").position());
+    move({640, 330});  // the rocking horse, beside the shelves
     wait(1s);
     EXPECT_GT(place.opacity(), 0);
     letGo();
@@ -105,7 +105,7 @@ TEST_F(ToyRoom, ABoxedToyFitsOnlyItsOwnSilhouetteAndStaysInTheDrawer) {
     EXPECT_EQ(place.opacity(), 0);
 
     down(ear);
-    move(place.position());
+    move(sprite("Tc_Toy_s_01.png").position());  // another toy's place, low on the shelves
     letGo();
     EXPECT_THAT(teddy, IsAt(place.position()));
     EXPECT_EQ(teddy.scale(), Scale(1)) << "or the silhouette blinks around it";
@@ -115,6 +115,18 @@ TEST_F(ToyRoom, ABoxedToyFitsOnlyItsOwnSilhouetteAndStaysInTheDrawer) {
     playTo(Stage::PickZoomTool);
     EXPECT_FALSE(teddy.isVisible());
     EXPECT_TRUE(sprite("Drawer_small_2.png").isShowing());
+}
+
+TEST_F(ToyRoom, APressOnTheToyBoxHandsOutTheNextToy) {
+    playTo(Stage::PickBoxedToy);
+    const Sprite& first = sprite("Toy_Use_01.png");
+    down({891, 40});  // low on the box's front, far below the toys that poke out
+    move({600, 300});
+    EXPECT_EQ(level().stage(), Stage::CarryingToDrawer);
+    EXPECT_THAT(first, IsAt(Vec2{600, 360}));
+    move(sprite("Tc_Toy_s_01.png").position() - Vec2{0, 60});
+    letGo();
+    EXPECT_EQ(recording.timesPlayed("put.mp3"), 1);
 }
 
 TEST_F(ToyRoom, FollowingTheFingertipOfTheDrawerHintShelvesAToy) {

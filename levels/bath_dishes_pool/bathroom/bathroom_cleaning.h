@@ -73,6 +73,8 @@ private:
     struct Fly {
         Sprite* body;
         Sprite* ring;
+        /// Halfway along its patrol, which it crosses on every leg: where the hand takes the spray.
+        Vec2 wayMiddle;
     };
 
     // room.cpp

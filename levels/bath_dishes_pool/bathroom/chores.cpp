@@ -133,8 +133,10 @@ void Bathroom_Cleaning::chaseFlies() {
             sequence(after(3.2s, [this] { ToolOut(spray_); }), after(1s, [this] { ViewEndParticle(); })));
     } else {
         stage_ = Stage::Spraying;
+        // Once the spray is home, the hand shows the way to a fly that is left, in every round.
         background_->run(after(3s, [this] {
             stage_ = Stage::PickSpray;
+            OneWayHand();
             busy_flag = 0;
         }));
     }

@@ -68,7 +68,8 @@ Bathroom_Cleaning::Bathroom_Cleaning()
 
 void Bathroom_Cleaning::buildFlies() {
     for (const Patrol& patrol : kPatrols) {
-        const Fly fly{addSprite("fly_anim_1_bcvum.png", patrol.start), addSpinningRing(patrol.start)};
+        const Fly fly{addSprite("fly_anim_1_bcvum.png", patrol.start), addSpinningRing(patrol.start),
+                      patrol.start + Vec2{patrol.leg / 2, 0}};
         fly.ring->setVisible(false);
         startPatrol(fly.body, patrol);
         startPatrol(fly.ring, patrol);
@@ -156,7 +157,7 @@ void Bathroom_Cleaning::planSteps() {
         {PickBrush, brush_, {526.6, 285}, kScrubs},
         {PickBroom, broom_, {478.992, 116.737}, kScrubs},
         {PickTowel, towel_, kWallDustSpots.front(), kScrubs},
-        // The mist over the middle of the fifth fly's way, which it never leaves.
+        // Where the hand takes the mist: `showWay` puts it halfway along the way of a fly that is left.
         {PickSpray, spray_, {689, 404.5}},
     };
 }

@@ -50,6 +50,8 @@ void Bathroom_Cleaning::showWay() {
         const auto dusty =
             std::ranges::find_if(wallDust_, [](const Sprite* dust) { return anyDirtLeft(*dust); });
         if (dusty != wallDust_.end()) target = (*dusty)->position();
+    } else if (stage_ == Stage::PickSpray && !flies_.empty()) {
+        target = flies_.front().wayMiddle;
     }
     showDragHint(*step.tool.sprite, guidingTo(step.tool, target));
 }

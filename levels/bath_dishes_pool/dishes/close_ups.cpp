@@ -59,11 +59,10 @@ void Utensils_View::carryPiece() {
         };
         background_->run(sequence(after(1s, mended), after(1s, [this] { closePuzzle(); })));
     } else {
-        background_->run(after(1s, [this] {
-            stage_ = Stage::PickPiece;
-            showPieceHint();
-            busy_flag = 0;
-        }));
+        // The other piece can be taken while this one jumps into its gap.
+        stage_ = Stage::PickPiece;
+        showPieceHint();
+        busy_flag = 0;
     }
 }
 
@@ -103,7 +102,8 @@ void Utensils_View::carryRackDish() {
     jumpIn(*slot.dish.sprite, target, [&slot] { slot.inRack->setVisible(true); });
 
     if (++dishesRacked_ < slots_.size()) {
-        background_->run(after(1s, [this] { waitIn(Stage::PickRackDish); }));
+        // The next dish can be taken while this one jumps into the rack.
+        waitIn(Stage::PickRackDish);
     } else {
         stage_ = Stage::Finished;
         background_->run(after(2s, [this] { closeRack(); }));

@@ -32,18 +32,21 @@ bool PoolCleaning_View::countItem(std::size_t total) {
     return stage_counter == static_cast<int>(total);
 }
 
-void PoolCleaning_View::finishItem(std::size_t total, Seconds time) {
+void PoolCleaning_View::finishItem(std::size_t total, Seconds time, Seconds untilFree) {
     stage_ = stageAfter(stage_);
     if (countItem(total)) {
         stage_ = stageAfter(stage_);
         background_->run(makeWay(time + 0.2s));
-    } else {
-        // The rings still show what is left; the hand shows the way to the first, as touches count again.
-        background_->run(sequence(after(time, [this] { stage_ = step().waitsIn; }), after(0.2s, [this] {
-                                      showWay();
-                                      busy_flag = 0;
-                                  })));
+        return;
     }
+    // The rings still show what is left; the hand shows the way to the first, as touches count again.
+    const auto next = [this] {
+        stage_ = step().waitsIn;
+        showWay();
+        busy_flag = 0;
+    };
+    if (untilFree == 0s) return next();
+    background_->run(after(untilFree, next));
 }
 
 void PoolCleaning_View::carryGarbage() {
@@ -51,11 +54,13 @@ void PoolCleaning_View::carryGarbage() {
     carry(item);
     item.setPosition(touch_point + Vec2{0, 10});
     if (!reaches(item, dropTarget())) return;
+    heldGarbage_->thrown = true;
     audio().play("Dustbin.mp3");
     item.run(sequence(together(jumpTo(1s, {111.303, 198.657}, 200), rotateBy(1s, -360)), hide(),
                       call([this] { squashDustbin(); })));
     ToolCompleteParticle({{115.141, 199.681}, 0.25}, 1s);
-    finishItem(garbage_.size(), 1s);
+    // The piece flies into the bin by itself, while the next can be taken at once.
+    finishItem(garbage_.size(), 1s, 0s);
 }
 
 void PoolCleaning_View::squashDustbin() {
@@ -157,7 +162,8 @@ void PoolCleaning_View::pourOn(std::size_t spot) {
                                  delay(1s), rotateTo(0s, 0), moveTo(0.5s, tool_home_position),
                                  call([this] { bottleShadow_->setVisible(true); })));
     ToolCompleteParticle({puddle->position(), 0.25}, 2s);
-    finishItem(kSpots, 2s);
+    // Taken again as soon as it is home.
+    finishItem(kSpots, 2s, 2s);
 }
 
 void PoolCleaning_View::carryToy() {

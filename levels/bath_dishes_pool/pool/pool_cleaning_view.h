@@ -79,6 +79,8 @@ private:
     struct Garbage {
         Sprite* item;
         Sprite* ring;
+        /// On its way into the bin, or in it.
+        bool thrown = false;
     };
 
     // room.cpp
@@ -120,8 +122,9 @@ private:
     /// Counts a finished item of the chore, which has `total`. True for the last. The count starts afresh
     /// only as the next counting chore's tool comes.
     bool countItem(std::size_t total);
-    /// One of `total` items plays out for `time`. Then comes another pick or, after the last, the next tool.
-    void finishItem(std::size_t total, Seconds time);
+    /// One of `total` items plays out for `time`, and the tool that brought it is busy for `untilFree`.
+    /// Then comes another pick or, after the last, the next tool.
+    void finishItem(std::size_t total, Seconds time, Seconds untilFree);
     void carryGarbage();
     void squashDustbin();
     void scrubPool(const Scrub& effect);
@@ -155,7 +158,7 @@ private:
     std::vector<Sprite*> rinsedFoam_, soapyWater_;
 
     std::vector<Garbage> garbage_;
-    const Garbage* heldGarbage_ = nullptr;
+    Garbage* heldGarbage_ = nullptr;
     std::array<Sprite*, kSpots> floatingDirt_{};
     std::array<Sprite*, kSpots> caughtDirt_{};
     std::array<GuideRing*, kSpots> guideRings_{};

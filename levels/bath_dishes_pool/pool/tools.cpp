@@ -63,8 +63,7 @@ void PoolCleaning_View::showWay() {
     };
     switch (stage_) {
         case Stage::PickGarbage: {
-            const std::size_t left =
-                firstOf(garbage_, [](const Garbage& each) { return each.item->isVisible(); });
+            const std::size_t left = firstOf(garbage_, [](const Garbage& each) { return !each.thrown; });
             if (left < garbage_.size()) showDragHint(*garbage_[left].item, dropTarget());
             return;
         }
@@ -94,7 +93,7 @@ void PoolCleaning_View::touchBegan() {
 
 void PoolCleaning_View::pickGarbage() {
     const auto touched = std::ranges::find_if(
-        garbage_, [this](const Garbage& each) { return each.item->isVisible() && isTouched(*each.item); });
+        garbage_, [this](const Garbage& each) { return !each.thrown && isTouched(*each.item); });
     if (touched == garbage_.end()) return;
     heldGarbage_ = &*touched;
     pickUp({touched->item});

@@ -21,14 +21,12 @@ LeavingRoomCleaning::~LeavingRoomCleaning() {
 void LeavingRoomCleaning::openPanel(DesignPanel::Kind kind) {
     Design_Panel->open(kind);
     Design_Panel->setLocked(LockManage && userDefaults().getInt(rewardsKey(kind)) == 0);
-    touchmanageAfter(1.2s);
+    busy_flag = 0;  // each design takes a touch once it has popped in
 }
 
 void LeavingRoomCleaning::touchPanel() {
-    if (Design_Panel->turnPageAt(touch_point)) {
-        busy_flag = 1;
-        touchmanageAfter(1.3s);
-    } else if (const auto design = Design_Panel->designAt(touch_point)) {
+    if (Design_Panel->turnPageAt(touch_point)) return;
+    if (const auto design = Design_Panel->designAt(touch_point)) {
         if (Design_Panel->isLocked(*design)) return Reward_Popup->open();
         chooseDesign(*design);
     } else if (Design_Panel->isDoneAt(touch_point)) {
@@ -44,13 +42,11 @@ void LeavingRoomCleaning::chooseDesign(std::size_t index) {
     const std::string picture =
         numbered(isCurtain ? "QE_Use_curtailn_%d.png" : "QE_Use_lamp_%d.png", static_cast<int>(index) + 1);
 
-    busy_flag = 1;
     audio().play("starTouch.mp3");
     Design_Panel->choose(index, target, [this, furnishing, target, picture] {
         toolEndParticle(target);
         furnishing->setPicture(picture);
     });
-    touchmanageAfter(0.84s);
 }
 
 void LeavingRoomCleaning::OnButtonClickVideoAd(Button& sender, Button::Event event) {

@@ -28,8 +28,8 @@ DesignPanel::DesignPanel()
       Done_Particle(addParticles("FV_doneParticles.plist", kFarAway, {.visible = false})),
       Design_Preview(addSprite("", kFarAway, {.visible = false})),
       Done_Btn(addSprite("QE_done_button.png", {166.144, 532.186}, {.visible = false})) {
-    Panel_Lower_Btn->run(beckoning());
-    Panel_Upper_Btn->run(beckoning());
+    // Done beckons too, once a design has been chosen and it shows.
+    for (Sprite* button : {Panel_Lower_Btn, Panel_Upper_Btn, Done_Btn}) button->run(beckoning());
     setLocked(false);
 }
 
@@ -60,7 +60,12 @@ void DesignPanel::moveToTheRight() {
 
 void DesignPanel::close(std::function<void()> next) {
     Next_Move();
-    for (Sprite* button : {Panel_Lower_Btn, Panel_Upper_Btn, Done_Btn}) button->setVisible(false);
+    Done_Btn->setVisible(false);
+    for (Sprite* arrow : {Panel_Lower_Btn, Panel_Upper_Btn}) {
+        arrow->stopAllActions();  // the first may still be waiting to show
+        arrow->setVisible(false);
+        arrow->run(beckoning());
+    }
     const Vec2 away = Design_Panel_No == Kind::Lamps ? kOutward : -kOutward;
     frame_->run(sequence(delay(0.2s), moveBy(0.5s, away), after(0.2s, std::move(next))));
 }
@@ -74,6 +79,9 @@ void DesignPanel::setLocked(bool locked) {
 void DesignPanel::choose(std::size_t design, Vec2 target, std::function<void()> onArrival) {
     const Sprite& thumb = *thumbs()[design];
     Done_Btn->setVisible(true);
+    // A design chosen while another is still on its way takes its place.
+    Done_Particle->stopAllActions();
+    Design_Preview->stopAllActions();
     Done_Particle->setPosition(thumb.position());
     Done_Particle->reset();  // or the stars it has shed while hidden would show where it was
     Done_Particle->run(sequence(show(), moveTo(0.6s, target), hide(), moveTo(0.01s, kFarAway)));
@@ -108,6 +116,10 @@ bool DesignPanel::isDoneAt(Vec2 point) const {
 void DesignPanel::turnPage(Sprite& touchedArrow, Sprite& otherArrow, std::size_t firstDesign) {
     audio().play("arrow_tap.mp3");
     touchedArrow.run(sequence(fadeTo(0.2s, 150), fadeIn(0.2s), hide()));
+    // It may still be fading from the turn before, which would hide it.
+    otherArrow.stopAllActions();
+    otherArrow.setOpacity(kOpaque);
+    otherArrow.run(beckoning());
     otherArrow.setVisible(true);
     Next_Move();
     popIn(firstDesign, 0.2s);

@@ -46,14 +46,14 @@ void LeavingRoomCleaning::ToolOut(Step step) {
 void LeavingRoomCleaning::bringDustbin() {
     slideIn(*Dustbin.back, 0.5s);
     Dustbin.front->run(sequence(delay(1s), show()));
-    ringAll(Garbage);
+    ringAll(Garbage, 1s);
     announceArrival(0.8s, 1s);
 }
 
 void LeavingRoomCleaning::bringToyBox() {
     slideIn(*ToyBox.back, 0.2s);
     slideIn(*ToyBox.front, 0.2s);
-    ringAll(Toys);
+    ringAll(Toys, 0.7s);
     announceArrival(0.5s, 0.7s);
 }
 

@@ -12,8 +12,8 @@ bool isBulky(std::size_t garbageIndex) {
 
 // --- Garbage and toys ---
 
-void LeavingRoomCleaning::ringAll(Pieces pieces) {
-    for (std::size_t i = 0; i < pieces.size(); ++i) ring(i, pieces[i]->position(), 0s);
+void LeavingRoomCleaning::ringAll(Pieces pieces, Seconds wait) {
+    for (std::size_t i = 0; i < pieces.size(); ++i) ring(i, pieces[i]->position(), wait);
 }
 
 void LeavingRoomCleaning::ring(std::size_t index, Vec2 spot, Seconds wait) {
@@ -37,11 +37,12 @@ void LeavingRoomCleaning::releasePiece(Pieces pieces) {
     stage_ = stageBefore(stage_);
 }
 
-/// Goes on to the next chore if all are in their places, and says so; else to picking the next of them.
-bool LeavingRoomCleaning::moveOnIfTidy(Pieces pieces, Seconds nextPickAfter) {
+/// Goes on to the next chore if all are in their places, and says so; else to picking the next of them,
+/// which may be taken at once, while this one is still on its way.
+bool LeavingRoomCleaning::moveOnIfTidy(Pieces pieces) {
     if (stage_counter < std::ssize(pieces)) {
         stage_ = stageBefore(stage_);
-        touchmanageAfter(nextPickAfter);
+        busy_flag = 0;
         return false;
     }
     stage_ = stageAfter(stage_);
@@ -54,8 +55,9 @@ void LeavingRoomCleaning::carryGarbage() {
     if (!carryTo(piece, *Drop_Target)) return;
     dropInto(Dustbin, piece, Picked_Item);
     if (isBulky(Picked_Item)) piece.run(sequence(delay(0.5s), scaleTo(0.3s, 0.4)));
-    background_->run(sequence(delay(0.9s), sound("HS_Dustbin_Catch.mp3")));
-    if (moveOnIfTidy(Garbage, 1s)) celebrate(Dustbin, [this] { ToolOut(Step::Dustbin); });
+    // Not on the background, whose actions end when the next piece is let go.
+    Dustbin.back->run(sequence(delay(0.9s), sound("HS_Dustbin_Catch.mp3")));
+    if (moveOnIfTidy(Garbage)) celebrate(Dustbin, [this] { ToolOut(Step::Dustbin); });
 }
 
 void LeavingRoomCleaning::carryToy() {
@@ -63,8 +65,8 @@ void LeavingRoomCleaning::carryToy() {
     if (!carryTo(toy, *Drop_Target)) return;
     dropInto(ToyBox, toy, Picked_Item);
     PopupSound();
-    background_->run(sequence(delay(0.6s), sound("End_Effect_Sound.mp3")));
-    if (moveOnIfTidy(Toys, 1.1s)) celebrate(ToyBox, [this] { ToolOut(Step::ToyBox); });
+    ToyBox.back->run(sequence(delay(0.6s), sound("End_Effect_Sound.mp3")));
+    if (moveOnIfTidy(Toys)) celebrate(ToyBox, [this] { ToolOut(Step::ToyBox); });
 }
 
 // --- Things that have a place in the room ---
@@ -82,7 +84,7 @@ void LeavingRoomCleaning::carryItem() {
     if (!carryTo(*Room_Items[Picked_Item], *Item_Targets[Picked_Item])) return;
     ++stage_counter;
     putInPlace(*Room_Items[Picked_Item], kRoomItems[Picked_Item]);
-    if (moveOnIfTidy(Room_Items, 1s)) {
+    if (moveOnIfTidy(Room_Items)) {
         background_->run(after(1.5s, [this] { ToolCome(Step::ColourBrush); }));
     } else {
         hintAtNextItem(1s);

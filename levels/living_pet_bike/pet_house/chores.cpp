@@ -53,10 +53,11 @@ void PetHouseCleaning::carryGarbage() {
     if (!piece.intersects(*tool_tip)) return;
     dropInto(dustbin_, piece, currentItem_);
     PopupSound();
-    background_->run(sequence(delay(0.9s), sound("HS_Dustbin_Catch.mp3")));
+    // Not on the background, whose actions end when the next piece is let go.
+    dustbin_.back->run(sequence(delay(0.9s), sound("HS_Dustbin_Catch.mp3")));
     if (stage_counter < std::ssize(garbage_)) {
         stage_ = Stage::PickGarbage;
-        touchmanageAfter(1s);
+        busy_flag = 0;  // the next piece may be taken while this one is still on its way
     } else {
         stage_ = Stage::PickBrush;
         stage_counter = 0;

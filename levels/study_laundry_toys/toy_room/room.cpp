@@ -66,6 +66,7 @@ void ToyCleanRoomView::buildToys() {
 
 void ToyCleanRoomView::buildCloseUps() {
     drawer_view = addCloseUp("Tc_Bg_toy_placement.png");
+    toy_cupboard = drawer_view->addSprite("Tc_Toy_cupboard.png", {226, 374});
     toy_silhouettes = addNumberedTo(*drawer_view, "Tc_Toy_s_0%d.png", kShelfSpots, {.opacity = 0});
 
     blackboard_view = addCloseUp("Bg_blackboard.png");

@@ -83,19 +83,32 @@ void ToyCleanRoomView::releaseFloorToy() {
 // --- From the box into the drawer ---
 
 void ToyCleanRoomView::pickBoxedToy() {
-    if (!pickOneOf(toy_copies, toy_number, Stage::CarryingToDrawer)) return;
+    if (!pickOneOf(toy_copies, toy_number, Stage::CarryingToDrawer) && !takeFromBox()) return;
     Sprite& toy = *toy_copies[toy_number];
     toy.setScale(1.1);
     toy.setZ(3);
     toy_silhouettes[toy_number]->run(forever(fadeTo(0.5s, 100), fadeIn(0.3s)));
 }
 
+bool ToyCleanRoomView::takeFromBox() {
+    if (!isTouched(*toy_box_front) && !isTouched(*toy_box_back)) return false;
+    const auto left = std::ranges::find_if(toy_copies, [](const Sprite* toy) { return !isDone(*toy); });
+    if (left == toy_copies.end()) return false;
+    toy_number = static_cast<std::size_t>(left - toy_copies.begin());
+    take(**left, Stage::CarryingToDrawer);
+    (*left)->setPosition(touch_point + kAboveFinger);  // out of the box, into the hand
+    return true;
+}
+
 void ToyCleanRoomView::ToyPutInDrawer() {
     Sprite& toy = *toy_copies[toy_number];
-    const Sprite& silhouette = *toy_silhouettes[toy_number];
     toy.setPosition(touch_point + kAboveFinger);
-    if (!toy.intersects(silhouette)) return;
+    if (toy.intersects(*toy_silhouettes[toy_number])) shelveToy();
+}
 
+void ToyCleanRoomView::shelveToy() {
+    Sprite& toy = *toy_copies[toy_number];
+    const Sprite& silhouette = *toy_silhouettes[toy_number];
     beginScript();
     Intersects_Sound();
     toy.setOpacity(kDone);
@@ -121,6 +134,9 @@ void ToyCleanRoomView::hintBoxedToy(Seconds wait) {
 }
 
 void ToyCleanRoomView::releaseBoxedToy() {
+    const Sprite& toy = *toy_copies[toy_number];
+    const std::optional<PlacedShape> shelves = toy_cupboard->shape();
+    if (shelves && (shelves->contains(touch_point) || shelves->contains(toy.position()))) return shelveToy();
     letGo();
     EndPartMethode();
     toy_silhouettes[toy_number]->stopAllActions();

@@ -108,6 +108,7 @@ private:
     void moveHeld() override;
     void releaseHeld() override;
     bool pick(const Sprite& thing, Stage holding);
+    void take(const Sprite& thing, Stage holding);
     template <std::size_t Count>
     bool pickOneOf(const std::array<Sprite*, Count>& things, std::size_t& number, Stage holding);
     bool pickRubbingTool(Sprite& thumb, Sprite& use, Stage holding);
@@ -125,7 +126,11 @@ private:
     void ToyPutInBox();
     void releaseFloorToy();
     void pickBoxedToy();
+    /// The box hands out the next toy at a press anywhere on it.
+    bool takeFromBox();
     void ToyPutInDrawer();
+    /// The carried toy goes to its own place.
+    void shelveToy();
     void releaseBoxedToy();
     /// The hand drags the next toy from the box onto its outline.
     void hintBoxedToy(Seconds wait);
@@ -217,6 +222,8 @@ private:
 
     // The close-ups, which cover the room.
     Layer* drawer_view = nullptr;
+    /// A toy let go anywhere on its shelves goes to its own place there.
+    Sprite* toy_cupboard = nullptr;
     Layer* blackboard_view = nullptr;
     Layer* frame_view = nullptr;
     Sprite* big_blackboard_dust = nullptr;
