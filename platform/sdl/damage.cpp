@@ -56,24 +56,49 @@ long long Damage::area() const {
 void Damage::mark(const SDL_Rect& pixels) {
     const SDL_Rect whole{0, 0, target_.x, target_.y};
     SDL_Rect box{};
-    if (SDL_IntersectRect(&pixels, &whole, &box) == SDL_TRUE) add(box, 0);
+    if (SDL_IntersectRect(&pixels, &whole, &box) == SDL_FALSE) return;
+    if (cells_) {
+        cells_->mark(box);
+        boxes_ = cells_->boxes();
+        return;
+    }
+    add(box, 0, true);
+    if (boxes_.size() > kMostExact) markInCells();
 }
 
-// A box that holds one already there takes its place; one that overlaps it is cut down to what lies outside
-// it.
-void Damage::add(SDL_Rect box, std::size_t from) {
+void Damage::markInCells() {
+    cells_.emplace(target_);
+    for (const SDL_Rect& box : boxes_) cells_->mark(box);
+    boxes_ = cells_->boxes();
+}
+
+// A box that holds one already there takes its place. One that overlaps it is joined with it where the join
+// adds fewer pixels than the boxes that cutting them apart makes cost, and is otherwise cut down to what lies
+// outside it; the pieces are not joined again. Each join takes a box away and each cut leaves smaller pieces
+// further on, so that adding ends.
+void Damage::add(SDL_Rect box, std::size_t from, bool joins) {
     for (std::size_t at = from; at < boxes_.size();) {
-        const SDL_Rect& other = boxes_[at];
+        const SDL_Rect other = boxes_[at];
         if (SDL_HasIntersection(&box, &other) == SDL_FALSE) {
             ++at;
-        } else if (holds(box, other)) {
-            boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(at));
-        } else if (holds(other, box)) {
-            return;
-        } else {
-            for (const SDL_Rect& piece : cut(box, other)) add(piece, at + 1);
-            return;
+            continue;
         }
+        if (holds(other, box)) return;
+        if (holds(box, other)) {
+            boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(at));
+            continue;
+        }
+        const std::vector<SDL_Rect> pieces = cut(box, other);
+        const SDL_Rect join = joined(box, other);
+        const long long added = areaOf(join) - areaOf(box) - areaOf(other) + sharedArea(box, other);
+        if (joins && added <= static_cast<long long>(pieces.size()) * kBoxCost) {
+            boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(at));
+            box = join;
+            at = 0;
+            continue;
+        }
+        for (const SDL_Rect& piece : pieces) add(piece, at + 1, false);
+        return;
     }
     boxes_.push_back(box);
 }
@@ -111,8 +136,14 @@ std::pair<long long, SDL_Rect> Damage::joinOf(std::size_t a, std::size_t b) cons
     return {areaOf(join) - takenArea - spared * kBoxCost, join};
 }
 
-// Pairs are tried in the order of what their own join adds, and the first that is worth it is taken.
+// Pairs are tried in the order of what their own join adds, and the first that is worth it is taken; with
+// too many boxes, the closest is taken in any case. In cells, those are joined instead.
 void Damage::join(std::size_t most) {
+    if (cells_) {
+        cells_->gather(most);
+        boxes_ = cells_->boxes();
+        return;
+    }
     struct Pair {
         long long added;
         std::size_t a;
@@ -120,24 +151,27 @@ void Damage::join(std::size_t most) {
     };
     std::vector<Pair> pairs;
     while (boxes_.size() > 1) {
+        const bool mustJoin = boxes_.size() > most;
         pairs.clear();
+        std::optional<Pair> closest;
         for (std::size_t a = 0; a < boxes_.size(); ++a) {
             for (std::size_t b = a + 1; b < boxes_.size(); ++b) {
-                pairs.push_back(
-                    {areaOf(joined(boxes_[a], boxes_[b])) - areaOf(boxes_[a]) - areaOf(boxes_[b]), a, b});
+                const Pair pair{areaOf(joined(boxes_[a], boxes_[b])) - areaOf(boxes_[a]) - areaOf(boxes_[b]),
+                                a, b};
+                if (!closest || pair.added < closest->added) closest = pair;
+                if (pair.added < kBoxCost) pairs.push_back(pair);  // those after are not worth it alone
             }
         }
         std::ranges::sort(pairs, {}, &Pair::added);
-        const bool mustJoin = boxes_.size() > most;
         std::optional<SDL_Rect> chosen;
         for (const Pair& pair : pairs) {
-            if (pair.added >= kBoxCost && !mustJoin) break;  // nor are those after it worth it alone
             const auto [cost, join] = joinOf(pair.a, pair.b);
-            if (cost < 0 || mustJoin) {
+            if (cost < 0) {
                 chosen = join;
                 break;
             }
         }
+        if (!chosen && mustJoin) chosen = joinOf(closest->a, closest->b).second;
         if (!chosen) return;
         std::erase_if(boxes_, [&](const SDL_Rect& box) { return SDL_HasIntersection(&box, &*chosen); });
         boxes_.push_back(*chosen);

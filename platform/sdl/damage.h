@@ -2,19 +2,24 @@
 
 #include <SDL.h>
 
-#include <utility>
+#include <optional>
 #include <vector>
+
+#include "platform/sdl/cells.h"
 
 namespace platform {
 
 /// Where a kept frame must be drawn again: boxes of a render target's pixels that never overlap, so that
-/// drawing box by box draws each pixel once. The pixels are kept as they are marked until they are joined
-/// into fewer boxes.
+/// drawing box by box draws each pixel once. The pixels are kept as they are marked, overlapping marks joined
+/// where that costs less than cutting them apart, until they are joined into fewer boxes. A busy frame, whose
+/// marks would make too many boxes to weigh, is marked in whole cells instead.
 class Damage {
 public:
     /// What drawing a frame in one box more costs, in pixels drawn: where OpenGL is drawn by the CPU, each
     /// box clips every item in it again, and frames of play in many small boxes cost more than drawn whole.
     static constexpr long long kBoxCost = 4096;
+    /// Beyond this many boxes, the marks are made in cells.
+    static constexpr std::size_t kMostExact = 48;
 
     /// `target` is in pixels.
     explicit Damage(SDL_Point target, bool full = false);
@@ -39,13 +44,17 @@ public:
     const std::vector<SDL_Rect>& boxes() const { return boxes_; }
 
 private:
-    /// Adds what of `box` lies outside the boxes from `from` on; it lies outside those before.
-    void add(SDL_Rect box, std::size_t from);
+    /// Adds what of `box` lies outside the boxes from `from` on; it lies outside those before. Unless it is
+    /// cut from another, a box that it overlaps may be joined with it.
+    void add(SDL_Rect box, std::size_t from, bool joins);
     /// What joining two boxes costs beyond keeping them apart, in pixels, and the box it makes.
     std::pair<long long, SDL_Rect> joinOf(std::size_t a, std::size_t b) const;
+    void markInCells();
 
     SDL_Point target_;
     std::vector<SDL_Rect> boxes_;
+    /// Once the frame is busy, the cells that hold its marks, which `boxes_` then follows.
+    std::optional<Cells> cells_;
 };
 
 }  // namespace platform

@@ -18,9 +18,10 @@ constexpr double kMostPlainStretch = 1.25;
 /// A pixel of a plain copy of the kept frame costs about this share of one of a picture drawn.
 constexpr long long kCopyCheapness = 2;
 /// Where OpenGL is drawn by the CPU, a frame clipped to many boxes costs more than its pixels: under the
-/// bedroom's veil, frames drawn in part in nine to fourteen boxes took twice as long as drawn whole, and
-/// frames there as large in fewer boxes half as long. Damage in more boxes is gathered into this many.
-constexpr std::size_t kMostBoxes = 8;
+/// bedroom's veil, frames drawn in part in nine to fourteen boxes of whole cells took twice as long as drawn
+/// whole. Damage in more boxes is joined into this many; at rest, with boxes that fit the changes, sixteen
+/// drew a third fewer pixels in the pool than eight, and no frame of play took longer.
+constexpr std::size_t kMostBoxes = 16;
 /// Rounding to the pixel grid and turned copies reach this far past an image's box, in pixels.
 constexpr double kDrawingReach = 2;
 

@@ -74,7 +74,7 @@ TEST(Damage, MarksOfAnySizeAndPlaceStayApartAndCovered) {
     for (int frame = 0; frame < 200; ++frame) {
         Damage damage(kTarget);
         std::vector<SDL_Rect> marked;
-        const int marks = 1 + static_cast<int>(random() % 40);
+        const int marks = 1 + static_cast<int>(random() % (frame % 4 == 3 ? 150 : 40));  // busy ones too
         for (int mark = 0; mark < marks; ++mark) {
             const int size = frame % 2 == 0 ? 60 : 400;
             marked.push_back({static_cast<int>(random() % 1100) - 40, static_cast<int>(random() % 850) - 40,

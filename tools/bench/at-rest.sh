@@ -101,7 +101,7 @@ for round in 1 2 3; do
     sleep 2
     measure "$floor" floor
     kill -KILL "$floor"
-    wait "$floor" || true
+    wait "$floor" 2>/dev/null || true
 
     "$build/sudsworth" --data "$folder/data$round" 2>"$folder/log" &
     game=$!
