@@ -1,6 +1,7 @@
 #!/bin/bash
 # at-rest.sh BUILD [SHOTS]: the CPU that the real game takes at rest on each of its screens, beside the floor,
-# `sudsworth-bench --floor`, which shows one full-screen picture 60 times a second with the same renderer.
+# `sudsworth-bench --floor`, which shows one full-screen picture 60 times a second with the same renderer,
+# with as many threads drawing it as a bare program would get.
 # Each is measured as the process's CPU over 10 s, on a display of its own with no input, in three rounds by
 # turns. In each round one run of the game goes by mouse from the home screen to the level list and into
 # each of the twelve levels, coming back by the house button's popup; over the first level it also opens
@@ -96,7 +97,8 @@ export DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 
 echo "round floor ${screens[*]}"
 for round in 1 2 3; do
-    "$build/sudsworth-bench" --floor &
+    # A bare program leaves the rasteriser one thread a core.
+    LP_NUM_THREADS=$(nproc) "$build/sudsworth-bench" --floor &
     floor=$!
     sleep 2
     measure "$floor" floor
