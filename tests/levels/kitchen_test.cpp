@@ -2,8 +2,8 @@
 #include "levels/kitchen_bedroom_room/kitchen/table_close_up.h"
 #include "menus/coin_panal.h"
 #include "tests/levels/level_fixture.h"
-#include "tests/platform/sound_lengths.h"
 #include "tests/support/ear.h"
+#include "tools/drive/sound_lengths.h"
 
 namespace sudsworth::test {
 namespace {
@@ -310,6 +310,7 @@ TEST_F(Kitchen, SprayingEachDryDropWhereItShowsWetsIt) {
         if (!level().isBusy()) break;
         if (drop->pictureName() == KitchenCleaning::kWetDrop) continue;  // wetted on the way to another
         ASSERT_EQ(drop->pictureName(), KitchenCleaning::kDryDrop);
+        ASSERT_TRUE(waitUntil([&] { return drop->isShowing(); }));  // not between two drips
         move(drop->position() - kMistReach);
         EXPECT_EQ(drop->pictureName(), KitchenCleaning::kWetDrop);
         EXPECT_EQ(drop->opacity(), kOpaque);

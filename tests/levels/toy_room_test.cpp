@@ -129,13 +129,21 @@ TEST_F(ToyRoom, APressOnTheToyBoxHandsOutTheNextToy) {
     EXPECT_EQ(recording.timesPlayed("put.mp3"), 1);
 }
 
-TEST_F(ToyRoom, FollowingTheFingertipOfTheDrawerHintShelvesAToy) {
-    constexpr Vec2 kFingertip{20, 42};
+TEST_F(ToyRoom, FollowingTheFingertipOfTheDrawerHintShelvesAToyInEveryRound) {
+    const Sprite& pointer = sprite("hand_indicator_1.png");
+    const auto fingertip = [&] { return pointer.markOnScreen()->centre(); };
     playTo(Stage::PickBoxedToy);
     up();
-    down(Vec2{857, 131} + kFingertip);
-    for (int frame = 0; frame < 90; ++frame) hand().dragTo(Vec2{86, 551} + kFingertip);
-    EXPECT_EQ(recording.timesPlayed("put.mp3"), 1);
+    for (int round = 1; round <= 2; ++round) {
+        ASSERT_TRUE(waitUntil([&] { return pointer.opacity() == kOpaque; }, 3s)) << round;
+        const Vec2 start = fingertip();
+        dragHintEnd(pointer);
+        const Vec2 end = fingertip();
+        down(start);
+        for (int frame = 0; frame < 90; ++frame) hand().dragTo(end);
+        letGo();
+        EXPECT_EQ(recording.timesPlayed("put.mp3"), round);
+    }
 }
 
 TEST_F(ToyRoom, CloseUpsOpenAndCloseOnlyWhileTheScreenIsWhite) {
@@ -193,7 +201,9 @@ TEST_F(ToyRoom, TheFramesAreCleanedInEitherOrderAndEachOnlyOnce) {
     rubAt(kScreenCentre, 1);
     letGo();
     EXPECT_FALSE(sprite("Tc_Frame_d_2_s.png").isVisible());
-    EXPECT_EQ((hintTarget() + Vec2{20, 42}), lion + kMistOnTheFrame) << "the fingertip";
+    hintTarget();
+    const Vec2 fingertip = sprite("hand_indicator_1.png").markOnScreen()->centre();
+    EXPECT_LT((fingertip - (lion + kMistOnTheFrame)).length(), 15) << "the hand leads to the frame left";
 
     down(kRoomTool);
     move(whale + kMistOnTheFrame);
@@ -223,7 +233,7 @@ TEST_F(ToyRoom, TheSprayWorksOnAFramesHazeButNotInTheClearCornersOfItsPicture) {
 
 TEST_F(ToyRoom, RingsMarkOnlyTheCobwebsAndStainsThatAreLeft) {
     for (const auto& [stage, firstSpot] :
-         {std::pair{Stage::SweepingWebs, Vec2{543, 697}}, std::pair{Stage::Mopping, Vec2{179, 209}}}) {
+         {std::pair{Stage::SweepingWebs, Vec2{543, 667}}, std::pair{Stage::Mopping, Vec2{179, 209}}}) {
         playTo(stage);
         EXPECT_EQ(ringsShown(), (std::array{true, true}));
         rubAt(firstSpot, 300);

@@ -34,6 +34,12 @@ void ToyCleanRoomView::beckonAfter(Seconds wait) {
     scheduleOnce(kBeckoning, wait, [this] { object_scalling(); });
 }
 
+void ToyCleanRoomView::hintFloorToy(Seconds wait) {
+    const auto left = std::ranges::find_if(floor_toys, [](const Sprite* toy) { return !isDone(*toy); });
+    // With the finger on the box, the toy that it carries is over it.
+    if (left != floor_toys.end()) showTheWay((*left)->position(), toy_box_front->position(), wait);
+}
+
 void ToyCleanRoomView::pickFloorToy() {
     if (!pickOneOf(floor_toys, toy_number, Stage::CarryingToBox)) return;
     unschedule(kBeckoning);
@@ -64,6 +70,7 @@ void ToyCleanRoomView::ToyPutInBox() {
         later(1.5s, [this] { ToolOut(Departure::FullToyBox); });
     } else {
         beckonAfter(4s);
+        hintFloorToy(1.5s);
         waitInAfter(1.5s, Stage::PickFloorToy);
     }
 }
@@ -77,6 +84,7 @@ void ToyCleanRoomView::releaseFloorToy() {
     });
     toy_copies[toy_number]->run(sequence(flyBack(), together(hopHome(), jellyBounce()), squash(), hide(),
                                          lieDown, thenWaitIn(Stage::PickFloorToy)));
+    hintFloorToy(1.1s);
     beckonAfter(5s);
 }
 
@@ -130,7 +138,7 @@ void ToyCleanRoomView::hintBoxedToy(Seconds wait) {
     const auto left = std::ranges::find_if(toy_copies, [](const Sprite* toy) { return !isDone(*toy); });
     if (left == toy_copies.end()) return;
     const Sprite& silhouette = *toy_silhouettes[static_cast<std::size_t>(left - toy_copies.begin())];
-    hint_hand->OneWayHandMove((*left)->position(), silhouette.position() - kAboveFinger, wait);
+    showTheWay((*left)->position(), silhouette.position() - kAboveFinger, wait);
 }
 
 void ToyCleanRoomView::releaseBoxedToy() {
