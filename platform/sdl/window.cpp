@@ -8,7 +8,7 @@ namespace {
 
 /// Where OpenGL is drawn by the CPU, its rasteriser wakes all of its threads, one a core unless told
 /// otherwise, for every frame however little it draws; at rest that costs more than the drawing. With four,
-/// the screens at rest took a fifth to a third less CPU, and frames of play no longer.
+/// the busiest screens at rest took a quarter less CPU, and frames of play no longer.
 constexpr int kRasteriserThreads = 4;
 
 // Read when the first OpenGL context is made. A setting that the user gave wins; where OpenGL is drawn by a

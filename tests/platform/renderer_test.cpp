@@ -532,14 +532,16 @@ TEST_P(Pixels, ChangesFarApartAreDrawnEachInABoxOfItsOwn) {
         layer = rig.screen();
         layer->addSprite("backdrop.png", kMiddle)->setColor(kBlue);
         const std::array corners{Vec2{20, 20}, Vec2{160, 120}, Vec2{300, 220}};
-        std::vector<Sprite*> squares;
-        for (const Vec2 corner : corners) squares.push_back(addSquare(*layer, corner, kRed, {.scale = 0.2}));
+        std::array<Sprite*, corners.size()> squares{};
+        for (std::size_t at = 0; at < corners.size(); ++at) {
+            squares.at(at) = addSquare(*layer, corners.at(at), kRed, {.scale = 0.2});
+        }
         layer->addSprite("backdrop.png", kMiddle, {.opacity = 90})->setColor(kGreen);
         // A new scene is drawn whole, and the frame after it brings what is kept up to date with it.
         for (int step = -1; step <= 6; ++step) {
             for (std::size_t at = 0; at < squares.size(); ++at) {
-                squares[at]->setPosition(corners[at] + Vec2{-1.5 * step, 1.0 * step});
-                squares[at]->setRotation(7.0 * step);
+                squares.at(at)->setPosition(corners.at(at) + Vec2{-1.5 * step, 1.0 * step});
+                squares.at(at)->setRotation(7.0 * step);
             }
             draw();
             const platform::SdlRenderer::FramePixels pixels = renderer.pixels();
