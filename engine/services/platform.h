@@ -63,7 +63,7 @@ public:
 
     /// Nothing if no text was ever written.
     virtual std::optional<std::string> read() = 0;
-    /// All or nothing: on failure the old text stays whole.
+    /// All or nothing: on failure the old text stays whole. Reports its own failures, saying where and why.
     virtual bool write(const std::string& text) = 0;
     /// Moves a damaged text out of the way of the next write.
     virtual void setAside() = 0;

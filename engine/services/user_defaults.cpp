@@ -41,7 +41,7 @@ void UserDefaults::set(const std::string& key, Value value) {
     for (const auto& [name, each] : values_) {
         std::visit([&slot = keys[name]](auto plain) { slot = plain; }, each);
     }
-    if (!storage_.write(keys.dump(2) + '\n')) logWarning("could not save %s", key.c_str());
+    storage_.write(keys.dump(2) + '\n');
 }
 
 }  // namespace engine

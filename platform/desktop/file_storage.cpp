@@ -3,22 +3,29 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <utility>
+
+#include "engine/services/log.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-bool writeToDisk(const fs::path& path, const std::string& text) {
+/// 0, or the error that kept the text from being written whole.
+int writeToDisk(const fs::path& path, const std::string& text) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
+    if (file == nullptr) return errno;
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
                          std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    return std::fclose(file) == 0 && written;
+    const int error = written ? 0 : errno;
+    return std::fclose(file) != 0 && error == 0 ? errno : error;
 }
 
 /// Makes a rename within `folder` outlast a power cut.
@@ -50,18 +57,28 @@ std::optional<std::string> FileStorage::read() {
 
 bool FileStorage::write(const std::string& text) {
     if (blocked_) setAside();
-    if (blocked_) return false;
+    if (blocked_) return failed("a damaged copy is in the way and cannot be moved");
 
     std::error_code ignored;
     fs::create_directories(file_.parent_path(), ignored);
     // Named for the process, so that two running games never write into one draft.
     const fs::path draft = file_.string() + ".new-" + std::to_string(getpid());
-    if (!writeToDisk(draft, text) || std::rename(draft.c_str(), file_.c_str()) != 0) {
+    int error = writeToDisk(draft, text);
+    if (error == 0 && std::rename(draft.c_str(), file_.c_str()) != 0) error = errno;
+    if (error != 0) {
         fs::remove(draft, ignored);
-        return false;
+        return failed(std::strerror(error));
     }
     syncFolder(file_.parent_path());
+    reported_ = false;
     return true;
+}
+
+bool FileStorage::failed(const char* reason) {
+    if (!std::exchange(reported_, true)) {
+        engine::logWarning("cannot save the progress in %s: %s", file_.c_str(), reason);
+    }
+    return false;
 }
 
 void FileStorage::setAside() {

@@ -61,9 +61,14 @@ void Window::open(std::string_view title, const engine::ContextAttributes& attri
     // Hidden at first, because SDL may make the window anew for each renderer that it tries.
     const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // A full screen is asked of the window manager, and SDL draws as if it were granted; where there is
+    // none, as on a kiosk, the window would keep its first size. So it is made as large as the screen.
+    SDL_Point size{static_cast<int>(firstSize_.width), static_cast<int>(firstSize_.height)};
+    if (SDL_DisplayMode screen{}; fullscreen_ && SDL_GetDesktopDisplayMode(0, &screen) == 0) {
+        size = {screen.w, screen.h};
+    }
     window_.reset(SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(firstSize_.width), static_cast<int>(firstSize_.height),
-                                   flags));
+                                   size.x, size.y, flags));
     if (!window_) throw SdlError("cannot open a window");
     sdl_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!sdl_) sdl_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));

@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 
+#include "engine/services/log.h"
 #include "engine/services/user_defaults.h"
 #include "tests/support/temporary_folder.h"
 
@@ -67,11 +70,18 @@ TEST_F(SavedFile, IsSetAsideEachTimeItIsDamaged) {
     EXPECT_THAT(textsIn(folder.path()), testing::IsSupersetOf({"{first", "{second"}));
 }
 
-TEST_F(SavedFile, ReportsAFolderThatCannotBeMade) {
+TEST_F(SavedFile, ReportsAFolderThatCannotBeMadeOnceWithTheFileAndWhy) {
     std::ofstream(folder.path() / "file") << "in the way";
     FileStorage blocked(folder.path() / "file" / "data");
+    std::vector<std::string> warnings;
+    const engine::LogSink before = engine::setLogSink(
+        [&](engine::LogLevel /*level*/, std::string_view line) { warnings.emplace_back(line); });
     EXPECT_EQ(blocked.read(), std::nullopt);
     EXPECT_FALSE(blocked.write("text"));
+    EXPECT_FALSE(blocked.write("more text"));
+    engine::setLogSink(before);
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::AllOf(testing::HasSubstr(blocked.file().string()),
+                                                              testing::HasSubstr(std::strerror(ENOTDIR)))));
 }
 
 }  // namespace
