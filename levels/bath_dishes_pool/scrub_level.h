@@ -127,17 +127,15 @@ protected:
 
     // --- Hints and rewards ---
 
-    /// Where the hint hand stands to have its fingertip on `spot`, or on `thing`.
-    static Vec2 pointingAt(Vec2 spot) { return spot - Vec2{30, 25}; }
-    static Vec2 pointingAt(const Node& thing) { return pointingAt(thing.position()); }
-    /// Where the hint hand stands to show the finger's place for `tool`'s working end to be on `spot`.
-    static Vec2 guidingTo(const Tool& tool, Vec2 spot) { return pointingAt(spot - reachOf(tool)); }
+    /// Where the finger must be for `tool`'s working end, as the tool is held, to be on `spot`.
+    static Vec2 fingerFor(const Tool& tool, Vec2 spot) { return spot - reachOf(tool); }
     /// From the finger to the middle of the tool's working end, as the tool is held.
     static Vec2 reachOf(const Tool& tool);
-    /// Each replaces the hint that was showing.
-    void showDragHint(const Node& from, Vec2 handGoal);
-    void showDragHint(const Node& from, const Node& to) { showDragHint(from, pointingAt(to)); }
-    void showTapHint(Vec2 handSpot);
+    /// Each replaces the hint that was showing. The hand's fingertip goes from the middle of `from` to
+    /// `fingertip`, or taps there.
+    void showDragHint(const Node& from, Vec2 fingertip);
+    void showDragHint(const Node& from, const Node& to) { showDragHint(from, to.position()); }
+    void showTapHint(Vec2 fingertip);
 
     /// Stars at `burst`, a chime and a word of praise, after `wait`.
     void ToolCompleteParticle(const Burst& burst, Seconds wait);

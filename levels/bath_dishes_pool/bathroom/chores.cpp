@@ -54,7 +54,7 @@ void Bathroom_Cleaning::pour() {
 void Bathroom_Cleaning::scrubToilet() {
     if (!scrub(*bigBrush_.sprite, bowl_)) return;
     finishWith(bigBrush_, {{512.8, 395.3}, 0.5}, [this] {
-        showTapHint(pointingAt(*flushLever_));
+        showTapHint(flushLever_->position());
         busy_flag = 0;
     });
 }

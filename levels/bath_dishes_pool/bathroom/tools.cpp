@@ -53,7 +53,7 @@ void Bathroom_Cleaning::showWay() {
     } else if (stage_ == Stage::PickSpray && !flies_.empty()) {
         target = flies_.front().wayMiddle;
     }
-    showDragHint(*step.tool.sprite, guidingTo(step.tool, target));
+    showDragHint(*step.tool.sprite, fingerFor(step.tool, target));
 }
 
 void Bathroom_Cleaning::OneWayHand() {

@@ -3,8 +3,8 @@
 namespace sudsworth {
 namespace {
 
-/// Where the hint hand stands to point at the tap's handle.
-constexpr Vec2 kPointingAtTap{623.531, 515.674};
+/// On the tap, where the hand taps.
+constexpr Vec2 kOnTap{653.531, 540.674};
 
 }  // namespace
 
@@ -113,7 +113,7 @@ void Utensils_View::OneWayHand() {
     using enum Stage;
     // A tool's hint ends where the finger must be for its working end to be on the target.
     const auto showTo = [this](const Tool& tool, Vec2 target) {
-        showDragHint(*tool.sprite, guidingTo(tool, target));
+        showDragHint(*tool.sprite, fingerFor(tool, target));
     };
     switch (stage_) {
         case PickSoap: return showTo(crockery_.pour.bottle, dirtAtWashSpot().centre());
@@ -123,11 +123,11 @@ void Utensils_View::OneWayHand() {
         case PickBrush: return showTo(basin_.scrubbing.scrubber, {513.535, 269.313});
         // From the lowest dish of the stack, a point that each of the three covers.
         case PickRackDish: return showDragHint(*slots_.back().dish.sprite, dropTarget(dishesRacked_));
-        case TapPlug: return showTapHint(pointingAt(*plug_));
+        case TapPlug: return showTapHint(plug_->position());
         case OpenTapOnDish:
         case CloseTapOnDish:
         case OpenTapOnBasin:
-        case CloseTapOnBasin: return showTapHint(kPointingAtTap);
+        case CloseTapOnBasin: return showTapHint(kOnTap);
         default: return;
     }
 }

@@ -39,7 +39,7 @@ Action PoolCleaning_View::makeWay(Seconds wait) {
 void PoolCleaning_View::OneWayHand() {
     constexpr Vec2 kScrubPoint{451.358, 340.993};
     const Tool& tool = step().tool;
-    const auto showTo = [&](Vec2 target) { showDragHint(*tool.sprite, guidingTo(tool, target)); };
+    const auto showTo = [&](Vec2 target) { showDragHint(*tool.sprite, fingerFor(tool, target)); };
     const auto showRingsOn = [&](const std::array<Sprite*, kSpots>& targets) {
         showWay();
         for (std::size_t i = 0; i < kSpots; ++i) guideRings_[i]->Round1Indi1(targets[i]->position(), 0s, 1.3);
@@ -52,7 +52,7 @@ void PoolCleaning_View::OneWayHand() {
         // The pipe is carried by its hose.
         case Stage::PickPipe:
         case Stage::PickPipeAgain:
-            return showDragHint(*tool.sprite, guidingTo({hose_}, dropTarget().position()));
+            return showDragHint(*tool.sprite, fingerFor({hose_}, dropTarget().position()));
         default: return showTo(dropTarget().position());
     }
 }
@@ -70,13 +70,13 @@ void PoolCleaning_View::showWay() {
         case Stage::PickNet: {
             const std::size_t left =
                 firstOf(floatingDirt_, [](const Sprite* dirt) { return dirt->opacity() == kOpaque; });
-            if (left < kSpots) showDragHint(*net_.sprite, guidingTo(net_, floatingDirt_[left]->position()));
+            if (left < kSpots) showDragHint(*net_.sprite, fingerFor(net_, floatingDirt_[left]->position()));
             return;
         }
         case Stage::PickBottle: {
             const std::size_t left =
                 firstOf(puddles_, [](const Sprite* puddle) { return puddle->opacity() == 0; });
-            if (left < kSpots) showDragHint(*bottle_.sprite, guidingTo(bottle_, dropTarget(left).position()));
+            if (left < kSpots) showDragHint(*bottle_.sprite, fingerFor(bottle_, dropTarget(left).position()));
             return;
         }
         default: return;
