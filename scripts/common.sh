@@ -3,9 +3,9 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Debian 12 packages.
+# Debian 12 packages. dpkg-dev gives the distribution's compiler flags.
 build_packages=(
-    g++ cmake ninja-build pkgconf librsvg2-bin help2man fonts-quicksand
+    g++ cmake ninja-build pkgconf dpkg-dev librsvg2-bin help2man fonts-quicksand
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
     libpugixml-dev nlohmann-json3-dev libcli11-dev libbenchmark-dev
 )
@@ -13,8 +13,9 @@ test_packages=(
     libgtest-dev libgmock-dev openjdk-17-jdk-headless
     xvfb xauth xdotool libgl1 libgl1-mesa-dri libx11-dev libxcomposite-dev
 )
-# For cpack's search of the package's dependencies, and for checking what it made.
-package_packages=(dpkg-dev)
+# What cpack needs to pack: file, to tell the programs among the files, and dpkg-dev, to find the packages of
+# the libraries that they link. Then what checks the package it made.
+package_packages=(file dpkg-dev)
 package_check_packages=(desktop-file-utils appstream lintian)
 
 is_installed() {
@@ -34,7 +35,13 @@ install_missing() {
     ((${#missing[@]} > 0)) || return 0
 
     echo "Installing: ${missing[*]}" >&2
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "There is no sudo here: run this as root, or install as root: ${missing[*]}" >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
     "${as_root[@]}" apt-get update >&2
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install --yes --no-install-recommends "${missing[@]}" >&2

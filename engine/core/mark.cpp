@@ -1,26 +1,16 @@
 #include "engine/core/mark.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <limits>
-#include <utility>
+
+#include "engine/core/convex.h"
 
 namespace engine {
 namespace {
 
 double dot(Vec2 a, Vec2 b) {
     return a.x * b.x + a.y * b.y;
-}
-
-/// The lowest and highest of the points along `axis`.
-std::pair<double, double> spread(const std::vector<Vec2>& points, Vec2 axis) {
-    double low = std::numeric_limits<double>::infinity();
-    double high = -low;
-    for (const Vec2 point : points) {
-        low = std::min(low, dot(point, axis));
-        high = std::max(high, dot(point, axis));
-    }
-    return {low, high};
 }
 
 }  // namespace
@@ -66,44 +56,31 @@ std::vector<Vec2> PlacedMark::outline(int count) const {
 }
 
 bool PlacedMark::meets(const Rect& box) const {
-    if (!hull().intersects(box)) return false;
-    if (mark.shape == Mark::Shape::Ellipse) {
-        // The point of the box nearest the ellipse's centre, in the picture's space, decides.
-        const std::optional<Affine> back = place.inverse();
-        if (!back) return false;
-        if (box.contains(centre())) return true;
-        const std::vector<Vec2> corners{
-            {box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}, {box.left, box.top}};
-        for (std::size_t i = 0; i < corners.size(); ++i) {
-            // Along each edge of the box, mapped into the space where the ellipse is a unit circle.
-            const Vec2 middle = mark.bounds.centre();
-            const auto unit = [&](Vec2 point) {
-                const Vec2 local = (*back)(point);
-                return Vec2{(local.x - middle.x) / (mark.bounds.width() / 2),
-                            (local.y - middle.y) / (mark.bounds.height() / 2)};
-            };
-            const Vec2 from = unit(corners[i]);
-            const Vec2 to = unit(corners[(i + 1) % corners.size()]);
-            const Vec2 edge = to - from;
-            const double length = dot(edge, edge);
-            const double share = length == 0 ? 0 : std::clamp(-dot(from, edge) / length, 0.0, 1.0);
-            const Vec2 nearest = from + edge * share;
-            if (dot(nearest, nearest) <= 1) return true;
-        }
-        return false;
+    return meets(cornersOf(box));
+}
+
+bool PlacedMark::meets(std::span<const Vec2> corners) const {
+    if (corners.empty() || !hull().intersects(hullOf(corners))) return false;
+    if (mark.shape == Mark::Shape::Box) return overlap(outline(), corners);
+    // In the space where the ellipse is the unit circle, the polygon stays convex: it meets the circle if it
+    // holds the centre or if the point of some edge nearest the centre lies within.
+    const std::optional<Affine> back = place.inverse();
+    if (!back) return false;
+    const Vec2 middle = mark.bounds.centre();
+    const Affine toUnit{{2 / mark.bounds.width(), 0},
+                        {0, 2 / mark.bounds.height()},
+                        {-2 * middle.x / mark.bounds.width(), -2 * middle.y / mark.bounds.height()}};
+    const Convex unit = mapped(corners, toUnit * *back);
+    if (overlap(unit, std::array{Vec2{}})) return true;
+    for (std::size_t i = 0; i < unit.size(); ++i) {
+        const Vec2 from = unit[i];
+        const Vec2 edge = unit[(i + 1) % unit.size()] - from;
+        const double length = dot(edge, edge);
+        const double share = length == 0 ? 0 : std::clamp(-dot(from, edge) / length, 0.0, 1.0);
+        const Vec2 nearest = from + edge * share;
+        if (dot(nearest, nearest) <= 1) return true;
     }
-    // Two convex shapes meet unless some edge's normal parts them; the box's normals are the hull test above.
-    const std::vector<Vec2> corners = outline();
-    const std::vector<Vec2> boxCorners{
-        {box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}, {box.left, box.top}};
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 edge = corners[(i + 1) % corners.size()] - corners[i];
-        const Vec2 normal{-edge.y, edge.x};
-        const auto [low, high] = spread(corners, normal);
-        const auto [boxLow, boxHigh] = spread(boxCorners, normal);
-        if (high < boxLow || boxHigh < low) return false;
-    }
-    return true;
+    return false;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -32,6 +33,9 @@ struct PlacedMark {
     Rect hull() const;
     /// Whether it overlaps `box` at all, edges included.
     bool meets(const Rect& box) const;
+    /// Whether it overlaps the convex polygon of `corners` (in order, either way round) at all, edges
+    /// included.
+    bool meets(std::span<const Vec2> corners) const;
     /// Points on its edge, in order: the box's four corners, or `count` points of the ellipse.
     std::vector<Vec2> outline(int count = 32) const;
 };

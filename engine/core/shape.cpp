@@ -2,9 +2,51 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <utility>
 
 namespace engine {
+namespace {
+
+/// Whether two boxes are apart: edges that touch meet.
+bool apart(const Rect& box) {
+    return box.right < box.left || box.top < box.bottom;
+}
+
+/// The cells that `reach`, a box of the picture's space, covers; the caller has clipped it to the picture.
+struct Cells {
+    int firstColumn, lastColumn, firstRow, lastRow;
+
+    Cells(const Shape& shape, Size size, const Rect& reach) {
+        const auto column = [&](double x) {
+            return std::clamp(static_cast<int>(std::floor(x / shape.cell)), 0, shape.columns - 1);
+        };
+        const auto row = [&](double y) {
+            return std::clamp(static_cast<int>(std::floor((size.height - y) / shape.cell)), 0,
+                              shape.rows - 1);
+        };
+        firstColumn = column(reach.left);
+        lastColumn = column(reach.right);
+        firstRow = row(reach.top);
+        lastRow = row(reach.bottom);
+    }
+
+    /// Calls `visit` with each filled cell's box until it returns true; whether one did.
+    template <class Visit>
+    bool any(const Shape& shape, Size size, Visit visit) const {
+        for (int row = firstRow; row <= lastRow; ++row) {
+            for (int column = firstColumn; column <= lastColumn; ++column) {
+                if (shape.isFilled(column, row) && visit(shape.cellBox(column, row, size))) return true;
+            }
+        }
+        return false;
+    }
+};
+
+bool isUsable(const Shape* shape) {
+    return shape != nullptr && shape->cell > 0 && shape->columns > 0 && shape->rows > 0;
+}
+
+}  // namespace
 
 Rect Shape::cellBox(int column, int row, Size size) const {
     const double left = column * cell;
@@ -12,35 +54,27 @@ Rect Shape::cellBox(int column, int row, Size size) const {
     return {left, std::max(0.0, top - cell), std::min(size.width, left + cell), top};
 }
 
-bool PlacedShape::meets(const PlacedMark& end) const {
-    if (shape == nullptr || shape->cell <= 0) return false;
+bool PlacedShape::meets(const PlacedMark& end, const std::optional<Rect>& within) const {
+    if (!isUsable(shape)) return false;
     const std::optional<Affine> back = place.inverse();
     if (!back) return false;
-    // The mark brought into the picture's space, where the cells are plain boxes.
-    const PlacedMark local{end.mark, *back * end.place};
-    const Rect reach = local.hull().overlap(Rect::of(size));
-    if (reach.right < reach.left || reach.top < reach.bottom) return false;  // apart; edges touching meet
-    const double cell = shape->cell;
-    const auto clampColumn = [&](double x) {
-        return std::clamp(static_cast<int>(std::floor(x / cell)), 0, shape->columns - 1);
-    };
-    const auto clampRow = [&](double y) {
-        return std::clamp(static_cast<int>(std::floor((size.height - y) / cell)), 0, shape->rows - 1);
-    };
-    const int firstColumn = clampColumn(reach.left);
-    const int lastColumn = clampColumn(reach.right);
-    const int firstRow = clampRow(reach.top);
-    const int lastRow = clampRow(reach.bottom);
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            if (shape->isFilled(column, row) && local.meets(shape->cellBox(column, row, size))) return true;
-        }
+    Rect reach = end.hull();
+    if (within) reach = reach.overlap(*within);
+    if (apart(reach)) return false;
+    const Rect local = back->hull(reach).overlap(Rect::of(size));
+    if (apart(local)) return false;
+    const Cells cells(*shape, size, local);
+    if (!within) {
+        // The mark brought into the picture's space, where the cells are plain boxes.
+        const PlacedMark mark{end.mark, *back * end.place};
+        return cells.any(*shape, size, [&](const Rect& cell) { return mark.meets(cell); });
     }
-    return false;
+    return cells.any(*shape, size,
+                     [&](const Rect& cell) { return end.meets(clipped(cornersOf(cell, place), *within)); });
 }
 
 bool PlacedShape::contains(Vec2 point) const {
-    if (shape == nullptr || shape->cell <= 0) return false;
+    if (!isUsable(shape)) return false;
     const std::optional<Affine> back = place.inverse();
     if (!back) return false;
     const Vec2 local = (*back)(point);
@@ -49,6 +83,43 @@ bool PlacedShape::contains(Vec2 point) const {
     const auto row = static_cast<int>(std::floor((size.height - local.y) / shape->cell));
     // A point on the picture's far edges belongs to the last cell.
     return shape->isFilled(std::min(column, shape->columns - 1), std::min(row, shape->rows - 1));
+}
+
+bool PlacedShape::overlaps(const PlacedShape& other, const std::optional<Rect>& within) const {
+    if (!isUsable(shape) || !isUsable(other.shape)) return false;
+    const std::optional<Affine> back = place.inverse();
+    const std::optional<Affine> otherBack = other.place.inverse();
+    if (!back || !otherBack) return false;
+    // Where both can be: only the cells of this shape there need a look.
+    Rect area = place.hull(Rect::of(size)).overlap(other.place.hull(Rect::of(other.size)));
+    if (within) area = area.overlap(*within);
+    if (apart(area)) return false;
+    const Rect local = back->hull(area).overlap(Rect::of(size));
+    if (apart(local)) return false;
+    return Cells(*shape, size, local).any(*shape, size, [&](const Rect& cell) {
+        Convex placed = cornersOf(cell, place);
+        if (within) placed = clipped(placed, *within);
+        if (placed.empty() || !hullOf(placed).intersects(area)) return false;
+        // The cell brought into the other picture's space, against the other's cells beneath it.
+        const Convex there = mapped(placed, *otherBack);
+        const Rect reach = hullOf(there).overlap(Rect::of(other.size));
+        if (apart(reach)) return false;
+        return Cells(*other.shape, other.size, reach)
+            .any(*other.shape, other.size,
+                 [&](const Rect& otherCell) { return overlap(there, cornersOf(otherCell)); });
+    });
+}
+
+std::vector<Convex> PlacedShape::cells(const std::optional<Rect>& within) const {
+    std::vector<Convex> placed;
+    if (!isUsable(shape)) return placed;
+    Cells(*shape, size, Rect::of(size)).any(*shape, size, [&](const Rect& cell) {
+        Convex corners = cornersOf(cell, place);
+        if (within) corners = clipped(corners, *within);
+        if (!corners.empty()) placed.push_back(std::move(corners));
+        return false;
+    });
+    return placed;
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "engine/core/convex.h"
 #include "engine/core/geometry.h"
 #include "engine/core/mark.h"
 
@@ -41,10 +43,18 @@ struct PlacedShape {
     Size size;
     Affine place;
 
-    /// Whether the mark, placed in the same space, overlaps a filled cell, edges included.
-    bool meets(const PlacedMark& end) const;
+    /// Whether the mark, placed in the same space, overlaps a filled cell, edges included. With `within`, a
+    /// box of that space, only the part of the shape inside it counts: what of a picture can be seen, say.
+    bool meets(const PlacedMark& end, const std::optional<Rect>& within = std::nullopt) const;
     /// Whether `point`, in the same space, lies in a filled cell.
     bool contains(Vec2 point) const;
+    /// Whether the two shapes, placed in the same space, overlap anywhere, edges included: whether some
+    /// filled cell of one overlaps a filled cell of the other, however each is scaled, turned or flipped.
+    /// With `within`, only their parts inside that box count.
+    bool overlaps(const PlacedShape& other, const std::optional<Rect>& within = std::nullopt) const;
+    /// Each filled cell where it is placed, as the corners of a convex polygon, in the order of the cells.
+    /// With `within`, each is cut to that box, and those outside it are left out.
+    std::vector<Convex> cells(const std::optional<Rect>& within = std::nullopt) const;
 };
 
 }  // namespace engine

@@ -29,12 +29,12 @@ void HintHand::OneWayHandMove(Vec2 from, Vec2 to, Seconds wait, double scale, do
     run(sequence(delay(wait), forever(fadeIn(0s), moveTo(1s, to), fadeOut(0.5s), moveTo(0s, from))));
 }
 
-Vec2 HintHand::placeFor(Vec2 fingertip, double scale) const {
+Vec2 HintHand::placeFor(Vec2 fingertip, double scale, double rotation) const {
     const std::optional<PlacedMark> tip = mark();
     if (!tip) return fingertip;
-    // The tip's offset from the hand's anchor, which is the hand's position, at the scale asked for.
+    // The tip's offset from the hand's anchor, which is the hand's position, as scaled and turned.
     const Vec2 pivot{size().width * anchor().x, size().height * anchor().y};
-    return fingertip - (tip->mark.bounds.centre() - pivot) * scale;
+    return fingertip - Affine::placing({}, scale, rotation, pivot)(tip->mark.bounds.centre());
 }
 
 GuideArrow::GuideArrow(int z, Vec2 anchor) : GuideArrow("aerrow.png", z, anchor) {

@@ -26,9 +26,10 @@ public:
     /// Glides from one point to the other and fades there.
     void OneWayHandMove(Vec2 from, Vec2 to, Seconds wait, double scale = 1, double rotation = 0);
 
-    /// Where the hand must be put, unturned and at `scale`, for its fingertip (its picture's mark) to lie on
-    /// `fingertip`; the point itself for a picture without a mark.
-    Vec2 placeFor(Vec2 fingertip, double scale = 1) const;
+    /// Where the hand must be put, at `scale` and turned by `rotation` (degrees, clockwise) as the hint will
+    /// turn it, for its fingertip (its picture's mark) to lie on `fingertip`; the point itself for a picture
+    /// without a mark. A level copies no offset of its own.
+    Vec2 placeFor(Vec2 fingertip, double scale = 1, double rotation = 0) const;
 };
 
 /// An arrow that points down and hops. It starts out parked and hidden.

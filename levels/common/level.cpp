@@ -27,6 +27,7 @@ void Level::offerNextLevel() {
 }
 
 void Level::follow(const Touch& touch) {
+    finger_ = touch.point;
     touch_point = fromScreen(touch.point);
     touch_before = fromScreen(touch.previous);
 }

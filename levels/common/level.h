@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/prelude.h"
+#include "levels/common/sight.h"
 
 namespace sudsworth {
 
@@ -60,7 +61,14 @@ protected:
         return sprites;
     }
 
+    /// Whether the finger is on the thing where it is drawn and can be seen: the one test of a tap or a
+    /// pick-up (see `fingerOn`).
+    bool fingerIsOn(const Drawn& thing) const { return fingerOn(finger_, thing); }
+    /// On its way out, for the levels that have yet to move onto `fingerIsOn`: whether the finger is in the
+    /// node's box, in the level's own space.
     bool isTouched(const Node& node) const { return node.contains(touch_point); }
+    /// Where the finger is on the screen, the space in which things are drawn (see `levels/common/sight.h`).
+    Vec2 finger() const { return finger_; }
 
     /// Starts the sound as the loop sound, unless `throttle` is running any action; then holds `throttle`.
     void playThrottled(const RubSound& rubSound, Node& throttle);
@@ -88,6 +96,7 @@ private:
     void follow(const Touch& touch);
 
     coin_panal* coinPanel_;
+    Vec2 finger_;
     /// The finger of the last touch that began while the level was free, and so may hold something.
     int takingFinger_ = -1;
 };

@@ -17,6 +17,11 @@ RubOffSurface::RubOffSurface(const Layout& layout)
         const Vec2 point = layout.firstPoint + Vec2{column * layout.spacing.x, -row * layout.spacing.y};
         check_points.push_back({point.x - reach, point.y - reach, point.x + reach, point.y + reach});
     }
+    // Where no dirt is drawn there is nothing to wipe, and nothing that a child could be asked to wipe.
+    if (const std::optional<PlacedShape> drawn = dust_->shape()) {
+        std::erase_if(check_points, [&](const Rect& point) { return !drawn->contains(point.centre()); });
+    }
+    pointCount_ = check_points.size();
 }
 
 void RubOffSurface::wipe(Vec2 from, Vec2 to) {

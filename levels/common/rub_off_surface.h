@@ -19,7 +19,8 @@ public:
         const char* picture;
         Vec2 centre;
         Stamp stamp;
-        /// The check points are squares, laid out row by row from the top left.
+        /// The check points are squares, laid out row by row from the top left; those whose middle lies where
+        /// no dirt is drawn are left out.
         Vec2 firstPoint;
         Vec2 spacing;
         int columns;
@@ -42,6 +43,12 @@ public:
     /// Counts the check points that `tip` meets where it is now.
     int countPointsUnder(const Node& tip) { return countPointsAlong(tip, {}, {}); }
     bool isClean() const { return std::ssize(check_points) <= pointsToSpare_; }
+    /// How much of the work is done, from 0 to 1.
+    double wipedShare() const {
+        return pointCount_ == 0
+                   ? 1
+                   : 1 - static_cast<double>(check_points.size()) / static_cast<double>(pointCount_);
+    }
     /// The middle of the first check point that has not been met yet, if any is left: where to wipe next.
     std::optional<Vec2> firstUnwiped() const {
         return check_points.empty() ? std::nullopt : std::optional(check_points.front().centre());
@@ -53,8 +60,9 @@ private:
     Sprite* dust_;
     Stamp stamp_;
     int pointsToSpare_;
-    /// Those that have not been met yet.
+    /// Those that have not been met yet, of how many.
     std::vector<Rect> check_points;
+    std::size_t pointCount_ = 0;
 };
 
 }  // namespace sudsworth

@@ -85,9 +85,13 @@ void TrayLevel::whiteFlashEffect(std::function<void()> swapView, std::function<v
     background_->run(sequence(after(0.7s, std::move(swapView)), after(0.8s, std::move(next))));
 }
 
+std::optional<std::size_t> TrayLevel::touchedPiece(const ToDoList& pieces) const {
+    return pieces.firstLeft([this](const Sprite& piece) { return fingerIsOn(piece); });
+}
+
 std::optional<std::size_t> TrayLevel::touchedPiece(Pieces pieces) const {
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (isUnhandled(*pieces[i]) && isTouched(*pieces[i])) return i;
+        if (isUnhandled(*pieces[i]) && fingerIsOn(*pieces[i])) return i;
     }
     return std::nullopt;
 }
@@ -104,10 +108,19 @@ void TrayLevel::putBack(Sprite& piece) {
     tool_touch_end_method({&piece});
 }
 
+void TrayLevel::dropInto(const Bin& bin, ToDoList& pieces, std::size_t index) {
+    pieces.markDone(index);
+    throwInto(bin, pieces[index], index);
+}
+
 void TrayLevel::dropInto(const Bin& bin, Sprite& piece, std::size_t index) {
+    piece.setOpacity(kHandled);
+    throwInto(bin, piece, index);
+}
+
+void TrayLevel::throwInto(const Bin& bin, Sprite& piece, std::size_t index) {
     ++stage_counter;
     hideHand();
-    piece.setOpacity(kHandled);
     piece.setGlobalZ(0);
     bin.front->setGlobalZ(2);
 
@@ -157,6 +170,11 @@ bool TrayLevel::coat(const Tool& tool, Sprite& coat, const Stroke& stroke) {
     if (coat.opacity() < kFull) return false;
     coat.setOpacity(kOpaque);
     return true;
+}
+
+void TrayLevel::countClean(ToDoList& dirt, std::size_t index) {
+    dirt.markDone(index);
+    countClean(dirt[index]);
 }
 
 void TrayLevel::countClean(Sprite& dirt) {

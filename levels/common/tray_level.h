@@ -8,19 +8,24 @@
 #include "levels/common/hints.h"
 #include "levels/common/level.h"
 #include "levels/common/progress_panel.h"
+#include "levels/common/sight.h"
+#include "levels/common/to_do.h"
 #include "levels/common/working_end.h"
 
 namespace sudsworth {
 
 /// The template of the living room, the pet house, the bike and the kitchen's table. Tools slide into a tray
-/// at the lower right one after another, and a dirt sprite's opacity is its dirt.
+/// at the lower right one after another, and a dirt sprite's opacity is how much of its dirt is left, as a
+/// child sees it. Whether a piece or a dirt is done is kept apart, in a `ToDoList`. What meets what is asked
+/// of `levels/common/sight.h`, with the finger of `finger()`.
 class TrayLevel : public Level {
 public:
     /// Dirt at or below this opacity counts as clean.
     static constexpr int kClean = 10;
     /// Foam or shine at or above this opacity counts as full.
     static constexpr int kFull = 250;
-    /// The opacity of a piece that has been put where it belongs.
+    /// On its way out, with `isUnhandled`: the opacity that marked a piece put where it belongs, before a
+    /// `ToDoList` kept that apart.
     static constexpr int kHandled = 254;
 
     /// Whether the dirt has yet to be rubbed down to `kClean`; see also `dirtShows`.
@@ -109,13 +114,23 @@ protected:
 
     // --- Pieces and bins ---
 
-    /// The index of the first unhandled piece under the finger.
+    /// The first piece not yet done that the finger is on, as it is drawn.
+    std::optional<std::size_t> touchedPiece(const ToDoList& pieces) const;
+    /// On its way out, for pieces whose opacity says whether they are done: the first unhandled one under the
+    /// finger.
     std::optional<std::size_t> touchedPiece(Pieces pieces) const;
+    /// Whether the piece, let go where the finger is, lands in the bin: the piece as drawn over the bin as
+    /// drawn (back or front), or the finger on it.
+    bool landsIn(const Bin& bin, const Sprite& piece) const {
+        return landsOn(piece, finger(), {bin.back, bin.front});
+    }
     /// Picks a piece up, and has the hand tap from `hint` at the bin below it.
     void pickUpForBin(Sprite& piece, Vec2 hint, double hintScale);
     /// Sends a piece that was let go back to where it lay.
     void putBack(Sprite& piece);
-    /// Counts the piece, and lets it jump into the bin, which wobbles.
+    /// Counts the piece done, and lets it jump into the bin, which wobbles.
+    void dropInto(const Bin& bin, ToDoList& pieces, std::size_t index);
+    /// On its way out: the same for a piece whose opacity says it is done.
     void dropInto(const Bin& bin, Sprite& piece, std::size_t index);
     /// Stars over the full bin; `next` runs after 1.4 s.
     void celebrate(const Bin& bin, std::function<void()> next);
@@ -126,8 +141,9 @@ protected:
 
     // --- Working ---
 
-    static bool meetsDirt(const Node& hitBox, const Sprite& dirt) {
-        return notRubbedClean(dirt) && hitBox.intersects(dirt);
+    /// Whether the tool's working end meets the dirt where it is drawn, while it is still to be rubbed clean.
+    static bool meetsDirt(const Sprite& tool, const Sprite& dirt) {
+        return notRubbedClean(dirt) && reachesDirt(tool, dirt);
     }
     /// The tool has met something: shows its particles and keeps its sound going.
     void work(const Tool& tool, const RubSound& rubSound);
@@ -135,7 +151,9 @@ protected:
     bool rub(const Tool& tool, Sprite& dirt, const Stroke& stroke);
     /// Works `coat` up a step. True if that has made it full, and so opaque.
     bool coat(const Tool& tool, Sprite& coat, const Stroke& stroke);
-    /// One of the stage's several dirt sprites is done.
+    /// One of the stage's several dirt sprites is done: marked so, and no longer drawn.
+    void countClean(ToDoList& dirt, std::size_t index);
+    /// On its way out: the same for a dirt whose opacity says it is done.
     void countClean(Sprite& dirt);
     /// Hides the tool's particles and silences it, so that the next rub sounds at once.
     void stopWorking(const Tool& tool);
@@ -163,6 +181,7 @@ protected:
 
 private:
     void hideHand();
+    void throwInto(const Bin& bin, Sprite& piece, std::size_t index);
 
     Room room_;
     Sprite* whiteFlash_ = nullptr;

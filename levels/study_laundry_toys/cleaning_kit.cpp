@@ -1,6 +1,7 @@
 #include "levels/study_laundry_toys/cleaning_kit.h"
 
 #include "levels/common/praise.h"
+#include "levels/study_laundry_toys/reach.h"
 
 namespace sudsworth {
 namespace {
@@ -66,6 +67,14 @@ void CleaningKit::hideRing(Sprite& ring) {
 
 void CleaningKit::flashWhite() {
     white_flash->run(sequence(fadeIn(0.5s), delay(0.3s), fadeOut(0.5s)));
+}
+
+void CleaningKit::showTheWay(Vec2 from, Vec2 to, Seconds wait) {
+    hint_hand->OneWayHandMove(hint_hand->placeFor(from), hint_hand->placeFor(to), wait);
+}
+
+Vec2 CleaningKit::fingerToWork(const Sprite& tool, const Node& dirt, Vec2 riding) const {
+    return holdFor(tool, fromScreen(inSight(dirt.screenBox()).centre())) - riding;
 }
 
 void CleaningKit::Tap_Sound() {

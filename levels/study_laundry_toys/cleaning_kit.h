@@ -31,8 +31,6 @@ protected:
     static constexpr Vec2 kOffstage{1000, 0};
     /// From the finger to a thing that is carried above it, where the child can see it.
     static constexpr Vec2 kAboveFinger{0, 60};
-    /// From the hint hand to its fingertip.
-    static constexpr Vec2 kFingertip{20, 42};
     static constexpr Setup kHidden{.visible = false};
 
     /// The picture of a set's member, whose file counts from 1.
@@ -68,6 +66,14 @@ protected:
     static void hideRing(Sprite& ring);
     /// Takes 1.3 s, and hides the whole screen from 0.5 s to 0.8 s.
     void flashWhite();
+
+    // --- Hints ---
+
+    /// The hand glides with its fingertip from where the finger takes a thing to where it lets go or works.
+    void showTheWay(Vec2 from, Vec2 to, Seconds wait);
+    /// Where the finger must be, as it holds `tool`, for the middle of the tool's working end to lie on what
+    /// a child sees of `dirt`. `riding` is how far above the finger the tool is carried.
+    Vec2 fingerToWork(const Sprite& tool, const Node& dirt, Vec2 riding = {}) const;
 
     // --- Feedback ---
 

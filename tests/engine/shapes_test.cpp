@@ -130,6 +130,52 @@ TEST_F(DrawnShapesOnSprites, GoWhereTheSpriteIsPutScaledTurnedAndFlipped) {
     EXPECT_THAT(recording.missing(), IsEmpty());
 }
 
+TEST_F(DrawnShapesOnSprites, OverlapOnlyWhereBothAreDrawn) {
+    writeTopLeftShape();
+    const Sprite* still = addSquare(*layer, {200, 200});  // drawn over 176..192 x 208..224
+    struct Case {
+        const char* what;
+        Vec2 where;
+        engine::Setup setup;
+        bool flipped;
+        bool overlap;
+    };
+    for (const Case& each : std::to_array<Case>({
+             {"boxes over each other, drawn parts apart", {200, 200}, {}, true, false},
+             {"drawn parts over each other", {210, 190}, {}, false, true},
+             {"moved so that only the boxes meet", {220, 200}, {}, false, false},
+             {"turned, its drawn part onto the other's", {168, 200}, {.rotation = 90}, false, true},
+             {"a quarter as large, in the other's clear part", {212, 188}, {.scale = 0.25}, false, false},
+             {"a quarter as large, on the other's drawn part", {186, 214}, {.scale = 0.25}, false, true},
+         })) {
+        SCOPED_TRACE(each.what);
+        Sprite* moving = addSquare(*layer, each.where, each.setup);
+        moving->setFlippedX(each.flipped);
+        EXPECT_EQ(moving->shapeOnScreen()->overlaps(*still->shapeOnScreen()), each.overlap);
+        EXPECT_EQ(still->shapeOnScreen()->overlaps(*moving->shapeOnScreen()), each.overlap)
+            << "either way round";
+        moving->setVisible(false);
+    }
+}
+
+TEST_F(DrawnShapesOnSprites, CountOnlyTheirPartWithinABoxWhenGivenOne) {
+    writeTopLeftShape();
+    const PlacedShape drawn = *addSquare(*layer, {200, 200})->shapeOnScreen();  // 176..192 x 208..224
+    const PlacedShape same = *addSquare(*layer, {200, 200})->shapeOnScreen();
+    const PlacedMark high{{Mark::Shape::Ellipse, {-3, -3, 3, 3}}, Affine::placing({184, 220})};
+    EXPECT_TRUE(drawn.meets(high));
+    EXPECT_FALSE(drawn.meets(high, Rect{0, 0, 1024, 212})) << "the mark meets it above the box only";
+    EXPECT_TRUE(drawn.meets(high, Rect{0, 0, 1024, 218})) << "the mark's lower edge is within";
+    EXPECT_TRUE(drawn.overlaps(same, Rect{0, 0, 1024, 212}));
+    EXPECT_FALSE(drawn.overlaps(same, Rect{0, 0, 1024, 200}));
+    // The lower row of cells, cut at 212; the upper row lies above the box.
+    const std::vector<Convex> cells = drawn.cells(Rect{0, 0, 1024, 212});
+    ASSERT_EQ(cells.size(), 2);
+    EXPECT_EQ(hullOf(cells[0]), (Rect{176, 208, 184, 212}));
+    EXPECT_EQ(hullOf(cells[1]), (Rect{184, 208, 192, 212}));
+    EXPECT_EQ(drawn.cells().size(), 4);
+}
+
 class DamagedShapes : public OwnAssets,
                       public testing::WithParamInterface<std::pair<const char*, const char*>> {};
 

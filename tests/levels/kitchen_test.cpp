@@ -310,6 +310,7 @@ TEST_F(Kitchen, SprayingEachDryDropWhereItShowsWetsIt) {
         if (!level().isBusy()) break;
         if (drop->pictureName() == KitchenCleaning::kWetDrop) continue;  // wetted on the way to another
         ASSERT_EQ(drop->pictureName(), KitchenCleaning::kDryDrop);
+        ASSERT_TRUE(waitUntil([&] { return drop->isShowing(); }));  // not between two drips
         move(drop->position() - kMistReach);
         EXPECT_EQ(drop->pictureName(), KitchenCleaning::kWetDrop);
         EXPECT_EQ(drop->opacity(), kOpaque);

@@ -218,6 +218,16 @@ TEST_F(LivingRoom, ADesignTakesATouchOnceItHasPoppedInAndTheLastChosenIsTheOneTh
     EXPECT_TRUE(shows("QE_Use_curtailn_2.png"));
 }
 
+TEST_F(LivingRoom, APanelClosedAtOnceTakesItsArrowsWithIt) {
+    ASSERT_TRUE(playUntil(*this, [this] { return level().stage() == Stage::ChooseCurtain; }));
+    ASSERT_TRUE(waitUntil([this] { return sprite("QE_curtain_thume_1.png").scale() == 1; }));
+    tap(row(1));
+    tap(kCurtainDone);
+    wait(1.5s);
+    EXPECT_EQ(level().stage(), Stage::PickCan);
+    EXPECT_FALSE(shows("QE_panel_back.png"));
+}
+
 TEST_F(LivingRoom, PagingBackAtOnceLeavesTheWayToTheSecondPage) {
     reachPanel(*this, Stage::ChooseCurtain);
     tap(kLowerArrow);

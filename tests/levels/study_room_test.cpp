@@ -58,7 +58,7 @@ TEST_F(StudyRoom, ATouchWhereTheHandPointsBeginsEveryChore) {
     }
 }
 
-TEST_F(StudyRoom, TrashGoesBackIfLetGoAndIntoTheBinOnlyOnce) {
+TEST_F(StudyRoom, TrashGoesBackIfLetGoAndIntoTheBinOnlyOnceAndTheHandComesBackEachTime) {
     Sprite& item = sprite("SRV_Dust_2.png");
     const Vec2 home = item.position();
     tap(home);
@@ -71,12 +71,14 @@ TEST_F(StudyRoom, TrashGoesBackIfLetGoAndIntoTheBinOnlyOnce) {
     EXPECT_LT((item.position() - home).length(), 0.001);
     EXPECT_TRUE(item.isVisible());
     EXPECT_EQ(item.globalZ(), 0);
-    EXPECT_EQ(pointer().opacity(), 0) << "the child who let go knows what to pick";
+    const auto handShows = [&] { return waitUntil([&] { return pointer().opacity() > 0; }, 3s); };
+    EXPECT_TRUE(handShows()) << "after a piece was let go";
 
     down(home);
     move({900, 100});
     letGo();
     EXPECT_FALSE(item.isVisible());
+    EXPECT_TRUE(handShows()) << "after a piece went into the bin";
     down(item.position());
     EXPECT_EQ(level().stage(), Stage::PickTrash);
 }
@@ -163,7 +165,7 @@ TEST_F(StudyRoom, TheWiperClearsWhereItsBladePassesAndTheRestGoesAtThe61stCheckP
     EXPECT_EQ(wetness(), 0);
 }
 
-TEST_F(StudyRoom, TheNapkinClearsWhereItsClothPassesAndTakesUpTheDirt) {
+TEST_F(StudyRoom, TheNapkinClearsWhereItsClothPassesTakesUpTheDirtAndEndsOnlyWhenNoneShows) {
     const std::string screen = "SRV_Tab_Dust.png";
     playTo(Stage::WipingTablet);
     const Sprite& dirtOnNapkin = sprite("SRV_Dust_Use.png");
@@ -179,9 +181,13 @@ TEST_F(StudyRoom, TheNapkinClearsWhereItsClothPassesAndTakesUpTheDirt) {
     }
     EXPECT_GT(dirtOnNapkin.opacity(), 0);
 
-    for (int row = 0; row < 7 && level().stage() == Stage::WipingTablet; ++row) {
+    const auto wipeRow = [&](int row) {
         for (int column = 0; column < 10; ++column) move(Vec2{181.0 + 73 * column, 603.0 - 73 * row} + cloth);
-    }
+    };
+    for (int row = 0; row < 6; ++row) wipeRow(row);
+    EXPECT_EQ(level().stage(), Stage::WipingTablet) << "the smears along the bottom still show";
+    EXPECT_TRUE(showsDirt(screen, 300, 150));
+    wipeRow(6);
     EXPECT_EQ(level().stage(), Stage::TapVase);
     EXPECT_FALSE(showsDirt(screen, 800, 200));
     EXPECT_EQ(dirtOnNapkin.opacity(), kOpaque);

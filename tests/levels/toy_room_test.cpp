@@ -90,14 +90,14 @@ TEST_F(ToyRoom, TheToysBeckonEveryFiveSecondsButNotWhileOneIsHeldNorOnceAllAreBo
     EXPECT_EQ(recording.timesPlayed("magical_stars.mp3"), 3);
 }
 
-TEST_F(ToyRoom, ABoxedToyFitsOnlyItsOwnSilhouetteAndStaysInTheDrawer) {
+TEST_F(ToyRoom, ABoxedToyGoesToItsOwnPlaceWhereverOnTheShelvesItIsLetGoAndStaysThere) {
     playTo(Stage::PickBoxedToy);
     const Sprite& teddy = sprite("Toy_Use_08.png");
     const Sprite& place = sprite("Tc_Toy_s_08.png");
     const Vec2 slot = teddy.position();
     const Vec2 ear = slot + Vec2{20, 25};  // clear of the other toys
     down(ear);
-    move(sprite("Tc_Toy_s_01.png").position());
+    move({640, 330});  // the rocking horse, beside the shelves
     wait(1s);
     EXPECT_GT(place.opacity(), 0);
     letGo();
@@ -105,7 +105,7 @@ TEST_F(ToyRoom, ABoxedToyFitsOnlyItsOwnSilhouetteAndStaysInTheDrawer) {
     EXPECT_EQ(place.opacity(), 0);
 
     down(ear);
-    move(place.position());
+    move(sprite("Tc_Toy_s_01.png").position());  // another toy's place, low on the shelves
     letGo();
     EXPECT_THAT(teddy, IsAt(place.position()));
     EXPECT_EQ(teddy.scale(), Scale(1)) << "or the silhouette blinks around it";
@@ -117,13 +117,33 @@ TEST_F(ToyRoom, ABoxedToyFitsOnlyItsOwnSilhouetteAndStaysInTheDrawer) {
     EXPECT_TRUE(sprite("Drawer_small_2.png").isShowing());
 }
 
-TEST_F(ToyRoom, FollowingTheFingertipOfTheDrawerHintShelvesAToy) {
-    constexpr Vec2 kFingertip{20, 42};
+TEST_F(ToyRoom, APressOnTheToyBoxHandsOutTheNextToy) {
+    playTo(Stage::PickBoxedToy);
+    const Sprite& first = sprite("Toy_Use_01.png");
+    down({891, 40});  // low on the box's front, far below the toys that poke out
+    move({600, 300});
+    EXPECT_EQ(level().stage(), Stage::CarryingToDrawer);
+    EXPECT_THAT(first, IsAt(Vec2{600, 360}));
+    move(sprite("Tc_Toy_s_01.png").position() - Vec2{0, 60});
+    letGo();
+    EXPECT_EQ(recording.timesPlayed("put.mp3"), 1);
+}
+
+TEST_F(ToyRoom, FollowingTheFingertipOfTheDrawerHintShelvesAToyInEveryRound) {
+    const Sprite& pointer = sprite("hand_indicator_1.png");
+    const auto fingertip = [&] { return pointer.markOnScreen()->centre(); };
     playTo(Stage::PickBoxedToy);
     up();
-    down(Vec2{857, 131} + kFingertip);
-    for (int frame = 0; frame < 90; ++frame) hand().dragTo(Vec2{86, 551} + kFingertip);
-    EXPECT_EQ(recording.timesPlayed("put.mp3"), 1);
+    for (int round = 1; round <= 2; ++round) {
+        ASSERT_TRUE(waitUntil([&] { return pointer.opacity() == kOpaque; }, 3s)) << round;
+        const Vec2 start = fingertip();
+        dragHintEnd(pointer);
+        const Vec2 end = fingertip();
+        down(start);
+        for (int frame = 0; frame < 90; ++frame) hand().dragTo(end);
+        letGo();
+        EXPECT_EQ(recording.timesPlayed("put.mp3"), round);
+    }
 }
 
 TEST_F(ToyRoom, CloseUpsOpenAndCloseOnlyWhileTheScreenIsWhite) {
@@ -181,7 +201,9 @@ TEST_F(ToyRoom, TheFramesAreCleanedInEitherOrderAndEachOnlyOnce) {
     rubAt(kScreenCentre, 1);
     letGo();
     EXPECT_FALSE(sprite("Tc_Frame_d_2_s.png").isVisible());
-    EXPECT_EQ((hintTarget() + Vec2{20, 42}), lion + kMistOnTheFrame) << "the fingertip";
+    hintTarget();
+    const Vec2 fingertip = sprite("hand_indicator_1.png").markOnScreen()->centre();
+    EXPECT_LT((fingertip - (lion + kMistOnTheFrame)).length(), 15) << "the hand leads to the frame left";
 
     down(kRoomTool);
     move(whale + kMistOnTheFrame);
@@ -211,7 +233,7 @@ TEST_F(ToyRoom, TheSprayWorksOnAFramesHazeButNotInTheClearCornersOfItsPicture) {
 
 TEST_F(ToyRoom, RingsMarkOnlyTheCobwebsAndStainsThatAreLeft) {
     for (const auto& [stage, firstSpot] :
-         {std::pair{Stage::SweepingWebs, Vec2{543, 697}}, std::pair{Stage::Mopping, Vec2{179, 209}}}) {
+         {std::pair{Stage::SweepingWebs, Vec2{543, 667}}, std::pair{Stage::Mopping, Vec2{179, 209}}}) {
         playTo(stage);
         EXPECT_EQ(ringsShown(), (std::array{true, true}));
         rubAt(firstSpot, 300);

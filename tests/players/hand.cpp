@@ -20,6 +20,12 @@ std::vector<Sprite*> Hand::sprites(const std::string& pattern, int count) const 
 }
 
 Vec2 Hand::middleOf(const Node& node) const {
+    // A picture is pressed where it is drawn, as a child would, near the middle of what shows of it.
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        if (const std::optional<Vec2> spot = spotOn(*sprite); spot && kReach.contains(*spot)) {
+            return level_.fromScreen(*spot);
+        }
+    }
     const Rect seen = node.screenBox().overlap(kReach);
     return level_.fromScreen((seen.isEmpty() ? node.screenBox() : seen).centre());
 }

@@ -47,15 +47,18 @@ Vec2 nextArrow(const Hand& hand) {
         .position();
 }
 
-/// The first smear that can still be seen, going to and fro from the top.
+/// The first smear that can still be seen, going to and fro from the top: not wiped yet, where the dirt is
+/// drawn.
 Vec2 nextSmear(const Sprite& dust) {
     constexpr int kStep = 20;
     const Mask& wiped = dynamic_cast<const ClippingNode&>(*dust.parent()).stencil().mask();
+    const std::optional<PlacedShape> drawn = dust.shape();
     const Rect box = dust.boundingBox();
     for (int row = 0; (row + 1) * kStep < box.height(); ++row) {
         for (int along = kStep; along < box.width(); along += kStep) {
             const Vec2 spot{row / 3 % 2 == 0 ? box.left + along : box.right - along,
                             box.top - (row + 1) * kStep};
+            if (drawn && !drawn->contains(spot)) continue;
             if (wiped.coverage(static_cast<int>(spot.x), static_cast<int>(spot.y)) == 0) return spot;
         }
     }

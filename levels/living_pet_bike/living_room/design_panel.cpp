@@ -28,8 +28,8 @@ DesignPanel::DesignPanel()
       Done_Particle(addParticles("FV_doneParticles.plist", kFarAway, {.visible = false})),
       Design_Preview(addSprite("", kFarAway, {.visible = false})),
       Done_Btn(addSprite("QE_done_button.png", {166.144, 532.186}, {.visible = false})) {
-    Panel_Lower_Btn->run(beckoning());
-    Panel_Upper_Btn->run(beckoning());
+    // Done beckons too, once a design has been chosen and it shows.
+    for (Sprite* button : {Panel_Lower_Btn, Panel_Upper_Btn, Done_Btn}) button->run(beckoning());
     setLocked(false);
 }
 
@@ -60,7 +60,12 @@ void DesignPanel::moveToTheRight() {
 
 void DesignPanel::close(std::function<void()> next) {
     Next_Move();
-    for (Sprite* button : {Panel_Lower_Btn, Panel_Upper_Btn, Done_Btn}) button->setVisible(false);
+    Done_Btn->setVisible(false);
+    for (Sprite* arrow : {Panel_Lower_Btn, Panel_Upper_Btn}) {
+        arrow->stopAllActions();  // the first may still be waiting to show
+        arrow->setVisible(false);
+        arrow->run(beckoning());
+    }
     const Vec2 away = Design_Panel_No == Kind::Lamps ? kOutward : -kOutward;
     frame_->run(sequence(delay(0.2s), moveBy(0.5s, away), after(0.2s, std::move(next))));
 }

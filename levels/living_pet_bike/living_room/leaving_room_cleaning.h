@@ -87,9 +87,9 @@ private:
         int rocks;
     };
 
-    /// A thing that lies about, and the place where it belongs.
+    /// A thing that lies about, and the place where it belongs, which its outline shows.
     struct RoomItem {
-        Vec2 start, target, slot;
+        Vec2 start, slot;
         /// How it looks in its place, if that differs.
         const char* placedPicture = nullptr;
     };
@@ -200,6 +200,7 @@ private:
 
     // Targets and guides
     Sprite* Drop_Target = nullptr;
+    /// The outlines of where the room's things belong.
     std::array<Sprite*, 6> Item_Targets{};
     std::array<GuideRing*, 10> Guide_Rings{};
     std::array<GuideArrow*, 5> Guide_Arrows{};

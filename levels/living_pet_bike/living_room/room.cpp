@@ -39,12 +39,12 @@ constexpr std::array<Vec2, 14> kSofaStitchSpots{{
 }  // namespace
 
 const std::array<LeavingRoomCleaning::RoomItem, 6> LeavingRoomCleaning::kRoomItems{{
-    {{192.225, 6.302}, {544.44, 230.898}, {536.471, 248.205}},
-    {{774.386, 169.946}, {630.036, 634.689}, {634.503, 639.274}, "QE_book_stand.png"},
-    {{350.216, 362.223}, {306.259, 588.169}, {299.975, 585.518}},
-    {{791.75, 294.517}, {473.73, 361.153}, {473.438, 358.583}, "QE_soffa_pillow_4.png"},
-    {{205.823, 169.555}, {237.41, 333.241}, {235.16, 329.889}, "QE_soffa_pillow_5.png"},
-    {{42.269, 286.546}, {73.66, 597.473}, {64.598, 595.437}},
+    {{192.225, 6.302}, {536.471, 248.205}},
+    {{774.386, 169.946}, {634.503, 639.274}, "QE_book_stand.png"},
+    {{350.216, 362.223}, {299.975, 585.518}},
+    {{791.75, 294.517}, {473.438, 358.583}, "QE_soffa_pillow_4.png"},
+    {{205.823, 169.555}, {235.16, 329.889}, "QE_soffa_pillow_5.png"},
+    {{42.269, 286.546}, {64.598, 595.437}},
 }};
 
 LeavingRoomCleaning::LeavingRoomCleaning()
@@ -68,8 +68,12 @@ LeavingRoomCleaning::LeavingRoomCleaning()
 }
 
 void LeavingRoomCleaning::buildRoom() {
-    // The dashed outlines of where the things that lie about belong, under all that is put there.
-    addSprite("QE_item_places.png", {512, 384});
+    // The dashed outline of where each thing that lies about belongs, under all that is put there: where it
+    // is let go.
+    for (std::size_t i = 0; i < kRoomItems.size(); ++i) {
+        Item_Targets[i] =
+            addSprite(numbered("QE_item_place_%d.png", static_cast<int>(i) + 1), kRoomItems[i].slot);
+    }
     Spider_Webs = addNumbered("QE_spider_web1_%d.png", kWebSpots);
     Wall_Dents = addSprite("QE_wall_dents.png", {226.869, 525.802});
     Flower = addSprite("QE_bed_flower.png", {643.533, 412.339});
@@ -148,10 +152,6 @@ void LeavingRoomCleaning::buildDecorating() {
 void LeavingRoomCleaning::buildGuides() {
     Drop_Target = tool_tip;
     Drop_Target->setScale(1.3);
-    for (std::size_t i = 0; i < kRoomItems.size(); ++i) {
-        Item_Targets[i] = addHitBox(kRoomItems[i].target);
-        Item_Targets[i]->setScale(1.6);
-    }
     for (GuideRing*& guide : Guide_Rings) guide = add<GuideRing>("round.png", 100);
     Guide_Arrows = addGuideArrows<5>(5);
 }

@@ -58,7 +58,8 @@ void LaundryView::carryWelder() {
 }
 
 void LaundryView::hintTorch(Seconds wait) {
-    hint_hand->OneWayHandMove(kTorchHint, fingerForFlameOn(weldTarget_->position()) - kFingertip, wait);
+    hint_hand->OneWayHandMove(kTorchHint, hint_hand->placeFor(fingerForFlameOn(weldTarget_->position())),
+                              wait);
 }
 
 Vec2 LaundryView::fingerForFlameOn(Vec2 target) const {

@@ -72,10 +72,10 @@ void LaundryView::hintTool(Seconds wait) {
         // The hand's fingertip ends where the finger puts the bottle's spout over the open drawer.
         case Detergent:
             return hint_hand->OneWayHandMove(
-                {923, 67}, holdFor(*tool().use, machine_->drawer->position()) - kFingertip, wait);
+                {923, 67}, hint_hand->placeFor(holdFor(*tool().use, machine_->drawer->position())), wait);
         case SecondDetergent: return hintAtSecondDetergent(wait);
         // The hand's fingertip ends where the finger must be.
-        default: return hint_hand->OneWayHandMove({941, 78}, hintEnd() - kFingertip, wait);
+        default: return hint_hand->OneWayHandMove({941, 78}, hint_hand->placeFor(hintEnd()), wait);
     }
 }
 

@@ -38,8 +38,8 @@ void LaundryView::hintAtCloth(Stage waiting, Seconds wait) {
         case Stage::PickClothToLoad: return hint_hand->OneWayHandMove({892, 89}, {460, 275}, wait);
         case Stage::PickClothToUnload: return hintAtUnloading(wait);
         case Stage::PickClothToHang:
-            return hint_hand->OneWayHandMove(basketCloth().position() - kFingertip,
-                                             hungClothes_[clothesLeft_ - 1]->position() - kAboveFinger, wait);
+            return showTheWay(basketCloth().position(),
+                              hungClothes_[clothesLeft_ - 1]->position() - kAboveFinger, wait);
         default: return;
     }
 }
@@ -73,7 +73,8 @@ void LaundryView::openDrawerAgain() {
 }
 
 void LaundryView::hintAtSecondDetergent(Seconds wait) {
-    hint_hand->OneWayHandMove({921, 37}, holdFor(*tool().use, right_.drawer->position()) - kFingertip, wait);
+    hint_hand->OneWayHandMove({921, 37}, hint_hand->placeFor(holdFor(*tool().use, right_.drawer->position())),
+                              wait);
 }
 
 void LaundryView::carrySecondDetergent() {

@@ -154,8 +154,10 @@ void StudyRoomView::wipeWindow() {
 }
 
 void StudyRoomView::wipeTablet() {
-    const int counted = rubOff(*tablet_clipper, {"towel.mp3", 0.65s});
-    if (!tablet_clipper->isClean()) return napkin_dirt->setOpacity(napkin_dirt->opacity() + 4 * counted);
+    rubOff(*tablet_clipper, {"towel.mp3", 0.65s});
+    // The napkin takes on the dirt that it has wiped off.
+    if (!tablet_clipper->isClean())
+        return napkin_dirt->setOpacity(static_cast<int>(kOpaque * tablet_clipper->wipedShare()));
     tablet_clipper->clearAway();
     napkin_dirt->setOpacity(kOpaque);
     finishTool(tablet_clipper->dust().position(), after(2s, [this] {

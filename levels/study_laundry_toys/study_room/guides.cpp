@@ -10,27 +10,29 @@ constexpr Vec2 kPanelSpot{33, 384};
 
 }  // namespace
 
-void StudyRoomView::OneWayHand(Vec2 handPosition) {
-    hint_hand->HandTapEffect(handPosition, 0s, 0.7);
+void StudyRoomView::OneWayHand(Vec2 fingertip) {
+    hint_hand->HandTapEffect(handFor(fingertip, false), 0s, kHandScale);
 }
 
 void StudyRoomView::inviteTo(const Node& thing) {
     const bool fromAbove = isLow(thing.position());
-    hint_hand->HandTapEffect(handFor(thing.position(), fromAbove), 0s, 0.7, fromAbove ? 180 : 0);
+    hint_hand->HandTapEffect(handFor(thing.position(), fromAbove), 0s, kHandScale, fromAbove ? 180 : 0);
 }
 
 void StudyRoomView::showTheWay(Vec2 from, Vec2 to) {
     const bool fromAbove = isLow(from) || isLow(to);
-    hint_hand->OneWayHandMove(handFor(from, fromAbove), handFor(to, fromAbove), 0s, 0.7, fromAbove ? 180 : 0);
+    hint_hand->OneWayHandMove(handFor(from, fromAbove), handFor(to, fromAbove), 0s, kHandScale,
+                              fromAbove ? 180 : 0);
 }
 
 // Near the bottom edge the hand would be cut off below the fingertip, so there it points down from above.
 bool StudyRoomView::isLow(Vec2 fingertip) {
-    return fingertip.y < kFingertip.y + kFingertip.y / 2;
+    constexpr double kHandBelowFingertip = 60;
+    return fingertip.y < kHandBelowFingertip;
 }
 
-Vec2 StudyRoomView::handFor(Vec2 fingertip, bool fromAbove) {
-    return fromAbove ? fingertip + kFingertip : fingertip - kFingertip;
+Vec2 StudyRoomView::handFor(Vec2 fingertip, bool fromAbove) const {
+    return hint_hand->placeFor(fingertip, kHandScale, fromAbove ? 180 : 0);
 }
 
 void StudyRoomView::inviteToWork(HandTool number) {

@@ -66,12 +66,14 @@ constexpr RubOffSurface::Layout kWindow{.picture = "SRV_Galss_Dust.png",
 constexpr RubOffSurface::Layout kTabletScreen{.picture = "SRV_Tab_Dust.png",
                                               .centre = kScreenCentre,
                                               .stamp = stampNapkin,
-                                              .firstPoint = {181, 603},
-                                              .spacing = {73, 73},
-                                              .columns = 10,
-                                              .rows = 7,
-                                              .pointSize = 120,
-                                              .pointsToSpare = 9};
+                                              // Close together, and each one counted once the
+                                              // cloth reaches its middle, so that the work ends
+                                              // when no dirt shows.
+                                              .firstPoint = {165, 625},
+                                              .spacing = {36.5, 36.5},
+                                              .columns = 20,
+                                              .rows = 14,
+                                              .pointSize = 60};
 
 template <std::size_t Count>
 constexpr std::array<Vec2, Count> allFarAway() {

@@ -115,8 +115,7 @@ private:
     static constexpr double kArrowScale = 0.7;
     /// The flower's size as it sprouts, before it is watered.
     static constexpr double kSprout = 0.15;
-    /// From the hint hand to its fingertip, at the hand's size.
-    static constexpr Vec2 kFingertip{30, 40};
+    static constexpr double kHandScale = 0.7;
     /// The duster is held by the middle of its handle, so that its feathers reach the webs by the left wall
     /// without turning round.
     static constexpr Vec2 kRemoverGrip{21, 21};
@@ -151,7 +150,8 @@ private:
 
     // guides.cpp
     /// The hints only show; the script that shows one unlocks the level itself.
-    void OneWayHand(Vec2 handPosition);
+    /// A tap hint.
+    void OneWayHand(Vec2 fingertip);
     void inviteTo(const Node& thing);
     /// The hand drags the tool from the tray to where its working end meets the dirt nearest the tray.
     void inviteToWork(HandTool number);
@@ -159,7 +159,7 @@ private:
     void showTheWay(Vec2 from, Vec2 to);
     static bool isLow(Vec2 fingertip);
     /// Where the hand goes for its fingertip to be there, upright or upside down.
-    static Vec2 handFor(Vec2 fingertip, bool fromAbove);
+    Vec2 handFor(Vec2 fingertip, bool fromAbove) const;
     Vec2 fingerToWork(HandTool number);
     void Tap_Sound();
     void showArrow(std::size_t index, Vec2 at);

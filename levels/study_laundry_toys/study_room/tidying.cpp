@@ -9,11 +9,11 @@ namespace {
 /// The global z of a thing that is carried over everything else.
 constexpr int kLifted = 1;
 
-constexpr Vec2 kHandAtDesk{607, 355};
-/// A piece of trash, carried above the finger, is just short of the bin, which it falls into at a touch.
-constexpr Vec2 kIntoTheBin{790, 100};
-constexpr Vec2 kHandAtShutDrawer{316, 270};
-constexpr Vec2 kHandAtOpenDrawer{316, 90};
+constexpr Vec2 kOnTheDesk{638, 397};
+/// The finger on the bin, and the piece of trash that it carries above it in the bin's mouth.
+constexpr Vec2 kIntoTheBin{900, 90};
+constexpr Vec2 kOnTheShutDrawer{348, 312};
+constexpr Vec2 kOnTheOpenDrawer{348, 132};
 
 Action lowering(Sprite& thing) {
     return call([&thing] { thing.setGlobalZ(0); });
@@ -81,9 +81,11 @@ bool StudyRoomView::carryTo(Sprite& carried, const Node& place) {
 
 void StudyRoomView::releaseItem(Sprites group, Sprite& carried) {
     stage_ = stageBefore(stage_);
-    tool_touch_end_method(carried, *group[picked_index], [this] { unlock(); });
+    tool_touch_end_method(carried, *group[picked_index], [this, group] {
+        inviteToPick(group);
+        unlock();
+    });
     run(sequence(delay(0.5s), lowering(carried)));
-    tool_effect_method(group);
     hide_arrow_method(false);
 }
 
@@ -97,7 +99,7 @@ void StudyRoomView::deliver(Sprites group, Seconds wait, const Action& afterTheL
     const Action offerTheRest = call([this, group, picking] {
         stage_ = picking;
         unlock();
-        tool_effect_method(group);
+        inviteToPick(group);
     });
     run(sequence(delay(wait), firstLyingAbout(group) == nullptr ? afterTheLast : offerTheRest));
 }
@@ -171,7 +173,7 @@ void StudyRoomView::tapBall() {
                      })));
     } else {
         run(sequence(landed, burstAt({73, 291}), after(1.1s, [this] {
-                         OneWayHand(kHandAtDesk);
+                         OneWayHand(kOnTheDesk);
                          unlock();
                      })));
     }
@@ -195,7 +197,7 @@ void StudyRoomView::tapDesk() {
     if (!isTouched(*desk_things) && !isTouched(*table_hit_box)) return;
     lockAndMoveOn();
     run(sequence(after(0.1s, [this] { flash_effect_method(true); }), after(1.6s, [this] {
-                     OneWayHand(kHandAtShutDrawer);
+                     OneWayHand(kOnTheShutDrawer);
                      unlock();
                  })));
 }
@@ -222,7 +224,7 @@ void StudyRoomView::carryTableItem() {
     if (!carryTo(item, place)) return;
     hopInto(item, place.position(), place);
     deliver(table_items, 0.6s, sequence(burstAt(drawer->position()), after(0.8s, [this] {
-                                            OneWayHand(kHandAtOpenDrawer);
+                                            OneWayHand(kOnTheOpenDrawer);
                                             unlock();
                                         })));
 }

@@ -16,10 +16,10 @@ void ToyCleanRoomView::ToolCome(Arrival arrival) {
         case Arrival::FullToyBox: return bringFullToyBox();
         case Arrival::RoomTool: return bringRoomTool();
         case Arrival::CloseUpTool: return bringCloseUpTool();
-        case Arrival::Towel: return bringIn(*towel_thumb, kTowelHintFrom, kTowelHintTo, Stage::PickTowel);
+        case Arrival::Towel: bringIn(*towel_thumb, Stage::PickTowel); return hintTowel(1.1s);
         case Arrival::SpiderBroom:
-            return bringIn(*spider_broom, {921, 110}, cobwebs[0]->position() + kFeathersToFinger,
-                           Stage::PickSpiderBroom);
+            bringIn(*spider_broom, Stage::PickSpiderBroom);
+            return hintSpiderBroom(1.1s);
         case Arrival::Dustbin: return bringDustbin();
         case Arrival::Mop: return bringMop();
         case Arrival::Broom: return bringBroom();
@@ -30,30 +30,36 @@ Action ToyCleanRoomView::thenBring(Arrival arrival) {
     return call([this, arrival] { ToolCome(arrival); });
 }
 
-void ToyCleanRoomView::bringIn(Sprite& tool, Vec2 hintFrom, Vec2 hintTo, Stage stage) {
+// The hand that the callers show sets off as the tool can be taken, so that it starts where the finger takes
+// it.
+void ToyCleanRoomView::bringIn(Sprite& tool, Stage stage) {
     tool.run(slideAudiblyBy(-kOffstage));
-    // The hand sets off as the tool can be taken, so that it starts where the finger takes it.
-    hint_hand->OneWayHandMove(hintFrom, hintTo, 1.1s);
     waitInAfter(1.1s, stage);
 }
 
 void ToyCleanRoomView::bringToyBox() {
     toy_box_front->run(slideAudiblyBy(-kOffstage));
     toy_box_back->run(slideBy(-kOffstage));
-    hint_hand->OneWayHandMove({339, 257}, kIntoTheBox, 1.2s);
-    waitInAfter(1.2s, Stage::PickFloorToy);
+    later(1.2s, [this] {
+        waitIn(Stage::PickFloorToy);
+        hintFloorToy(0s);
+    });
     beckonAfter(1s);
 }
 
 void ToyCleanRoomView::bringFullToyBox() {
     toy_box_back->setZ(1);
     toy_box_front->setZ(3);
-    bringIn(*toy_box_front, {857, 131}, {86, 551}, Stage::PickBoxedToy);
+    toy_box_front->run(slideAudiblyBy(-kOffstage));
     toy_box_back->run(slideBy(-kOffstage));
     for (Sprite* toy : toy_copies) {
         toy->setZ(2);
         toy->run(slideBy(-kOffstage));
     }
+    later(1.1s, [this] {
+        waitIn(Stage::PickBoxedToy);
+        hintBoxedToy(0s);
+    });
 }
 
 void ToyCleanRoomView::bringRoomTool() {
@@ -64,25 +70,30 @@ void ToyCleanRoomView::bringRoomTool() {
 }
 
 void ToyCleanRoomView::bringCloseUpTool() {
-    bringIn(*closeup_tool_thumbs[zoom_tool], {873, 106}, {481, 385}, Stage::PickCloseUpTool);
+    closeup_tool_thumbs[zoom_tool]->run(slideAudiblyBy(-kOffstage));
+    hintCloseUpTool(1.1s);
+    waitInAfter(1.1s, Stage::PickCloseUpTool);
     zoom_use_sprites[zoom_tool]->stopAllActions();  // the spray is still pumping from the first frame
     // Out of sight, the spray in the room goes back for the next frame.
     if (zoom_tool == Spray) zoom_tool_thumbs[Spray]->setPosition(kRoomToolSpot + kOffstage);
 }
 
 void ToyCleanRoomView::bringDustbin() {
-    bringIn(*dustbin_back, kPaintingHintFrom, kPaintingHintTo, Stage::PickPainting);
+    bringIn(*dustbin_back, Stage::PickPainting);
     dustbin_front->run(slideBy(-kOffstage));
+    hintPainting(1.1s);
 }
 
 void ToyCleanRoomView::bringMop() {
-    bringIn(*mop_thumb, kMopHintFrom, kMopHintTo, Stage::PickMop);
+    bringIn(*mop_thumb, Stage::PickMop);
+    hintMop(1.1s);
     for (std::size_t i = 0; i < web_rings.size(); ++i) web_rings[i]->setPosition(floor_stains[i]->position());
 }
 
 void ToyCleanRoomView::bringBroom() {
     dustpan->run(slideAudiblyBy(-kOffstage));
-    bringIn(*broom, kBroomHintFrom, kBroomHintTo, Stage::PickBroom);
+    bringIn(*broom, Stage::PickBroom);
+    hintBroom(1.1s);
 }
 
 // --- Going ---

@@ -6,14 +6,12 @@ namespace sudsworth {
 
 // --- In the room: a tool is carried to its dirt, which opens the close-up ---
 
+// The tool, carried above the finger, puts its felt on the board or its mist on a frame.
 void ToyCleanRoomView::hintZoomTool(Seconds wait) {
-    if (zoom_tool == Duster) {
-        hint_hand->OneWayHandMove({883, 80}, kFeltOnTheBoard, wait);
-    } else {
-        // The spray, carried above the finger, puts its mist on the frame.
-        const Sprite& frame = *small_frames[isDone(*small_frames[0]) ? 1 : 0];
-        hint_hand->OneWayHandMove({894, 75}, frame.position() + kMistToFinger, wait);
-    }
+    const Sprite& tool = *zoom_tool_thumbs[zoom_tool];
+    const Sprite& dirt =
+        zoom_tool == Duster ? *small_blackboard_dirt : *small_frame_dirt[isDone(*small_frames[0]) ? 1 : 0];
+    showTheWay(kRoomToolSpot, fingerToWork(tool, dirt, kAboveFinger), wait);
 }
 
 void ToyCleanRoomView::ZoomLayer() {
@@ -55,11 +53,18 @@ void ToyCleanRoomView::openFrame(std::size_t frame) {
 void ToyCleanRoomView::releaseZoomTool() {
     letGo();
     zoom_tool_thumbs[zoom_tool]->run(moveTo(0.5s, tool_home_position, Ease::BackInOut));
-    hintZoomTool(0.5s);
-    waitInAfter(0.5s, Stage::PickZoomTool);
+    later(0.5s, [this] {
+        waitIn(Stage::PickZoomTool);
+        hintZoomTool(0s);  // from the tool at home
+    });
 }
 
 // --- Close up: the duster and the spray ---
+
+void ToyCleanRoomView::hintCloseUpTool(Seconds wait) {
+    const Sprite& dirt = zoom_tool == Duster ? *big_blackboard_dust : *big_frame_dirt[zoomed_frame];
+    showTheWay(kCloseUpToolSpot, fingerToWork(*zoom_use_sprites[zoom_tool], dirt), wait);
+}
 
 void ToyCleanRoomView::pickCloseUpTool() {
     pickRubbingTool(*closeup_tool_thumbs[zoom_tool], *zoom_use_sprites[zoom_tool],
@@ -111,7 +116,7 @@ void ToyCleanRoomView::releaseCloseUpTool() {
     spray_particle->setVisible(false);
     dust_particle->setVisible(false);
     putBack(*closeup_tool_thumbs[zoom_tool], *zoom_use_sprites[zoom_tool]);
-    hint_hand->OneWayHandMove(kTowelHintFrom, kTowelHintTo, 0.5s);
+    hintCloseUpTool(0.5s);
     later(0.5s, [this] {
         zoom_use_sprites[zoom_tool]->stopAllActions();  // the spray stops pumping
         waitIn(Stage::PickCloseUpTool);
@@ -119,6 +124,10 @@ void ToyCleanRoomView::releaseCloseUpTool() {
 }
 
 // --- Close up: the towel ---
+
+void ToyCleanRoomView::hintTowel(Seconds wait) {
+    showTheWay(kTowelSpot, fingerToWork(*towel_use, *water_drops), wait);
+}
 
 void ToyCleanRoomView::Towel_Tool() {
     towel_use->setPosition(touch_point);
@@ -133,7 +142,7 @@ void ToyCleanRoomView::Towel_Tool() {
 void ToyCleanRoomView::releaseTowel() {
     letGo();
     putBack(*towel_thumb, *towel_use);
-    hint_hand->OneWayHandMove(kTowelHintFrom, kTowelHintTo, 0.5s);
+    hintTowel(0.5s);
     waitInAfter(0.6s, Stage::PickTowel);
 }
 

@@ -22,9 +22,6 @@ constexpr std::array<Vec2, 3> kPanCrumbSpots{{{50, 40}, {40, 35}, {25, 35}}};
 
 constexpr Vec2 kBlackboardSpot{920, 608};
 constexpr Vec2 kDropsSpot{482, 435};
-constexpr Vec2 kToyBoxSpot{891, 113};
-constexpr Vec2 kCloseUpToolSpot{869, 140};
-constexpr Vec2 kTraySpot{907, 132};
 
 }  // namespace
 
@@ -66,6 +63,7 @@ void ToyCleanRoomView::buildToys() {
 
 void ToyCleanRoomView::buildCloseUps() {
     drawer_view = addCloseUp("Tc_Bg_toy_placement.png");
+    toy_cupboard = drawer_view->addSprite("Tc_Toy_cupboard.png", {226, 374});
     toy_silhouettes = addNumberedTo(*drawer_view, "Tc_Toy_s_0%d.png", kShelfSpots, {.opacity = 0});
 
     blackboard_view = addCloseUp("Bg_blackboard.png");
@@ -87,7 +85,7 @@ void ToyCleanRoomView::buildTools() {
         zoom_use_sprites[tool] = addSprite(nth("Tc_zoom_use_tool_%d.png", tool), {0, 0}, kHidden);
     }
     preload("Tc_zoom_use_tool_21.png");
-    towel_thumb = addOffstage("Tc_Towel_thumb.png", {845, 168});
+    towel_thumb = addOffstage("Tc_Towel_thumb.png", kTowelSpot);
     towel_use = addSprite("Tc_Towel_use.png", kDropsSpot, kHidden);
     spider_broom = addOffstage("Tc_Spider_broom.png", kTraySpot);
     dustbin_front = addOffstage("Tc_Dustbin_up.png", kTraySpot);
@@ -95,7 +93,7 @@ void ToyCleanRoomView::buildTools() {
     mop_use = addSprite("Tc_Mop_use_2.png", kTraySpot + kOffstage, kHidden);
     preload("Tc_Mop_use_1.png");
     broom = addOffstage("Tc_Broom.png", kTraySpot);
-    dustpan = addOffstage("Tc_Dustpan.png", {650, 253});
+    dustpan = addOffstage("Tc_Dustpan.png", kDustpanSpot);
     pan_crumbs = addNumberedTo(*dustpan, "Tc_Cookie_%d.png", kPanCrumbSpots, kHidden);
 }
 

@@ -53,8 +53,13 @@ void ToyCleanRoomView::releaseSpiderBroom() {
     progress_back->setVisible(false);
     spider_broom->run(
         sequence(moveTo(0.6s, tool_home_position, Ease::BackInOut), thenWaitIn(Stage::PickSpiderBroom)));
+    hintSpiderBroom(0.6s);
+}
+
+// The feathers go to the middle of what shows of the cobweb that is left, below the strip of buttons.
+void ToyCleanRoomView::hintSpiderBroom(Seconds wait) {
     const Sprite& web = dirtShows(*cobwebs[0]) ? *cobwebs[0] : *cobwebs[1];
-    hint_hand->OneWayHandMove({921, 110}, web.position() + kFeathersToFinger, 0.6s);
+    showTheWay(kTraySpot, fingerToWork(*spider_broom, web), wait);
 }
 
 void ToyCleanRoomView::pickMop() {
@@ -82,13 +87,14 @@ void ToyCleanRoomView::releaseMop() {
     mop_particle->setVisible(false);
     progress_back->setVisible(false);
     putBack(*mop_thumb, *mop_use);
-    // To the stain that is left.
-    hint_hand->OneWayHandMove(kMopHintFrom,
-                              kMopHintTo + (dirtShows(*floor_stains[0])
-                                                ? Vec2{}
-                                                : floor_stains[1]->position() - floor_stains[0]->position()),
-                              0.5s);
+    hintMop(0.5s);
     waitInAfter(0.6s, Stage::PickMop);
+}
+
+/// To the stain that is left.
+void ToyCleanRoomView::hintMop(Seconds wait) {
+    const Sprite& stain = dirtShows(*floor_stains[0]) ? *floor_stains[0] : *floor_stains[1];
+    showTheWay(kTraySpot, fingerToWork(*mop_use, stain), wait);
 }
 
 // --- The torn paintings ---
@@ -129,9 +135,9 @@ void ToyCleanRoomView::releasePainting() {
     hintPainting(0.5s);
 }
 
+/// With the finger on the dustbin, the painting that it carries is in its mouth.
 void ToyCleanRoomView::hintPainting(Seconds wait) {
-    hint_hand->OneWayHandMove(isDone(*paintings[0]) ? Vec2{428, 525} : kPaintingHintFrom, kPaintingHintTo,
-                              wait);
+    showTheWay(paintings[isDone(*paintings[0]) ? 1 : 0]->position(), kTraySpot, wait);
 }
 
 // --- The crumbs ---
@@ -172,16 +178,19 @@ void ToyCleanRoomView::sweepUp(std::size_t crumb) {
 void ToyCleanRoomView::releaseBroom() {
     letGo();
     stopLoopSound();
-    // To where the finger puts the bristles on the first crumb that is left.
-    const auto left = std::ranges::find_if(crumbs, [](const Sprite* crumb) { return !isDone(*crumb); });
-    const Vec2 toBristles = broom->mark() ? broom->mark()->centre() - broom->position() : Vec2{};
-    const Vec2 end = left == crumbs.end() ? kBroomHintTo : (*left)->position() - toBristles - kFingertip;
-    hint_hand->OneWayHandMove(kBroomHintFrom, end, 0.5s);
+    hintBroom(0.5s);
     broom->run(sequence(moveTo(0.6s, tool_home_position, Ease::BackInOut), thenWaitIn(Stage::PickBroom)));
 }
 
+/// To where the finger puts the bristles on the first crumb that is left.
+void ToyCleanRoomView::hintBroom(Seconds wait) {
+    const auto left = std::ranges::find_if(crumbs, [](const Sprite* crumb) { return !isDone(*crumb); });
+    if (left != crumbs.end()) showTheWay(kTraySpot, holdFor(*broom, (*left)->position()), wait);
+}
+
+/// From the dustpan to where it is far enough to the right.
 void ToyCleanRoomView::hintDustpan(Seconds wait) {
-    hint_hand->OneWayHandMove({621, 208}, {928, 202}, wait);
+    showTheWay(kDustpanSpot, {930, kDustpanSpot.y}, wait);
 }
 
 void ToyCleanRoomView::DustPan_Tool() {

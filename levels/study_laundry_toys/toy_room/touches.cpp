@@ -60,10 +60,14 @@ void ToyCleanRoomView::releaseHeld() {
 /// False, and nothing happens, unless the finger is on `thing`.
 bool ToyCleanRoomView::pick(const Sprite& thing, Stage holding) {
     if (!isTouched(thing)) return false;
+    take(thing, holding);
+    return true;
+}
+
+void ToyCleanRoomView::take(const Sprite& thing, Stage holding) {
     Tap_Sound();
     tool_home_position = thing.position();
     holdIn(holding);
-    return true;
 }
 
 bool ToyCleanRoomView::pickRubbingTool(Sprite& thumb, Sprite& use, Stage holding) {

@@ -34,6 +34,12 @@ void ToyCleanRoomView::beckonAfter(Seconds wait) {
     scheduleOnce(kBeckoning, wait, [this] { object_scalling(); });
 }
 
+void ToyCleanRoomView::hintFloorToy(Seconds wait) {
+    const auto left = std::ranges::find_if(floor_toys, [](const Sprite* toy) { return !isDone(*toy); });
+    // With the finger on the box, the toy that it carries is over it.
+    if (left != floor_toys.end()) showTheWay((*left)->position(), toy_box_front->position(), wait);
+}
+
 void ToyCleanRoomView::pickFloorToy() {
     if (!pickOneOf(floor_toys, toy_number, Stage::CarryingToBox)) return;
     unschedule(kBeckoning);
@@ -64,6 +70,7 @@ void ToyCleanRoomView::ToyPutInBox() {
         later(1.5s, [this] { ToolOut(Departure::FullToyBox); });
     } else {
         beckonAfter(4s);
+        hintFloorToy(1.5s);
         waitInAfter(1.5s, Stage::PickFloorToy);
     }
 }
@@ -77,25 +84,39 @@ void ToyCleanRoomView::releaseFloorToy() {
     });
     toy_copies[toy_number]->run(sequence(flyBack(), together(hopHome(), jellyBounce()), squash(), hide(),
                                          lieDown, thenWaitIn(Stage::PickFloorToy)));
+    hintFloorToy(1.1s);
     beckonAfter(5s);
 }
 
 // --- From the box into the drawer ---
 
 void ToyCleanRoomView::pickBoxedToy() {
-    if (!pickOneOf(toy_copies, toy_number, Stage::CarryingToDrawer)) return;
+    if (!pickOneOf(toy_copies, toy_number, Stage::CarryingToDrawer) && !takeFromBox()) return;
     Sprite& toy = *toy_copies[toy_number];
     toy.setScale(1.1);
     toy.setZ(3);
     toy_silhouettes[toy_number]->run(forever(fadeTo(0.5s, 100), fadeIn(0.3s)));
 }
 
+bool ToyCleanRoomView::takeFromBox() {
+    if (!isTouched(*toy_box_front) && !isTouched(*toy_box_back)) return false;
+    const auto left = std::ranges::find_if(toy_copies, [](const Sprite* toy) { return !isDone(*toy); });
+    if (left == toy_copies.end()) return false;
+    toy_number = static_cast<std::size_t>(left - toy_copies.begin());
+    take(**left, Stage::CarryingToDrawer);
+    (*left)->setPosition(touch_point + kAboveFinger);  // out of the box, into the hand
+    return true;
+}
+
 void ToyCleanRoomView::ToyPutInDrawer() {
     Sprite& toy = *toy_copies[toy_number];
-    const Sprite& silhouette = *toy_silhouettes[toy_number];
     toy.setPosition(touch_point + kAboveFinger);
-    if (!toy.intersects(silhouette)) return;
+    if (toy.intersects(*toy_silhouettes[toy_number])) shelveToy();
+}
 
+void ToyCleanRoomView::shelveToy() {
+    Sprite& toy = *toy_copies[toy_number];
+    const Sprite& silhouette = *toy_silhouettes[toy_number];
     beginScript();
     Intersects_Sound();
     toy.setOpacity(kDone);
@@ -117,10 +138,13 @@ void ToyCleanRoomView::hintBoxedToy(Seconds wait) {
     const auto left = std::ranges::find_if(toy_copies, [](const Sprite* toy) { return !isDone(*toy); });
     if (left == toy_copies.end()) return;
     const Sprite& silhouette = *toy_silhouettes[static_cast<std::size_t>(left - toy_copies.begin())];
-    hint_hand->OneWayHandMove((*left)->position(), silhouette.position() - kAboveFinger, wait);
+    showTheWay((*left)->position(), silhouette.position() - kAboveFinger, wait);
 }
 
 void ToyCleanRoomView::releaseBoxedToy() {
+    const Sprite& toy = *toy_copies[toy_number];
+    const std::optional<PlacedShape> shelves = toy_cupboard->shape();
+    if (shelves && (shelves->contains(touch_point) || shelves->contains(toy.position()))) return shelveToy();
     letGo();
     EndPartMethode();
     toy_silhouettes[toy_number]->stopAllActions();

@@ -74,6 +74,11 @@ private:
     };
 
     static constexpr Vec2 kRoomToolSpot{941, 117};
+    static constexpr Vec2 kCloseUpToolSpot{869, 140};
+    static constexpr Vec2 kToyBoxSpot{891, 113};
+    static constexpr Vec2 kTraySpot{907, 132};
+    static constexpr Vec2 kTowelSpot{845, 168};
+    static constexpr Vec2 kDustpanSpot{650, 253};
     /// What a move adds to the bar, in per cent, in a chore with one patch of dirt and in one with two.
     static constexpr double kWholeStep = 0.4048;
     static constexpr double kHalfStep = 0.2024;
@@ -96,7 +101,7 @@ private:
     void bringDustbin();
     void bringMop();
     void bringBroom();
-    void bringIn(Sprite& tool, Vec2 hintFrom, Vec2 hintTo, Stage stage);
+    void bringIn(Sprite& tool, Stage stage);
     void ToolOut(Departure departure);
     void WhiteFlash_Effect(Cut cut);
     void switchView(Layer& view, const Action& change, Seconds pause, Arrival next);
@@ -108,6 +113,7 @@ private:
     void moveHeld() override;
     void releaseHeld() override;
     bool pick(const Sprite& thing, Stage holding);
+    void take(const Sprite& thing, Stage holding);
     template <std::size_t Count>
     bool pickOneOf(const std::array<Sprite*, Count>& things, std::size_t& number, Stage holding);
     bool pickRubbingTool(Sprite& thumb, Sprite& use, Stage holding);
@@ -121,17 +127,25 @@ private:
     // toy_chores.cpp
     void object_scalling();
     void beckonAfter(Seconds wait);
+    /// The hand drags the next toy on the floor into the box.
+    void hintFloorToy(Seconds wait);
     void pickFloorToy();
     void ToyPutInBox();
     void releaseFloorToy();
     void pickBoxedToy();
+    /// The box hands out the next toy at a press anywhere on it.
+    bool takeFromBox();
     void ToyPutInDrawer();
+    /// The carried toy goes to its own place.
+    void shelveToy();
     void releaseBoxedToy();
     /// The hand drags the next toy from the box onto its outline.
     void hintBoxedToy(Seconds wait);
 
     // close_up_chores.cpp
     void hintZoomTool(Seconds wait);
+    /// The hand drags the close-up's tool onto the dirt that is left there.
+    void hintCloseUpTool(Seconds wait);
     void ZoomLayer();
     void openBlackboard();
     void openFrame(std::size_t frame);
@@ -141,6 +155,7 @@ private:
     void FrameDust_Remove();
     void finishCloseUpTool(const Action& next);
     void releaseCloseUpTool();
+    void hintTowel(Seconds wait);
     void Towel_Tool();
     void releaseTowel();
 
@@ -153,8 +168,10 @@ private:
     bool rubSpots(const Pair& spots, const Sprite& tool, const RubSound& rubSound, const std::string& burst);
     void pickSpiderBroom();
     void Spider_DustRemove();
+    void hintSpiderBroom(Seconds wait);
     void releaseSpiderBroom();
     void pickMop();
+    void hintMop(Seconds wait);
     void Mop_Tool();
     void releaseMop();
     void pickPainting();
@@ -163,6 +180,7 @@ private:
     void Painting_Tool();
     void releasePainting();
     void pickBroom();
+    void hintBroom(Seconds wait);
     void Broom_Tool();
     bool bristlesOn(const Sprite& crumb) const;
     void sweepUp(std::size_t crumb);
@@ -170,26 +188,6 @@ private:
     void hintDustpan(Seconds wait);
     void DustPan_Tool();
     void releaseDustpan();
-
-    /// The drag hints that are given both when a thing arrives and when it is let go.
-    static constexpr Vec2 kTowelHintFrom{848, 132};
-    static constexpr Vec2 kTowelHintTo{457, 360};
-    static constexpr Vec2 kPaintingHintFrom{627, 501};
-    static constexpr Vec2 kPaintingHintTo{909, 167};
-    static constexpr Vec2 kMopHintFrom{905, 99};
-    // Where the hand goes for its fingertip to be where the finger holds the mop with its head on the first
-    // stain, or the broom with its bristles just short of the crumb that it comes to first.
-    static constexpr Vec2 kMopHintTo = Vec2{179, 201} - kFingertip;
-    static constexpr Vec2 kBroomHintTo = Vec2{735, 238} - kFingertip;
-    /// From a small frame to the hand whose fingertip carries the spray there, with its mist on it.
-    static constexpr Vec2 kMistToFinger = Vec2{92, -106} - kFingertip;
-    /// From a cobweb to the hand whose fingertip holds the cobweb broom with its feathers on it.
-    static constexpr Vec2 kFeathersToFinger = Vec2{40, -40} - kFingertip;
-    /// Where the hand's fingertip carries the duster, above it, with its felt on the small blackboard.
-    static constexpr Vec2 kFeltOnTheBoard = Vec2{920, 576} - kFingertip;
-    /// Where the hand's fingertip carries a toy onto the toy box.
-    static constexpr Vec2 kIntoTheBox = Vec2{891, 150} - kFingertip;
-    static constexpr Vec2 kBroomHintFrom{876, 116};
 
     ZoomTool zoom_tool = Duster;
     // The one being handled, counted from 0.
@@ -217,6 +215,8 @@ private:
 
     // The close-ups, which cover the room.
     Layer* drawer_view = nullptr;
+    /// A toy let go anywhere on its shelves goes to its own place there.
+    Sprite* toy_cupboard = nullptr;
     Layer* blackboard_view = nullptr;
     Layer* frame_view = nullptr;
     Sprite* big_blackboard_dust = nullptr;

@@ -1,0 +1,76 @@
+#include "levels/common/sight.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace sudsworth {
+namespace {
+
+/// Where the picture is drawn on the screen: its shape, or for a picture without one, its whole box.
+PlacedShape drawnOnScreen(const Sprite& picture, Shape& wholeBox) {
+    if (std::optional<PlacedShape> drawn = picture.shapeOnScreen()) return *drawn;
+    // One cell as large as the picture, which `cellBox` clips to its size.
+    const Size size = picture.size();
+    wholeBox = {std::max({size.width, size.height, 1.0}), 1, 1, {1}};
+    return {&wholeBox, size, picture.toScreen()};
+}
+
+/// Whether `test` holds of where some showing picture of `thing` is drawn.
+template <class Test>
+bool anyDrawn(const Drawn& thing, Test test) {
+    return std::ranges::any_of(thing.pictures(), [&](const Sprite* picture) {
+        if (picture == nullptr || !picture->isShowing()) return false;
+        Shape wholeBox;
+        return test(drawnOnScreen(*picture, wholeBox));
+    });
+}
+
+std::optional<PlacedMark> workingEndOf(const Sprite& tool) {
+    return tool.isShowing() ? tool.markOnScreen() : std::nullopt;
+}
+
+}  // namespace
+
+bool reachesDirt(const Sprite& tool, const Drawn& dirt) {
+    const std::optional<PlacedMark> end = workingEndOf(tool);
+    return end && anyDrawn(dirt, [&](const PlacedShape& drawn) { return drawn.meets(*end, kInSight); });
+}
+
+bool landsOn(const Sprite& piece, Vec2 finger, const Drawn& target) {
+    if (fingerOn(finger, target)) return true;
+    if (!piece.isShowing()) return false;
+    Shape pieceBox;
+    const PlacedShape drawnPiece = drawnOnScreen(piece, pieceBox);
+    return anyDrawn(target, [&](const PlacedShape& drawn) { return drawnPiece.overlaps(drawn, kInSight); });
+}
+
+bool fingerOn(Vec2 finger, const Drawn& thing) {
+    return kInSight.contains(finger) &&
+           anyDrawn(thing, [&](const PlacedShape& drawn) { return drawn.contains(finger); });
+}
+
+bool poursOn(const Sprite& tool, const Drawn& target) {
+    const std::optional<PlacedMark> spout = workingEndOf(tool);
+    if (!spout) return false;
+    const Rect over = spout->hull();
+    const PlacedMark fall{{Mark::Shape::Box, {over.left, kInSight.bottom, over.right, over.top}}, {}};
+    return anyDrawn(target, [&](const PlacedShape& drawn) { return drawn.meets(fall, kInSight); });
+}
+
+std::optional<Vec2> spotOn(const Drawn& thing) {
+    std::vector<Vec2> middles;
+    anyDrawn(thing, [&](const PlacedShape& drawn) {
+        for (const Convex& cell : drawn.cells(kInSight)) middles.push_back(hullOf(cell).centre());
+        return false;
+    });
+    if (middles.empty()) return std::nullopt;
+    const Vec2 middle = hullOf(middles).centre();
+    return *std::ranges::min_element(middles, {}, [&](Vec2 spot) { return (spot - middle).length(); });
+}
+
+Vec2 holdFor(const Sprite& tool, Vec2 target) {
+    const std::optional<PlacedMark> end = tool.mark();
+    return end ? target - (end->centre() - tool.position()) : target;
+}
+
+}  // namespace sudsworth

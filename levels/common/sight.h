@@ -1,0 +1,96 @@
+#pragma once
+
+// The one way to tell whether a tool, a carried piece or a finger is over something, as a child sees it.
+// A level asks these four questions and no other of "is it over it":
+//
+//   reachesDirt(tool, dirt)            a tool's working end over what is drawn of a dirt
+//   landsOn(piece, finger, target)     a carried piece let go over its target: as drawn, or by the finger
+//   fingerOn(finger, thing)            a finger on a thing, for a tap or a pick-up
+//   poursOn(tool, target)              a pouring tool with something of its target right under its spout
+//
+// Two more answer the other way round: `holdFor` says where the finger must take a tool for its working end
+// to lie on a point, and `spotOn` gives a point where a thing is drawn and seen. Between them they say where
+// a hint's hand should end (`HintHand::placeFor` puts its fingertip there) and where a player presses.
+//
+// Everything is on the screen, in design units, y up: the space of `Node::screenBox` and
+// `Sprite::shapeOnScreen`, whatever the nodes' parents. A finger is given as its point on the screen. In a
+// level, `Level::finger()` is that point and `Level::fingerIsOn(thing)` asks `fingerOn` with it; the
+// level's `touch_point` is in its own space, which the banner squeeze scales, so it is never compared with
+// anything drawn.
+//
+// What counts of a thing is where its picture is drawn, as the asset build derived it from its pixels (a
+// picture without a shape counts its whole box), and only where a child can see it: on the screen and below
+// the strip of buttons along the top (`kInSight`). A thing that is not showing counts nowhere, so a hidden
+// hit box is no target: the picture drawn there is. Opacity is not looked at: whether a dirt still shows,
+// or a piece is still to be put away, is the level's to ask (`dirtShows`, `ToDoList`) before it asks these.
+//
+// A tool works at its working end, the part that its picture marks (the bristles, the mist, the spout); a
+// tool without a mark, or that is not showing, meets nothing.
+//
+// A target may be drawn by more than one picture, such as a bin's back and front, or a chest that hands out
+// the toys poking out of it: pass them together, as `{back, front}`; it counts where any of them is drawn.
+//
+// What goes, and what takes its place:
+//
+//   worksOn, worksOver, worksAt, a hidden tip or drop box     reachesDirt, landsOn or poursOn on the picture
+//   reachesInSight, inSight(box).centre() for a hint          reachesDirt; spotOn
+//   isTouched (a box in the level's space)                    fingerIsOn
+//   a fallback at the finger for a tool without a mark        a mark on the tool's picture
+//   opacity 254 or 253, a tag, as "done"                      ToDoList (`levels/common/to_do.h`)
+//   a fingertip offset copied into a level                    HintHand::placeFor
+
+#include <initializer_list>
+#include <optional>
+#include <span>
+
+#include "app/prelude.h"
+
+namespace sudsworth {
+
+/// What a child can see of a level: the screen below the strip of buttons along its top.
+inline constexpr Rect kInSight{0, 0, kDesignSize.width, 672};
+
+/// One thing as a child sees it, drawn by one picture or by several. It is made for the call it is passed
+/// to, and holds no pictures of its own.
+class Drawn {
+public:
+    Drawn(const Sprite& picture) : only_(&picture) {}  // NOLINT(*-explicit-*): a picture is a drawn thing
+    Drawn(std::initializer_list<const Sprite*> pictures) : several_(pictures.begin(), pictures.size()) {}
+    Drawn(std::span<const Sprite* const> pictures) : several_(pictures) {}  // NOLINT(*-explicit-*)
+
+    std::span<const Sprite* const> pictures() const {
+        return only_ != nullptr ? std::span<const Sprite* const>(&only_, 1) : several_;
+    }
+
+private:
+    const Sprite* only_ = nullptr;
+    std::span<const Sprite* const> several_;
+};
+
+/// Whether the tool's working end meets `dirt` where it is drawn and can be seen: not in the clear corners
+/// and gaps of its box, nor under the strip along the top.
+bool reachesDirt(const Sprite& tool, const Drawn& dirt);
+
+/// Whether a carried piece, let go with the finger at `finger`, lands on `target`: if the piece as drawn
+/// overlaps the target as drawn, or if the finger is on it. Either will do, since a child may look at
+/// either: a piece held well above the finger lands with the finger on the bin, and a piece whose picture
+/// covers the bin lands wherever the finger is.
+bool landsOn(const Sprite& piece, Vec2 finger, const Drawn& target);
+
+/// Whether the finger, a point on the screen, is on `thing` where it is drawn and can be seen.
+bool fingerOn(Vec2 finger, const Drawn& thing);
+
+/// Whether something of `target` lies right under the tool's spout, which its mark is, where liquid poured
+/// from it would fall: in the column below the mark, as wide as it, down to the bottom of the screen.
+bool poursOn(const Sprite& tool, const Drawn& target);
+
+/// A point on the screen where `thing` is drawn and can be seen, as near the middle of what can be seen of
+/// it as any: where a hand points at it, or a finger presses it. Nothing if none of it can be seen.
+std::optional<Vec2> spotOn(const Drawn& thing);
+
+/// Where a tool that is held at its position must be put, in its parent's space, for the middle of its
+/// working end to lie on `target`: where the finger must be, as the hand should show. `target` itself if the
+/// tool's picture has no mark.
+Vec2 holdFor(const Sprite& tool, Vec2 target);
+
+}  // namespace sudsworth
