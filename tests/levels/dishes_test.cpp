@@ -18,7 +18,8 @@ protected:
         playTo(stage);
         letGo();
     }
-    Vec2 hint() { return sprite("hand_indicator_1_pvvum.png").position(); }
+    /// Where the hint hand's fingertip is.
+    Vec2 hint() { return sprite("hand_indicator_1_pvvum.png").markOnScreen()->centre(); }
     bool isShowing(const std::string& picture) { return showing(picture) > 0; }
     void drag(Vec2 from, Vec2 to) {
         down(from);
@@ -57,6 +58,27 @@ TEST_F(Dishes, ABottlePoursTwoDripsByItselfAndMakesWayForTheScrubber) {
         EXPECT_EQ(recording.timesPlayed("drop.mp3"), 2);
         EXPECT_FALSE(isShowing(drip));
         EXPECT_LT((sprite(drip).position() - nozzle).length(), 0.001);
+    }
+}
+
+TEST_F(Dishes, ABottleHeldOverWhatItPoursOnPoursWhereTheHandEnds) {
+    struct Case {
+        Stage pick;
+        const char* pouredOn;
+    };
+    for (const Case& each : {Case{Stage::PickSoap, "Dirt_bowl_2_uvvum.png"},  // the bowl being washed
+                             Case{Stage::PickLiquid, "Flush_uvvum.png"}}) {   // down the drain
+        SCOPED_TRACE(each.pouredOn);
+        waitIn(each.pick);
+        const Sprite& pointer = sprite("hand_indicator_1_pvvum.png");
+        dragHintEnd(pointer);
+        const Vec2 end = hint();
+        EXPECT_TRUE(sprite(each.pouredOn).screenBox().contains(end)) << "the hand ends on it";
+        down(kTray);
+        move({900, 600});
+        EXPECT_EQ(level().stage(), stageAfter(each.pick)) << "nothing under the spout";
+        move(end);
+        EXPECT_EQ(level().stage(), stageAfter(stageAfter(each.pick)));
     }
 }
 
@@ -198,7 +220,7 @@ TEST_F(Dishes, TheSecondPieceBurstsAtItsGapAndThenThePlateEachWithOneChime) {
 
 TEST_F(Dishes, TheRackTakesTheDishesWashedAtTheSinkEachHeldUprightAsItselfIntoItsOwnSlot) {
     constexpr Vec2 kHintStart{807.47, 225};
-    constexpr Vec2 kHeld{600, 300};
+    constexpr Vec2 kHeld{850, 560};  // away from the rack
     waitIn(Stage::PickRackDish);
     for (const auto& dish : {std::pair("Dish_dirty_3_uvvum.png", "Dish_rack_body_uvvum_3.png"),
                              std::pair("Dish_dirty_2_uvvum.png", "Dish_rack_body_uvvum_5.png"),

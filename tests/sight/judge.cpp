@@ -1248,8 +1248,7 @@ private:
                 // The working end, with the wiggle, must keep off all dirt there. If it meets dirt on the
                 // way, what it does there is not what is tried: only what goes on once it is there and all is
                 // still counts.
-                const PlacedMark end{*held->picture->mark,
-                                     Affine{{1, 0}, {0, 1}, wanted - session->finger()} * held->toScreen};
+                const PlacedMark end = workingPart(*held, wanted - session->finger());
                 if (touchesDirt(*session, now, end)) continue;
                 // The way there, straight or round a corner, keeps the working end off dirt where it can.
                 const Vec2 from = session->finger();
@@ -1261,8 +1260,7 @@ private:
                             if (leg + 1 == way.size() && i == steps) break;  // the place, judged above
                             const Vec2 shift =
                                 last + ((way[leg] - last) * (static_cast<double>(i) / steps)) - from;
-                            const PlacedMark there{*held->picture->mark,
-                                                   Affine{{1, 0}, {0, 1}, shift} * held->toScreen};
+                            const PlacedMark there = workingPart(*held, shift);
                             if (touchesDirt(*session, now, there)) return false;
                         }
                         last = way[leg];
@@ -1329,8 +1327,16 @@ private:
         return later != nullptr && (later->middle() - was).length() >= 1;
     }
 
+    /// What works of the held tool once it is moved by `shift`: its working end, or for a tool that pours,
+    /// the fall right under its spout, down to the bottom of the screen.
+    PlacedMark workingPart(const Shown& held, Vec2 shift) const {
+        Mark part = *held.picture->mark;
+        if (chore_.pours) part.bounds.bottom -= 2 * kScreen.height();
+        return {part, Affine{{1, 0}, {0, 1}, shift} * held.toScreen};
+    }
+
     bool touchesDirt(Session& session, const Frame& frame, const PlacedMark& end) {
-        const Rect hull = end.hull();
+        const Rect hull = end.hull().overlap(kScreen);
         const double grow = kSampleWiggle + 4;
         bool touches = false;
         onGrid({hull.left - grow, hull.bottom - grow, hull.right + grow, hull.top + grow}, 4, 0,
@@ -1379,7 +1385,7 @@ private:
         if (held == nullptr) return offsets.front();
         for (const Vec2 offset : offsets) {
             if (!kReach.contains(session.finger() + offset)) continue;
-            const PlacedMark end{*held->picture->mark, Affine{{1, 0}, {0, 1}, offset} * held->toScreen};
+            const PlacedMark end = workingPart(*held, offset);
             if (!touchesDirt(session, frame, end)) return offset;
         }
         return offsets.front();

@@ -70,6 +70,9 @@ struct Chore {
     /// not rubbed. A `once` chore whose tool pictures carry no working-end mark, or one that covers the whole
     /// picture, is carried without saying so.
     bool carried = false;
+    /// The tool is a bottle that pours on what lies right under its working end, its spout, down to the
+    /// bottom of the screen: no other part of it may work where that fall misses all it works on.
+    bool pours = false;
 };
 
 struct LevelChores {

@@ -24,9 +24,11 @@ void Bathroom_Cleaning::touchMoved() {
 
 bool Bathroom_Cleaning::deliver(const Tool& tool) {
     carry(*tool.sprite);
-    const Sprite* place = heldStep()->over;
-    if (!(place != nullptr ? reachesDirt(*tool.sprite, *place) : reaches(*tool.sprite, dropTarget())))
-        return false;
+    const Step& step = *heldStep();
+    // The working end on the place, or for a bottle, the place right under its spout.
+    const bool arrived =
+        step.use == Use::Pour ? poursOn(*tool.sprite, *step.over) : reachesDirt(*tool.sprite, *step.over);
+    if (!arrived) return false;
     stage_ = stageAfter(stage_);
     return true;
 }
@@ -54,7 +56,7 @@ void Bathroom_Cleaning::pour() {
 void Bathroom_Cleaning::scrubToilet() {
     if (!scrub(*bigBrush_.sprite, bowl_)) return;
     finishWith(bigBrush_, {{512.8, 395.3}, 0.5}, [this] {
-        showTapHint(flushLever_->position());
+        showTapHint(*flushLever_);
         busy_flag = 0;
     });
 }
@@ -103,7 +105,7 @@ void Bathroom_Cleaning::wipeWalls() {
 }
 
 void Bathroom_Cleaning::wipe(Sprite& dust, GuideArrow& arrow) {
-    if (!dirtShows(dust) || !worksOn(*towel_.sprite, dust)) return;
+    if (!dirtShows(dust) || !reachesDirt(*towel_.sprite, dust)) return;
     playScrubSound();
     if (countHit()) dust.setOpacity(dust.opacity() - 6);
     if (dirtShows(dust)) return;
@@ -121,8 +123,8 @@ void Bathroom_Cleaning::finishWalls() {
 
 void Bathroom_Cleaning::chaseFlies() {
     spray_.sprite->setPosition(touch_point);
-    const auto fly =
-        std::ranges::find_if(flies_, [this](const Fly& each) { return worksOn(*spray_.sprite, *each.body); });
+    const auto fly = std::ranges::find_if(
+        flies_, [this](const Fly& each) { return reachesDirt(*spray_.sprite, *each.body); });
     if (fly == flies_.end()) return;
     sprayAt(*fly);
     flies_.erase(fly);
@@ -144,7 +146,6 @@ void Bathroom_Cleaning::chaseFlies() {
 
 void Bathroom_Cleaning::sprayAt(const Fly& fly) {
     audio().play("open_the_popup.mp3");
-    fly.body->setOpacity(kSprayed);
     fly.ring->setVisible(false);
     fly.ring->stopAllActions();
     fly.body->stopAllActions();

@@ -19,7 +19,7 @@ void Bathroom_Cleaning::touchBegan() {
 
 void Bathroom_Cleaning::take(const Step& step) {
     pickUp(step.tool);
-    if (step.scrubs) ProgressPanel_Come();
+    if (step.use == Use::Scrub) ProgressPanel_Come();
     stage_ = stageAfter(stage_);
 }
 
@@ -38,9 +38,7 @@ void Bathroom_Cleaning::touchEnded() {
 }
 
 void Bathroom_Cleaning::ToolCome() {
-    const Step& step = *stepWaitingIn(stage_);
-    placeDropTargets({step.target});
-    bringIn({step.tool.sprite}, [this] { OneWayHand(); });
+    bringIn({stepWaitingIn(stage_)->tool.sprite}, [this] { OneWayHand(); });
 }
 
 void Bathroom_Cleaning::showWay() {

@@ -10,9 +10,9 @@ constexpr int kPreviewOpacity = 100;
 
 }  // namespace
 
-void Utensils_View::jumpIn(Node& thing, const Node& target, Callback landed) {
-    thing.run(sequence(jumpTo(1s, target.position(), 150), hide(), call(std::move(landed))));
-    ToolCompleteParticle({target.position(), 0.5}, 1s);
+void Utensils_View::jumpIn(Node& thing, Vec2 place, Callback landed) {
+    thing.run(sequence(jumpTo(1s, place, 150), hide(), call(std::move(landed))));
+    ToolCompleteParticle({place, 0.5}, 1s);
 }
 
 // --- The broken dish ---
@@ -31,7 +31,7 @@ void Utensils_View::openPuzzle() {
 void Utensils_View::showPieceHint() {
     const auto open = std::ranges::find_if(pieces_, [](const Piece& each) { return !each.placed; });
     if (open == pieces_.end()) return;
-    showDragHint(*open->thumb, dropTarget(static_cast<std::size_t>(open - pieces_.begin())));
+    showDragHint(*open->thumb, *open->inDish);
 }
 
 void Utensils_View::pickPieceIfTouched() {
@@ -46,9 +46,10 @@ void Utensils_View::pickPieceIfTouched() {
 
 void Utensils_View::carryPiece() {
     Piece& piece = pieces_[heldPiece_];
-    if (!deliver(*piece.thumb, dropTarget(heldPiece_))) return;
+    // Where it shows faintly while it is held.
+    if (!deliver(*piece.thumb, *piece.inDish)) return;
     piece.placed = true;
-    jumpIn(*piece.thumb, dropTarget(heldPiece_), [&piece] { piece.inDish->setOpacity(kOpaque); });
+    jumpIn(*piece.thumb, piece.inDish->position(), [&piece] { piece.inDish->setOpacity(kOpaque); });
 
     if (std::ranges::all_of(pieces_, &Piece::placed)) {
         // The plate's stars are made only once the piece's have burst, 1 s on: a burst restarts the stars
@@ -97,9 +98,8 @@ void Utensils_View::openRack() {
 
 void Utensils_View::carryRackDish() {
     const Slot& slot = nextSlot();
-    const Sprite& target = dropTarget(dishesRacked_);
-    if (!deliver(*slot.dish.sprite, target)) return;
-    jumpIn(*slot.dish.sprite, target, [&slot] { slot.inRack->setVisible(true); });
+    if (!deliver(*slot.dish.sprite, Drawn(rackWires_))) return;
+    jumpIn(*slot.dish.sprite, slot.spot, [&slot] { slot.inRack->setVisible(true); });
 
     if (++dishesRacked_ < slots_.size()) {
         // The next dish can be taken while this one jumps into the rack.

@@ -50,7 +50,6 @@ Utensils_View::Utensils_View()
                   .background = "Utensils_cleaning_bg_uvvum.png",
                   .offstage = kOffstageRight,
                   .scrubSound = {"rubbing_soap.mp3", 4s},
-                  .dropTargets = 3,
                   .hasFlash = true}) {
     buildSink();
     buildCrockery();
@@ -122,17 +121,19 @@ void Utensils_View::buildRack() {
     const auto addBody = [this](int number, Vec2 spot) {
         return addSprite(numbered("Dish_rack_body_uvvum_%d.png", number), spot, {.visible = false});
     };
-    const auto addWires = [&](int number) { emptyRack_.push_back(addBody(number, {333.913, 376.833})); };
+    const auto addWires = [&](int number) {
+        rackWires_.push_back(emptyRack_.emplace_back(addBody(number, {333.913, 376.833})));
+    };
 
     // From back to front, each dish between two layers of wire.
     emptyRack_.push_back(addSprite("DIsh_sorting_bg_uvvum.png", kScreenCentre, {.visible = false}));
     addWires(1);
     addWires(2);
-    slots_[0].inRack = addBody(3, {418.351, 462.849});
+    slots_[0] = {.dish = {}, .inRack = addBody(3, {418.351, 462.849}), .spot = {416.048, 429.057}};
     addWires(4);
-    slots_[1].inRack = addBody(5, {368.455, 448.513});
+    slots_[1] = {.dish = {}, .inRack = addBody(5, {368.455, 448.513}), .spot = {360.012, 428.033}};
     addWires(6);
-    slots_[2].inRack = addBody(7, {300.137, 434.177});
+    slots_[2] = {.dish = {}, .inRack = addBody(7, {300.137, 434.177}), .spot = {290.926, 413.697}};
     addWires(8);
 }
 
@@ -147,8 +148,7 @@ void Utensils_View::buildTools() {
                    .spot = {590.297, 513.026},
                    .drip = addSprite("Liquid_b_thumb_uvvum_2.png", {415.28, 448.513}, {.visible = false}),
                    .fall = 200,
-                   .burst = {{429.1, 267.3}},
-                   .into = plug_};
+                   .burst = {{429.1, 267.3}}};
     basin_.scrubbing.scrubber = addTool("Brush_thumb_uvvum.png", "Brush_use_uvvum.png", kTraySpot);
 
     // The three dishes washed at the sink, in a stack with the one for the first slot on top. Each is held

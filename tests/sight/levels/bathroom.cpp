@@ -32,7 +32,8 @@ const bool added = addLevel({
              .take = kBottle,
              .tool = kBottle,
              .dirt = {"toilet_zoom_dust_bcvum.png"},
-             .once = true},
+             .once = true,
+             .pours = true},
             {.name = "big brush",
              .reached = waitingAt<Bathroom>(PickBigBrush),
              .take = {"big_brush_bcvum.png"},
@@ -90,6 +91,7 @@ const bool added = addLevel({
              .take = {"spray_bcvum.png"},
              .tool = {"spray_bcvum.png", "spray2_bcvum.png"},
              .dirt = {"fly_anim_1_bcvum.png", "fly_anim_2_bcvum.png"},
+             .watch = {{"spray2_bcvum.png", Shows::Appearing}},  // the spray pressed at the fly it reached
              .once = true},
         },
     .cues = {"round.png"},
