@@ -46,8 +46,9 @@ void Utensils_View::pickPieceIfTouched() {
 
 void Utensils_View::carryPiece() {
     Piece& piece = pieces_[heldPiece_];
-    // Where it shows faintly while it is held.
-    if (!deliver(*piece.thumb, *piece.inDish)) return;
+    // Anywhere on the plate, which its three pieces draw: it then jumps into its own gap, where it shows
+    // faintly while it is held.
+    if (!deliver(*piece.thumb, Drawn(plate_))) return;
     piece.placed = true;
     jumpIn(*piece.thumb, piece.inDish->position(), [&piece] { piece.inDish->setOpacity(kOpaque); });
 
@@ -94,6 +95,15 @@ void Utensils_View::openRack() {
         stage_ = Stage::PickRackDish;
         ToolCome();
     });
+}
+
+void Utensils_View::pickRackDishIfTouched() {
+    // The stack hands out its top dish, wherever it is pressed.
+    std::vector<const Sprite*> stack;
+    for (std::size_t i = dishesRacked_; i < slots_.size(); ++i) stack.push_back(slots_[i].dish.sprite);
+    if (!isTouched(Drawn(stack))) return;
+    pickUp(nextSlot().dish);
+    stage_ = Stage::DishToRack;
 }
 
 void Utensils_View::carryRackDish() {

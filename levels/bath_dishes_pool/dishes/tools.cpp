@@ -24,7 +24,7 @@ void Utensils_View::touchBegan() {
         case PickBrush: return pickScrubberIfTouched(basin_.scrubbing.scrubber);
         case OpenTapOnBasin: return onTap(tap_, [this] { openTap(basin_); });
         case CloseTapOnBasin: return onTap(tap_, [this] { finishBasin(); });
-        case PickRackDish: return pickIfTouched(nextSlot().dish);
+        case PickRackDish: return pickRackDishIfTouched();
         default: return;
     }
 }

@@ -156,6 +156,7 @@ private:
     void closePuzzle();
     void openRack();
     const Slot& nextSlot() const { return slots_[dishesRacked_]; }
+    void pickRackDishIfTouched();
     void carryRackDish();
     void closeRack();
     /// A delivered thing jumps onto `place` and vanishes there, as `landed` shows it in its place.
@@ -175,6 +176,8 @@ private:
 
     Node* puzzle_ = nullptr;
     Sprite* puzzleMark_ = nullptr;
+    /// The broken plate on the board, in its three pieces, whether they show yet or not.
+    std::array<const Sprite*, 3> plate_{};
     std::array<Piece, 2> pieces_{};
     std::size_t heldPiece_ = 0;
 
