@@ -157,11 +157,10 @@ void ScrubLevel::finishScrub(const Tool& tool, const Burst& burst, Callback tool
     run(sequence(after(0.5s, std::move(toolOut)), after(1s, std::move(next))));
 }
 
-void ScrubLevel::showDragHint(const Node& from, Vec2 fingertip) {
+void ScrubLevel::showDragHint(const Sprite& from, Vec2 fingertip) {
     hint_hand->putAway();
     // From the middle of the tool as it is seen, which for a tool held at one end is not its position.
-    hint_hand->OneWayHandMove(hint_hand->placeFor(from.boundingBox().centre()),
-                              hint_hand->placeFor(fingertip), 0s);
+    hint_hand->OneWayHandMove(hint_hand->placeFor(spotOf(from)), hint_hand->placeFor(fingertip), 0s);
 }
 
 void ScrubLevel::showTapHint(Vec2 fingertip) {

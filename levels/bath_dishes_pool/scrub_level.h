@@ -8,7 +8,8 @@
 #include "levels/common/level.h"
 #include "levels/common/praise.h"
 #include "levels/common/progress_panel.h"
-#include "levels/common/working_end.h"
+#include "levels/common/sight.h"
+#include "levels/common/to_do.h"
 
 namespace sudsworth {
 
@@ -98,8 +99,6 @@ protected:
 
     /// Puts `thing` under the finger.
     void carry(Node& thing) { thing.setPosition(touch_point); }
-    /// Whether the finger is on `thing` where it is drawn.
-    bool isTouched(const Drawn& thing) const { return fingerOn(finger(), thing); }
     /// Whether the carried `piece` is let go on `target`, as drawn or by the finger.
     bool landsOn(const Sprite& piece, const Drawn& target) const {
         return sudsworth::landsOn(piece, finger(), target);
@@ -132,8 +131,8 @@ protected:
     static Vec2 reachOf(const Tool& tool);
     /// Each replaces the hint that was showing. The hand's fingertip goes from the middle of `from` to
     /// `fingertip`, or taps there.
-    void showDragHint(const Node& from, Vec2 fingertip);
-    void showDragHint(const Node& from, const Drawn& to) { showDragHint(from, spotOf(to)); }
+    void showDragHint(const Sprite& from, Vec2 fingertip);
+    void showDragHint(const Sprite& from, const Drawn& to) { showDragHint(from, spotOf(to)); }
     void showTapHint(Vec2 fingertip);
     void showTapHint(const Drawn& thing) { showTapHint(spotOf(thing)); }
 

@@ -1,6 +1,9 @@
 #include "levels/common/sight.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <set>
 #include <vector>
 
 namespace sudsworth {
@@ -59,13 +62,39 @@ bool poursOn(const Sprite& tool, const Drawn& target) {
 
 std::optional<Vec2> spotOn(const Drawn& thing) {
     std::vector<Vec2> middles;
+    double cellSize = 0;
     anyDrawn(thing, [&](const PlacedShape& drawn) {
-        for (const Convex& cell : drawn.cells(kInSight)) middles.push_back(hullOf(cell).centre());
+        for (const Convex& cell : drawn.cells(kInSight)) {
+            const Rect hull = hullOf(cell);
+            middles.push_back(hull.centre());
+            cellSize = std::max({cellSize, hull.width(), hull.height()});
+        }
         return false;
     });
     if (middles.empty()) return std::nullopt;
+    // Of the cells as near the middle as any, one whose eight neighbours are drawn too, if there is such a
+    // cell: a finger a little off it is still on the thing.
+    const auto key = [cellSize](Vec2 spot) {
+        return std::pair{std::lround(spot.x / cellSize), std::lround(spot.y / cellSize)};
+    };
+    std::set<std::pair<long, long>> drawn;
+    for (const Vec2 spot : middles) drawn.insert(key(spot));
+    const auto isInside = [&](Vec2 spot) {
+        const auto [column, row] = key(spot);
+        for (long x = column - 1; x <= column + 1; ++x) {
+            for (long y = row - 1; y <= row + 1; ++y) {
+                if (!drawn.contains({x, y})) return false;
+            }
+        }
+        return true;
+    };
     const Vec2 middle = hullOf(middles).centre();
-    return *std::ranges::min_element(middles, {}, [&](Vec2 spot) { return (spot - middle).length(); });
+    const auto nearest = [&](const std::vector<Vec2>& spots) {
+        return *std::ranges::min_element(spots, {}, [&](Vec2 spot) { return (spot - middle).length(); });
+    };
+    std::vector<Vec2> inside;
+    std::ranges::copy_if(middles, std::back_inserter(inside), isInside);
+    return nearest(inside.empty() ? middles : inside);
 }
 
 Vec2 holdFor(const Sprite& tool, Vec2 target) {

@@ -118,7 +118,7 @@ private:
     void plunge();
     void sweep();
     void wipeWalls();
-    void wipe(Sprite& dust, GuideArrow& arrow);
+    void wipe(std::size_t dust);
     void finishWalls();
     void chaseFlies();
     void sprayAt(const Fly& fly);
@@ -131,7 +131,8 @@ private:
 
     /// Those not yet sprayed.
     std::vector<Fly> flies_;
-    std::array<Sprite*, 6> wallDust_{};
+    /// Done once wiped too faint to be seen.
+    ToDoList wallDust_;
     std::array<GuideArrow*, 6> wallArrows_{};
     Scrub floorDust_;
 

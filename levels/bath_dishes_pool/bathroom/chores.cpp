@@ -97,26 +97,27 @@ void Bathroom_Cleaning::sweep() {
 
 void Bathroom_Cleaning::wipeWalls() {
     towel_.sprite->setPosition(touch_point);
-    const auto isWiped = [](const Sprite* dust) { return dust->opacity() == 0; };
     for (std::size_t i = 0; i < wallDust_.size(); ++i) {
-        wipe(*wallDust_[i], *wallArrows_[i]);
-        if (isBarFull() || std::ranges::all_of(wallDust_, isWiped)) return finishWalls();
+        wipe(i);
+        if (isBarFull() || wallDust_.allDone()) return finishWalls();
     }
 }
 
-void Bathroom_Cleaning::wipe(Sprite& dust, GuideArrow& arrow) {
-    if (!dirtShows(dust) || !reachesDirt(*towel_.sprite, dust)) return;
+void Bathroom_Cleaning::wipe(std::size_t index) {
+    Sprite& dust = wallDust_[index];
+    if (wallDust_.isDone(index) || !reachesDirt(*towel_.sprite, dust)) return;
     playScrubSound();
     if (countHit()) dust.setOpacity(dust.opacity() - 6);
     if (dirtShows(dust)) return;
+    wallDust_.markDone(index);
     dust.setOpacity(0);
-    arrow.putAway();
+    wallArrows_[index]->putAway();
     ToolCompleteParticle({dust.position(), 0.35}, 0s);
 }
 
 // A dust clears once it is too faint to be seen, after 36 steps, so the six are gone before the bar is full.
 void Bathroom_Cleaning::finishWalls() {
-    for (Sprite* dust : wallDust_) dust->setOpacity(0);
+    for (Sprite* dust : wallDust_.sprites()) dust->setOpacity(0);
     for (GuideArrow* arrow : wallArrows_) arrow->putAway();
     finishWith(towel_, {{491.3, 441.3}}, [this] { ToolCome(); });
 }

@@ -82,7 +82,7 @@ void Bathroom_Cleaning::Bees_Animation() {
 }
 
 void Bathroom_Cleaning::buildRoomDirt() {
-    wallDust_ = addNumbered("wall_dust_%d_bcvumr.png", kWallDustSpots);
+    wallDust_ = ToDoList(addNumbered("wall_dust_%d_bcvumr.png", kWallDustSpots));
     for (GuideArrow*& arrow : wallArrows_) arrow = add<GuideArrow>(5);
     Sprite* floorDust = addSprite("broom_dust_bcvum.png", {312.4, 118.8});
     floorDust_ = {.area = {{floorDust}}, .dirt = {floorDust}};

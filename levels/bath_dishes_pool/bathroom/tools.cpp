@@ -11,8 +11,8 @@ const Bathroom_Cleaning::Step* Bathroom_Cleaning::stepWaitingIn(Stage stage) con
 
 void Bathroom_Cleaning::touchBegan() {
     if (const Step* step = stepWaitingIn(stage_)) {
-        if (isTouched(*step->tool.sprite)) take(*step);
-    } else if (stage_ == Stage::TapFlush && isTouched(*flushLever_)) {
+        if (fingerIsOn(*step->tool.sprite)) take(*step);
+    } else if (stage_ == Stage::TapFlush && fingerIsOn(*flushLever_)) {
         flush();
     }
 }
@@ -45,9 +45,7 @@ void Bathroom_Cleaning::showWay() {
     const Step& step = *stepWaitingIn(stage_);
     Vec2 target = step.target;
     if (stage_ == Stage::PickTowel) {
-        const auto dusty =
-            std::ranges::find_if(wallDust_, [](const Sprite* dust) { return anyDirtLeft(*dust); });
-        if (dusty != wallDust_.end()) target = (*dusty)->position();
+        if (const auto dusty = wallDust_.firstLeft()) target = wallDust_[*dusty].position();
     } else if (stage_ == Stage::PickSpray && !flies_.empty()) {
         target = flies_.front().wayMiddle;
     }
@@ -58,8 +56,8 @@ void Bathroom_Cleaning::OneWayHand() {
     showWay();
     if (stage_ == Stage::PickTowel) {
         for (std::size_t i = 0; i < wallDust_.size(); ++i) {
-            if (anyDirtLeft(*wallDust_[i]))
-                wallArrows_[i]->ArrowIndication(wallDust_[i]->position() + Vec2{0, 60}, 0s);
+            if (!wallDust_.isDone(i))
+                wallArrows_[i]->ArrowIndication(wallDust_[i].position() + Vec2{0, 60}, 0s);
         }
     } else if (stage_ == Stage::PickSpray) {
         for (const Fly& fly : flies_) fly.ring->setVisible(true);

@@ -36,7 +36,7 @@ void Utensils_View::showPieceHint() {
 
 void Utensils_View::pickPieceIfTouched() {
     const auto piece = std::ranges::find_if(
-        pieces_, [this](const Piece& each) { return !each.placed && isTouched(*each.thumb); });
+        pieces_, [this](const Piece& each) { return !each.placed && fingerIsOn(*each.thumb); });
     if (piece == pieces_.end()) return;
     heldPiece_ = static_cast<std::size_t>(piece - pieces_.begin());
     pickUp({piece->thumb});
@@ -101,7 +101,7 @@ void Utensils_View::pickRackDishIfTouched() {
     // The stack hands out its top dish, wherever it is pressed.
     std::vector<const Sprite*> stack;
     for (std::size_t i = dishesRacked_; i < slots_.size(); ++i) stack.push_back(slots_[i].dish.sprite);
-    if (!isTouched(Drawn(stack))) return;
+    if (!fingerIsOn(Drawn(stack))) return;
     pickUp(nextSlot().dish);
     stage_ = Stage::DishToRack;
 }

@@ -11,7 +11,7 @@ constexpr Vec2 kOnTap{653.531, 540.674};
 void Utensils_View::touchBegan() {
     using enum Stage;
     const auto onTap = [this](const Sprite* thing, const Callback& chore) {
-        if (isTouched(*thing)) chore();
+        if (fingerIsOn(*thing)) chore();
     };
     switch (stage_) {
         case PickSoap: return pickIfTouched(crockery_.pour.bottle);
@@ -56,13 +56,13 @@ void Utensils_View::touchEnded() {
 }
 
 void Utensils_View::pickIfTouched(const Tool& tool) {
-    if (!isTouched(*tool.sprite)) return;
+    if (!fingerIsOn(*tool.sprite)) return;
     pickUp(tool);
     stage_ = stageAfter(stage_);
 }
 
 void Utensils_View::pickScrubberIfTouched(const Tool& scrubber) {
-    if (isTouched(*scrubber.sprite)) ProgressPanel_Come();
+    if (fingerIsOn(*scrubber.sprite)) ProgressPanel_Come();
     pickIfTouched(scrubber);
 }
 

@@ -72,13 +72,13 @@ void PoolCleaning_View::showWay() {
 void PoolCleaning_View::touchBegan() {
     if (stage_ == Stage::PickGarbage) {
         pickGarbage();
-    } else if (isTouched(*step().tool.sprite)) {
+    } else if (fingerIsOn(*step().tool.sprite)) {
         pickTool();
     }
 }
 
 void PoolCleaning_View::pickGarbage() {
-    const auto touched = garbage_.firstLeft([this](const Sprite& item) { return isTouched(item); });
+    const auto touched = garbage_.firstLeft([this](const Sprite& item) { return fingerIsOn(item); });
     if (!touched) return;
     heldGarbage_ = *touched;
     Sprite& item = garbage_[heldGarbage_];
