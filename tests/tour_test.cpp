@@ -3,9 +3,9 @@
 #include <set>
 
 #include "tests/menus/menu_fixture.h"
-#include "tests/platform/sound_lengths.h"
 #include "tests/players/solve.h"
 #include "tests/support/ear.h"
+#include "tools/drive/sound_lengths.h"
 
 namespace sudsworth::test {
 namespace {

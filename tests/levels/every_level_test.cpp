@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "tests/levels/level_fixture.h"
-#include "tests/platform/sound_lengths.h"
 #include "tests/players/mischief.h"
 #include "tests/support/ear.h"
+#include "tools/drive/sound_lengths.h"
 
 namespace sudsworth::test {
 namespace {

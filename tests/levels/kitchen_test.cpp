@@ -2,8 +2,8 @@
 #include "levels/kitchen_bedroom_room/kitchen/table_close_up.h"
 #include "menus/coin_panal.h"
 #include "tests/levels/level_fixture.h"
-#include "tests/platform/sound_lengths.h"
 #include "tests/support/ear.h"
+#include "tools/drive/sound_lengths.h"
 
 namespace sudsworth::test {
 namespace {

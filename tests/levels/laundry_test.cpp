@@ -102,9 +102,20 @@ TEST_F(Laundry, TheTorchWaitsUnderTheHandOnceTheWelderStands) {
     EXPECT_EQ(level().stage(), Stage::Welding);
 }
 
-TEST_F(Laundry, AfterEachClothTheHandShowsTheNextTheWay) {
+TEST_F(Laundry, WhatLiesReadyTakesATouchWhileTheBasketComes) {
+    const Sprite& basket = sprite("Ld_Basket_Use_1.png");
+    for (const Stage waiting : {Stage::PickFloorCloth, Stage::OpenDoor}) {
+        SCOPED_TRACE(static_cast<int>(waiting));
+        playTo(waiting);
+        EXPECT_FALSE(level().isBusy());
+        EXPECT_FALSE(basket.isIdle()) << "it is still on its way";
+    }
+}
+
+TEST_F(Laundry, AfterEachBottleOrClothTheHandShowsTheNextTheWay) {
     const Sprite& pointer = sprite("hand_indicator_1.png");
-    for (const auto& [carrying, waiting] : {std::pair{Stage::CarryingFloorCloth, Stage::PickFloorCloth},
+    for (const auto& [carrying, waiting] : {std::pair{Stage::CarryingBottle, Stage::PickBottle},
+                                            {Stage::CarryingFloorCloth, Stage::PickFloorCloth},
                                             {Stage::Loading, Stage::PickClothToLoad},
                                             {Stage::Unloading, Stage::PickClothToUnload},
                                             {Stage::Hanging, Stage::PickClothToHang}}) {

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "tests/platform/sound_lengths.h"
 #include "tests/support/ear.h"
 #include "tests/support/game.h"
+#include "tools/drive/sound_lengths.h"
 
 namespace sudsworth::test {
 namespace {

@@ -58,6 +58,19 @@ TEST_F(StudyRoom, ATouchWhereTheHandPointsBeginsEveryChore) {
     }
 }
 
+TEST_F(StudyRoom, AToolIsTakenAsItSlidesInAndGoesBackToItsPlaceInTheTray) {
+    const Sprite& thumb = sprite("SRV_Spray_Thumb.png");
+    playTo(Stage::PickSpray);
+    up();
+    ASSERT_TRUE(waitUntil([&] { return thumb.position().x < 1000 && !thumb.isIdle(); }));
+    down(thumb.position());
+    EXPECT_EQ(level().stage(), Stage::SprayingWindow);
+    letGo();
+    EXPECT_EQ(thumb.position(), (Vec2{933, 91}));
+    EXPECT_TRUE(thumb.isVisible());
+    EXPECT_TRUE(waitUntil([&] { return pointer().opacity() > 0; }, 3s));
+}
+
 TEST_F(StudyRoom, TrashGoesBackIfLetGoAndIntoTheBinOnlyOnceAndTheHandComesBackEachTime) {
     Sprite& item = sprite("SRV_Dust_2.png");
     const Vec2 home = item.position();
@@ -89,9 +102,10 @@ TEST_F(StudyRoom, EachSprayTakes245MovesOnTargetTheMopUntilTheStainIsFaintAndAll
         Vec2 finger;
         int moves;
         double secondsToNext;
-    } chores[] = {{Stage::SprayingWindow, {300, 480}, 245, 2.8},
+    } chores[] = {// The next tool may be taken as soon as it comes in sight.
+                  {Stage::SprayingWindow, {300, 480}, 245, 1.7},
                   {Stage::Mopping, {540, 200}, 216, 1.7},
-                  {Stage::SprayingTablet, {512, 384}, 245, 2.8}};
+                  {Stage::SprayingTablet, {512, 384}, 245, 1.7}};
     for (const auto& chore : chores) {
         SCOPED_TRACE(static_cast<int>(chore.stage));
         playTo(chore.stage);

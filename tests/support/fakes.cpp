@@ -57,16 +57,59 @@ void FixedView::open(std::string_view newTitle, const engine::ContextAttributes&
 }
 
 void RecordingAudio::start(engine::SoundId sound, const std::string& file, bool loop, double volume) {
-    std::erase_if(voices, [sound](const auto& voice) {
-        return !voice.second.sound.loop && voice.first < sound - kOneShotLife;
-    });
-    voices[sound].sound = {file, loop, volume};
-    recording_.record(voices[sound].sound);
-    if (onStart) onStart(sound, voices[sound].sound);
+    if (!lengthOf_) {
+        std::erase_if(voices, [sound](const auto& voice) {
+            return !voice.second.sound.loop && voice.first < sound - kOneShotLife;
+        });
+    }
+    Voice& voice = voices[sound];
+    voice = {{file, loop, volume}};
+    if (lengthOf_ && !loop) voice.endsAt = recording_.clock + lengthOf_(file);
+    if (suspended) voice.heldSince = recording_.clock;
+    recording_.record(voice.sound);
+    if (onStart) onStart(sound, voice.sound);
+}
+
+void RecordingAudio::stop(engine::SoundId sound) {
+    if (const auto voice = voices.find(sound); voice != voices.end()) end(voice, true);
 }
 
 void RecordingAudio::setPaused(engine::SoundId sound, bool paused) {
-    if (voices.contains(sound)) voices[sound].paused = paused;
+    const auto found = voices.find(sound);
+    if (found == voices.end()) return;
+    Voice& voice = found->second;
+    // Held time does not count towards its end: what is left of it is pushed back by as much.
+    if (!isHeld(voice) && paused) voice.heldSince = recording_.clock;
+    if (voice.paused && !paused && !suspended) voice.endsAt += recording_.clock - voice.heldSince;
+    voice.paused = paused;
+}
+
+void RecordingAudio::setSuspended(bool isSuspended) {
+    for (auto& [id, voice] : voices) {
+        if (!voice.paused && !suspended && isSuspended) voice.heldSince = recording_.clock;
+        if (!voice.paused && suspended && !isSuspended) voice.endsAt += recording_.clock - voice.heldSince;
+    }
+    suspended = isSuspended;
+}
+
+void RecordingAudio::hearLengths(Lengths lengthOf) {
+    lengthOf_ = std::move(lengthOf);
+}
+
+void RecordingAudio::playOut() {
+    if (!lengthOf_) return;
+    for (auto voice = voices.begin(); voice != voices.end();) {
+        const Voice& each = voice->second;
+        const auto next = std::next(voice);
+        if (!each.sound.loop && !isHeld(each) && each.endsAt <= recording_.clock) end(voice, false);
+        voice = next;
+    }
+}
+
+void RecordingAudio::end(std::map<engine::SoundId, Voice>::iterator voice, bool stopped) {
+    if (lengthOf_)
+        recording_.record(SoundEndEvent{voice->second.sound.file, voice->second.sound.loop, stopped});
+    voices.erase(voice);
 }
 
 std::vector<std::string> RecordingAudio::audibleLoops() const {

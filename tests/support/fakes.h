@@ -20,6 +20,14 @@ struct SoundEvent {
     bool loop = false;
     double volume = 1;
 };
+/// A sound that has stopped sounding: stopped by the game (by itself, by stop-all, or with its scene), or,
+/// for an effect, played to its end.
+struct SoundEndEvent {
+    std::string file;
+    bool loop = false;
+    /// Stopped before it had played to its end; a loop never ends otherwise.
+    bool stopped = true;
+};
 struct HostEvent {
     std::string method;
     std::vector<engine::HostValue> arguments;
@@ -31,7 +39,7 @@ struct AnalyticsEvent {
 struct MissingEvent {
     std::string file;
 };
-using Event = std::variant<SoundEvent, HostEvent, AnalyticsEvent, MissingEvent>;
+using Event = std::variant<SoundEvent, SoundEndEvent, HostEvent, AnalyticsEvent, MissingEvent>;
 
 /// What the game has done to the world outside it, in order.
 struct Recording {
@@ -73,22 +81,35 @@ private:
     engine::Size frame_;
 };
 
-/// A loop sounds until it is stopped; a one-shot until it is stopped or many later ones have started.
+/// A loop sounds until it is stopped. A one-shot sounds until it is stopped, and until it has played its
+/// length if `lengthOf` is set, or else until many later ones have started.
 class RecordingAudio final : public engine::AudioDevice {
 public:
     struct Voice {
         SoundEvent sound;
         bool paused = false;
+        /// For a one-shot of known length: when it will have played to its end, as long as it sounds on.
+        engine::Seconds endsAt{};
+        /// Since when it has been paused or suspended, if it has.
+        engine::Seconds heldSince{};
     };
+    using Lengths = std::function<engine::Seconds(const std::string& file)>;
 
     explicit RecordingAudio(Recording& recording) : recording_(recording) {}
 
     bool load(const std::string& /*file*/) override { return true; }
     void start(engine::SoundId sound, const std::string& file, bool loop, double volume) override;
-    void stop(engine::SoundId sound) override { voices.erase(sound); }
+    void stop(engine::SoundId sound) override;
     void setPaused(engine::SoundId sound, bool paused) override;
     bool hasFinished(engine::SoundId sound) const override { return !voices.contains(sound); }
-    void setSuspended(bool isSuspended) override { suspended = isSuspended; }
+    void setSuspended(bool isSuspended) override;
+
+    /// Says how long each file plays. From then on a one-shot ends when it has played that long, time paused
+    /// or suspended not counted, and every end of a sound is recorded: see `playOut`.
+    void hearLengths(Lengths lengthOf);
+    /// Ends the one-shots that have played to their end by the recording's clock. The rig calls it at the
+    /// start of every frame.
+    void playOut();
 
     /// The files of the loops that are neither stopped nor paused.
     std::vector<std::string> audibleLoops() const;
@@ -101,7 +122,12 @@ public:
     std::function<void(engine::SoundId, const SoundEvent&)> onStart;
 
 private:
+    /// The voice goes, and if lengths are known its end is recorded.
+    void end(std::map<engine::SoundId, Voice>::iterator voice, bool stopped);
+    bool isHeld(const Voice& voice) const { return voice.paused || suspended; }
+
     Recording& recording_;
+    Lengths lengthOf_;
 };
 
 class MemoryStorage final : public engine::Storage {

@@ -41,6 +41,7 @@ void Rig::step() {
 void Rig::runFrame() {
     elapsed_ += kFrame;
     recording.clock = elapsed_;
+    speaker.playOut();
     if (aroundStep) {
         aroundStep();
     } else {

@@ -5,10 +5,12 @@
 
 #include <array>
 #include <fstream>
+#include <optional>
 
 #include "app/shared_state.h"
 #include "tests/platform/shell.h"
 #include "tests/support/temporary_folder.h"
+#include "tools/drive/sound_lengths.h"
 
 namespace sudsworth::test {
 namespace {
@@ -55,6 +57,71 @@ TEST_F(Drive, SaysWhenEachEventHappened) {
     EXPECT_THAT(asked, testing::Each(testing::AnyOf(1.0, 2.0)));
     EXPECT_THAT(asked, testing::Contains(1.0));
     EXPECT_THAT(asked, testing::Contains(2.0));
+}
+
+TEST_F(Drive, SaysWhenAnEffectHasPlayedToItsEnd) {
+    ask("level 12");
+    Json heard = Json::array();
+    for (const char* line : {"solve 4", "wait 4"}) {
+        const Json answer = ask(line);
+        for (const Json& event : answer["events"]) heard.push_back(event);
+    }
+    const auto effect = std::ranges::find_if(
+        heard, [](const Json& event) { return event.contains("sound") && !event["loop"].get<bool>(); });
+    ASSERT_NE(effect, heard.end());
+    const std::string file = effect->at("sound");
+    const auto end =
+        std::ranges::find_if(heard, [&](const Json& event) { return event.value("ended", "") == file; });
+    ASSERT_NE(end, heard.end()) << file;
+    EXPECT_EQ(end->at("loop"), false);
+    EXPECT_EQ(end->at("stopped"), false);
+    const double played = end->at("at").get<double>() - effect->at("at").get<double>();
+    EXPECT_GE(played, soundLength(file).count());
+    EXPECT_LT(played, soundLength(file).count() + 1.0 / 60 + 1e-9);
+}
+
+TEST(RecordingSpeaker, EndsAnEffectOnceItsLengthHasPlayedNotCountingTimeHeldAndAnythingWhenStopped) {
+    Recording recording;
+    RecordingAudio speaker(recording);
+    speaker.hearLengths([](const std::string& /*file*/) { return Seconds(1); });
+    const auto at = [&](double seconds) {
+        recording.clock = Seconds(seconds);
+        speaker.playOut();
+    };
+    const auto ends = [&] {
+        std::vector<std::pair<std::string, double>> found;
+        for (std::size_t i = 0; i < recording.events.size(); ++i) {
+            if (const auto* end = std::get_if<SoundEndEvent>(&recording.events[i])) {
+                found.emplace_back(end->file + (end->stopped ? " stopped" : " played"),
+                                   recording.times[i].count());
+            }
+        }
+        return found;
+    };
+    at(0);
+    speaker.start(1, "effect.mp3", false, 1);
+    speaker.start(2, "loop.mp3", true, 1);
+    at(0.5);
+    speaker.setPaused(1, true);
+    at(2.5);
+    speaker.setPaused(1, false);
+    at(2.9);
+    EXPECT_TRUE(ends().empty()) << "paused for two seconds, it has half a second to go";
+    at(3);
+    speaker.start(3, "later.mp3", false, 1);
+    at(3.5);
+    speaker.setSuspended(true);
+    at(10);
+    speaker.setSuspended(false);
+    at(10.4);
+    speaker.stop(2);
+    speaker.stop(2);
+    at(10.5);
+    using Ends = std::vector<std::pair<std::string, double>>;
+    EXPECT_EQ(ends(),
+              (Ends{{"effect.mp3 played", 3}, {"loop.mp3 stopped", 10.4}, {"later.mp3 played", 10.5}}));
+    EXPECT_TRUE(speaker.hasFinished(3));
+    EXPECT_FALSE(speaker.isAudible("loop.mp3"));
 }
 
 TEST_F(Drive, ABadCommandSaysWhyAndChangesNothing) {

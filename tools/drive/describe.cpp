@@ -28,6 +28,9 @@ struct EventDescriber {
     Json operator()(const test::SoundEvent& sound) const {
         return {{"sound", sound.file}, {"loop", sound.loop}, {"volume", sound.volume}};
     }
+    Json operator()(const test::SoundEndEvent& end) const {
+        return {{"ended", end.file}, {"loop", end.loop}, {"stopped", end.stopped}};
+    }
     Json operator()(const test::HostEvent& call) const {
         Json arguments = Json::array();
         for (const HostValue& argument : call.arguments) arguments.push_back(describe(argument));

@@ -7,6 +7,7 @@
 #include "app/reward_events.h"
 #include "app/shared_state.h"
 #include "tests/players/solve.h"
+#include "tools/drive/sound_lengths.h"
 
 namespace sudsworth::drive {
 namespace {
@@ -44,6 +45,11 @@ std::string toLine(const Json& answer) {
 }
 
 }  // namespace
+
+// Effects end when their length has played, as the files say, so that a report shows what was still playing.
+Driver::Driver(const test::RigOptions& options) : game_(options) {
+    game_.speaker.hearLengths(test::soundLength);
+}
 
 std::string Driver::execute(std::string_view line) {
     Arguments arguments(line);

@@ -14,7 +14,7 @@ namespace sudsworth::drive {
 /// Works the real game by lines of text: see README.md in this folder.
 class Driver {
 public:
-    explicit Driver(const test::RigOptions& options = {}) : game_(options) {}
+    explicit Driver(const test::RigOptions& options = {});
 
     /// Obeys one command and returns its answer, one line of JSON. A bad command changes nothing.
     std::string execute(std::string_view line);

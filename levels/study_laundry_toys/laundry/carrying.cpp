@@ -12,7 +12,13 @@ void LaundryView::offerBottles() {
         bottles_[i].source->run(forever(delay((i + 1) * 0.6s), scaleTo(0.5s, 1.1), scaleTo(0.3s, 1)));
     }
     waitInAfter(1.6s, Stage::PickBottle);
-    hint_hand->OneWayHandMove({551, 61}, {294, 550}, 1.6s);
+    hintBottle(1.6s);
+}
+
+void LaundryView::hintBottle(Seconds wait) {
+    const auto left =
+        std::ranges::find_if(bottles_, [](const Item& bottle) { return !isDone(*bottle.source); });
+    if (left != bottles_.end()) showTheWay(left->source->position(), left->placed->position(), wait);
 }
 
 void LaundryView::pickBottle() {
@@ -32,6 +38,7 @@ void LaundryView::carryBottle() {
     if (isAllPutAway(bottles_)) {
         later(1s, [this] { bringBasketForFloorClothes(); });
     } else {
+        hintBottle(1s);
         waitInAfter(1s, Stage::PickBottle);
     }
 }
@@ -43,13 +50,13 @@ void LaundryView::putBottleBack() {
     held_.placed->setOpacity(0);
     held_.copy->run(sequence(flyBack(), hopHome(), hide()));
     held_.source->run(sequence(delay(0.5s), show(), thenWaitIn(Stage::PickBottle)));
-    hint_hand->OneWayHandMove(tool_home_position, held_.placed->position(), 0.5s);  // its pulse is over
+    hintBottle(0.5s);
 }
 
 void LaundryView::bringBasketForFloorClothes() {
     slideBasket(kOffstage, gatheredClothes_);
     hint_hand->OneWayHandMove({777, 142}, {237, 78}, 1.1s);
-    waitInAfter(1.1s, Stage::PickFloorCloth);
+    waitIn(Stage::PickFloorCloth);  // the clothes lie there already, as the basket comes
 }
 
 void LaundryView::pickFloorCloth() {

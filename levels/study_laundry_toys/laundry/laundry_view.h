@@ -182,6 +182,8 @@ private:
 
     // carrying.cpp
     void offerBottles();
+    /// The hand carries the next bottle to its place in the box.
+    void hintBottle(Seconds wait);
     void pickBottle();
     void carryBottle();
     void putBottleBack();

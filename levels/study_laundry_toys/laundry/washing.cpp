@@ -11,7 +11,7 @@ void LaundryView::bringWashing() {
     for (Sprite* half : {basketBack_, basketFront_}) half->setPosition(kBasketRight + kOffstage);
     slideBasket(-kOffstage, basketClothes_);
     hint_hand->HandTapEffect({449, 259}, 1s);
-    waitInAfter(1.1s, Stage::OpenDoor);
+    waitIn(Stage::OpenDoor);  // the door is there already, as the basket comes
 }
 
 void LaundryView::openDoor() {
@@ -21,8 +21,10 @@ void LaundryView::openDoor() {
         hintAtUnloading(0.8s);  // as the first cloth may be taken, so that the hand is seen from its start
         waitInAfter(0.8s, Stage::PickClothToUnload);
     } else {
-        hintAtCloth(Stage::PickClothToLoad, 0.5s);
-        waitInAfter(0.5s, Stage::PickClothToLoad);
+        // Once the basket, which may still be coming, is in.
+        const Seconds basketIn = basketBack_->isIdle() ? 0.5s : 1.1s;
+        hintAtCloth(Stage::PickClothToLoad, basketIn);
+        waitInAfter(basketIn, Stage::PickClothToLoad);
     }
 }
 
@@ -122,7 +124,7 @@ void LaundryView::stopWash() {
     right_.button->setVisible(true);
     slideBasket(-kOffstage, basketClothes_);
     hint_hand->HandTapEffect({451, 251}, 1s);
-    waitInAfter(1.1s, Stage::OpenDoor);
+    waitIn(Stage::OpenDoor);  // the door is there already, as the basket comes
 }
 
 void LaundryView::hintAtUnloading(Seconds wait) {

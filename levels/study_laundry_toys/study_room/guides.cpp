@@ -10,17 +10,21 @@ constexpr Vec2 kPanelSpot{33, 384};
 
 }  // namespace
 
+// One hint at a time: each puts away the one before.
 void StudyRoomView::OneWayHand(Vec2 fingertip) {
+    hint_hand->stopAllActions();
     hint_hand->HandTapEffect(handFor(fingertip, false), 0s, kHandScale);
 }
 
 void StudyRoomView::inviteTo(const Node& thing) {
     const bool fromAbove = isLow(thing.position());
+    hint_hand->stopAllActions();
     hint_hand->HandTapEffect(handFor(thing.position(), fromAbove), 0s, kHandScale, fromAbove ? 180 : 0);
 }
 
 void StudyRoomView::showTheWay(Vec2 from, Vec2 to) {
     const bool fromAbove = isLow(from) || isLow(to);
+    hint_hand->stopAllActions();
     hint_hand->OneWayHandMove(handFor(from, fromAbove), handFor(to, fromAbove), 0s, kHandScale,
                               fromAbove ? 180 : 0);
 }

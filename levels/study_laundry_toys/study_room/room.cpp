@@ -227,6 +227,7 @@ StudyRoomView::Tool& StudyRoomView::addTool(HandTool number, const char* thumb, 
     const std::vector frames{numbered(use, 1), numbered(use, 2)};
     Tool& added = tool(number);
     added.grip = grip;
+    added.tray = traySpot;
     added.thumb = addSprite(thumb, traySpot + kOffstage);
     added.use = addSprite(frames[0], kFarAway, kHidden);
     if (frames[0] != frames[1]) added.use->run(forever(animate(frames, 0.25s)));

@@ -93,6 +93,8 @@ private:
         Sprite* use = nullptr;
         /// From the finger to the middle of the tool in the hand.
         Vec2 grip{};
+        /// Where the thumb waits to be taken, and goes back to.
+        Vec2 tray{};
         ParticleSystem* particle = nullptr;
         /// A spray hisses and sprays for as long as it is held.
         const char* hiss = nullptr;

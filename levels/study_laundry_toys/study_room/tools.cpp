@@ -22,13 +22,14 @@ void StudyRoomView::ToolCome(BinNumber) {
     }));
 }
 
+// The tool can be taken as soon as it shows, while it slides in; the hand sets off once it is in its place.
 void StudyRoomView::ToolCome(HandTool number) {
     audio().play("tool_come.mp3");
     if (number == SmallSpray) dripOnTablet();
     tool(number).thumb->run(sliding(-kOffstage));
+    unlock();
     run(after(1.1s, [this, number] {
-        inviteToWork(number);
-        unlock();
+        if (!heldTool_) inviteToWork(number);
     }));
 }
 
@@ -56,7 +57,10 @@ void StudyRoomView::pickTool(HandTool number) {
     if (!isTouched(*picked.thumb)) return;
     lockAndMoveOn();
     heldTool_ = number;
-    tool_home_position = picked.thumb->position();
+    // Taken as it slides in, it goes home to its place in the tray.
+    picked.thumb->stopAllActions();
+    picked.thumb->setPosition(picked.tray);
+    tool_home_position = picked.tray;
     picked.thumb->setVisible(false);
     picked.use->setPosition(tool_home_position);
     picked.use->setVisible(true);

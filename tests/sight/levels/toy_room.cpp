@@ -18,6 +18,13 @@ std::function<bool(Game&)> whileShowing(ToyRoomStage stage, const std::string& p
     };
 }
 
+/// The toys in the box, and the box, which hands them out at a press anywhere on it.
+std::vector<std::string> boxedToys() {
+    std::vector<std::string> take = numberedPictures("Toy_Use_0%d.png", 8);
+    take.insert(take.end(), {"Tc_Toy_box_up.png", "Tc_Toy_box_down.png"});
+    return take;
+}
+
 const bool added = addLevel({
     .number = 5,
     .name = "toy room",
@@ -31,6 +38,14 @@ const bool added = addLevel({
              .spot = Spot{{891, 113}, 12},
              .watch = {{"Toy_Use_01.png", Shows::Moving}},
              .once = true},
+            {.name = "toys on the shelves",
+             .reached = waitingIn<Toys>(PickBoxedToy),
+             .take = boxedToys(),
+             .tool = numberedPictures("Toy_Use_0%d.png", 8),
+             .dirt = {"Tc_Toy_cupboard.png"},
+             .watch = {{"Toy_Use_01.png", Shows::Moving}},
+             .once = true,
+             .carried = true},
             {.name = "duster to the board",
              .reached = whileShowing(PickZoomTool, "Tc_Blackboard_dirt_s.png"),
              .take = {"Tc_thumb_tool_1.png"},

@@ -1,4 +1,4 @@
-#include "tests/platform/sound_lengths.h"
+#include "tools/drive/sound_lengths.h"
 
 #include <SDL_mixer.h>
 
