@@ -118,7 +118,7 @@ private:
     void plunge();
     void sweep();
     void wipeWalls();
-    void wipe(std::size_t dust);
+    void wipe(std::size_t index);
     void finishWalls();
     void chaseFlies();
     void sprayAt(const Fly& fly);
