@@ -28,6 +28,7 @@ void Level::offerNextLevel() {
 
 void Level::follow(const Touch& touch) {
     finger_ = touch.point;
+    fingerBefore_ = touch.previous;
     touch_point = fromScreen(touch.point);
     touch_before = fromScreen(touch.previous);
 }

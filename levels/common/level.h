@@ -69,6 +69,8 @@ protected:
     bool isTouched(const Node& node) const { return node.contains(touch_point); }
     /// Where the finger is on the screen, the space in which things are drawn (see `levels/common/sight.h`).
     Vec2 finger() const { return finger_; }
+    /// Where that finger was on the screen before.
+    Vec2 fingerBefore() const { return fingerBefore_; }
 
     /// Starts the sound as the loop sound, unless `throttle` is running any action; then holds `throttle`.
     void playThrottled(const RubSound& rubSound, Node& throttle);
@@ -97,6 +99,7 @@ private:
 
     coin_panal* coinPanel_;
     Vec2 finger_;
+    Vec2 fingerBefore_;
     /// The finger of the last touch that began while the level was free, and so may hold something.
     int takingFinger_ = -1;
 };

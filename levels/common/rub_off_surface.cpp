@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/convex.h"
+
 namespace sudsworth {
 
 RubOffSurface::RubOffSurface(const Layout& layout)
@@ -29,6 +31,25 @@ void RubOffSurface::wipe(Vec2 from, Vec2 to) {
     for (int step = 0; step < distance; ++step) {  // one stamp a unit leaves no gaps
         stamp_(stencil(), to + (from - to) * (step / distance));
     }
+}
+
+int RubOffSurface::countReachedAlong(const Sprite& tool, Vec2 from, Vec2 to) {
+    const std::optional<PlacedMark> end = tool.isShowing() ? tool.markOnScreen() : std::nullopt;
+    if (!end) return 0;
+    const Affine onScreen = toScreen();
+    const Rect reach = end->hull();
+    const Vec2 back = from - to;
+    // Steps of half the working end's size leave no point between two of them unmet.
+    const double stride = std::max(std::min(reach.width(), reach.height()) / 2, 1.0);
+    const int steps = static_cast<int>(std::ceil(back.length() / stride));
+    int counted = 0;
+    for (int step = 0; step <= steps; ++step) {
+        const Vec2 shift = steps == 0 ? Vec2{} : back * (static_cast<double>(step) / steps);
+        const PlacedMark at{end->mark, Affine{{1, 0}, {0, 1}, shift} * end->place};
+        counted += static_cast<int>(std::erase_if(
+            check_points, [&](const Rect& point) { return at.meets(cornersOf(point, onScreen)); }));
+    }
+    return counted;
 }
 
 int RubOffSurface::countPointsAlong(const Node& tip, Vec2 from, Vec2 to) {

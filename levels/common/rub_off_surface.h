@@ -36,11 +36,16 @@ public:
 
     /// Rubs the dirt off along the finger's path.
     void wipe(Vec2 from, Vec2 to);
-    /// Counts the check points that `tip` meets for the first time on its way from `from` to `to` (the
-    /// finger's path, which the tip follows), and says how many those are. A quick swipe counts all it has
-    /// wiped.
+    /// Counts the check points that the tool's working end meets for the first time on its way from `from`
+    /// to `to`, the finger's path on the screen, which the tool follows (see `Level::finger`), and says how
+    /// many those are. A quick swipe counts all it has wiped. A tool without a mark, or that is not showing,
+    /// counts none.
+    int countReachedAlong(const Sprite& tool, Vec2 from, Vec2 to);
+    /// Counts the check points that the tool's working end meets where it is now.
+    int countReachedUnder(const Sprite& tool) { return countReachedAlong(tool, {}, {}); }
+    /// On their way out, with the hidden tips they take: the same for the box of `tip`, in the surface's
+    /// space, on the finger's path in that space.
     int countPointsAlong(const Node& tip, Vec2 from, Vec2 to);
-    /// Counts the check points that `tip` meets where it is now.
     int countPointsUnder(const Node& tip) { return countPointsAlong(tip, {}, {}); }
     bool isClean() const { return std::ssize(check_points) <= pointsToSpare_; }
     /// How much of the work is done, from 0 to 1.

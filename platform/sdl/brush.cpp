@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace platform {
@@ -13,8 +15,12 @@ using engine::Rect;
 using engine::Vec2;
 
 constexpr double kRoundingError = 1e-6;
-/// A rectangle cut by the two sides of a wedge has no more corners than this.
-constexpr std::size_t kMostCorners = 8;
+/// A rectangle cut by the two sides of a wedge, and then to a square, has no more corners than this.
+constexpr std::size_t kMostCorners = 10;
+/// The software renderer misreads a texture, and can read past its end and crash, on a triangle whose
+/// doubled area in pixels times the texture's longer side reaches about 2^30 (measured from 1.0e9 on).
+/// Triangles are kept to a quarter of the least of that.
+constexpr double kMostTexelReach = 1 << 28;
 
 double dot(Vec2 a, Vec2 b) {
     return a.x * b.x + a.y * b.y;
@@ -44,18 +50,38 @@ std::array<Vec2, 4> cornersOf(const Rect& box) {
     return {{{box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}, {box.left, box.top}}};
 }
 
-/// What lies of a convex polygon to the right of the line through `point` along `direction`.
-std::vector<Vec2> rightOf(std::span<const Vec2> polygon, Vec2 point, Vec2 direction) {
+/// What lies of a convex polygon where `side`, an affine function of the point, is not negative.
+std::vector<Vec2> keptWhere(std::span<const Vec2> polygon, const auto& side) {
     std::vector<Vec2> kept;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         const Vec2 from = polygon[i];
         const Vec2 to = polygon[(i + 1) % polygon.size()];
-        const double fromSide = cross(from - point, direction);
-        const double toSide = cross(to - point, direction);
+        const double fromSide = side(from);
+        const double toSide = side(to);
         if (fromSide >= 0) kept.push_back(from);
         if (fromSide * toSide < 0) kept.push_back(from + (to - from) * (fromSide / (fromSide - toSide)));
     }
     return kept;
+}
+
+/// What lies of a convex polygon to the right of the line through `point` along `direction`.
+std::vector<Vec2> rightOf(std::span<const Vec2> polygon, Vec2 point, Vec2 direction) {
+    return keptWhere(polygon, [&](Vec2 corner) { return cross(corner - point, direction); });
+}
+
+/// What lies of a convex polygon where `toTarget` puts it between `low` and `high` on one axis of the
+/// target.
+std::vector<Vec2> between(std::span<const Vec2> polygon, const Affine& toTarget, double Vec2::*axis,
+                          double low, double high) {
+    const std::vector<Vec2> above =
+        keptWhere(polygon, [&](Vec2 corner) { return toTarget(corner).*axis - low; });
+    return keptWhere(above, [&](Vec2 corner) { return high - toTarget(corner).*axis; });
+}
+
+/// The side of the squares of the target into which triangles of the image are cut for the software
+/// renderer.
+int squareFor(const Image& image) {
+    return static_cast<int>(std::sqrt(kMostTexelReach / std::max({image.width, image.height, 1})));
 }
 
 Vec2 clockHand(double turns) {
@@ -163,13 +189,54 @@ void Brush::drawSweep(const Image& image, const Rect& part, Vec2 centre, double 
     }
 }
 
+// The doubled area of a triangle within a square is at most the square's area, so in software a textured
+// polygon is cut to squares small enough for its texture. The squares lie on a grid of the target, so that
+// a picture is cut alike however the frame is clipped; a cut lies on whole pixels on one axis and is
+// rounded alike by the pieces on both sides of it on the other, so that no seam opens.
 void Brush::fill(const Image& image, std::span<const Vec2> polygon, const Placement& placement) const {
-    constexpr std::array kFan{0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
+    if (polygon.size() < 3) return;
+    const Affine toTarget = sharpened(placement.toTarget, image.layout);
+    setBlending(renderer_, image, placement);
+    if (!software_ || !image.texture) return fillPiece(image, polygon, toTarget, placement);
+
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(&renderer_, &viewport);
+    Rect reach{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
+               std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
+    for (const Vec2 corner : polygon) {
+        const Vec2 onTarget = toTarget(corner);
+        reach = {std::min(reach.left, onTarget.x), std::min(reach.bottom, onTarget.y),
+                 std::max(reach.right, onTarget.x), std::max(reach.top, onTarget.y)};
+    }
+    reach = reach.overlap({0, 0, static_cast<double>(viewport.w), static_cast<double>(viewport.h)});
+    if (reach.isEmpty()) return;
+    const int side = squareFor(image);
+    const auto square = [side](double at) { return static_cast<int>(std::floor(at / side)); };
+    for (int row = square(reach.bottom); row * side < reach.top; ++row) {
+        const std::vector<Vec2> band = between(polygon, toTarget, &Vec2::y, row * side, (row + 1) * side);
+        if (band.size() < 3) continue;
+        for (int column = square(reach.left); column * side < reach.right; ++column) {
+            fillPiece(image, between(band, toTarget, &Vec2::x, column * side, (column + 1) * side), toTarget,
+                      placement);
+        }
+    }
+}
+
+void Brush::fillPiece(const Image& image, std::span<const Vec2> polygon, const Affine& toTarget,
+                      const Placement& placement) const {
+    static constexpr auto kFan = [] {
+        std::array<int, 3 * (kMostCorners - 2)> fan{};
+        for (std::size_t i = 0; i < kMostCorners - 2; ++i) {
+            fan[3 * i] = 0;
+            fan[(3 * i) + 1] = static_cast<int>(i + 1);
+            fan[(3 * i) + 2] = static_cast<int>(i + 2);
+        }
+        return fan;
+    }();
     assert(polygon.size() <= kMostCorners);
     const int corners = static_cast<int>(polygon.size());
     if (corners < 3) return;
 
-    const Affine toTarget = sharpened(placement.toTarget, image.layout);
     const Rect& extent = image.layout.extent;
     const SDL_Color colour = colourOf(image, placement);
     std::array<SDL_Vertex, kMostCorners> vertices{};
@@ -180,7 +247,6 @@ void Brush::fill(const Image& image, std::span<const Vec2> polygon, const Placem
         if (software_) corner = {nearestPixel(corner.x), nearestPixel(corner.y)};  // SDL would truncate
         vertices[i] = {toPoint(corner), colour, toPoint(share)};
     }
-    setBlending(renderer_, image, placement);
     SDL_RenderGeometry(&renderer_, image.texture.get(), vertices.data(), corners, kFan.data(),
                        3 * (corners - 2));
 }

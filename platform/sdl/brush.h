@@ -51,6 +51,9 @@ private:
     /// Whether the image is drawn as a rectangle copy rather than as triangles.
     bool copies(const Image& image, const engine::Affine& toTarget) const;
     void fill(const Image& image, std::span<const engine::Vec2> polygon, const Placement& placement) const;
+    /// Fills a convex polygon, in the image's design units, of at most ten corners.
+    void fillPiece(const Image& image, std::span<const engine::Vec2> polygon, const engine::Affine& toTarget,
+                   const Placement& placement) const;
     void copy(const Image& image, const engine::Rect& area, const Placement& placement) const;
 
     SDL_Renderer& renderer_;

@@ -264,6 +264,45 @@ TEST_P(Pixels, TurnClockwiseMirrorAndStretch) {
     expect("flipped, but not its child", {{{220, 150}, kBlue}, {{208, 150}, kBlack}});
 }
 
+// A turned picture as large as the screen, stretched, is drawn in triangles whose size the software renderer
+// misreads on a large frame, unless they are cut smaller; where they are cut, no seam may show.
+TEST_P(Pixels, ALargeTurnedStretchedPictureShowsItsOwnColoursOnALargeFrame) {
+    constexpr Size kLarge{1024, 768};
+    rig.engine.director().setDesignSize(kLarge);
+    rig.show(Scene::holding<Layer>());
+    resize({2048, 1536});
+    // With a clear row, so that it keeps its alpha.
+    addPicture("quarters", 512, 512,
+               {{{0, 1, 256, 255}, kRed},
+                {{256, 0, 256, 256}, kGreen},
+                {{0, 256, 256, 256}, kBlue},
+                {{256, 256, 256, 256}, kWhite}});
+    Node& screen = *rig.screen();
+    screen.setScale({1, 0.8});
+    Sprite* quarters = screen.addSprite("quarters.png", kLarge.centre(), {.scale = 1.3, .rotation = 10});
+    draw();
+    int wrong = 0;
+    for (int y = 0; y < frame->h; ++y) {
+        for (int x = 0; x < frame->w; ++x) {
+            const Vec2 own = quarters->fromScreen({(x + 0.5) / 2, kLarge.height - ((y + 0.5) / 2)});
+            const auto near = [](double at, double edge) { return std::abs(at - edge) < 2; };
+            if (near(own.x, 0) || near(own.x, 256) || near(own.x, 512) || near(own.y, 0) ||
+                near(own.y, 256) || near(own.y, 512) || near(own.y, 511)) {
+                continue;
+            }
+            const bool inside = own.x > 0 && own.x < 512 && own.y > 0 && own.y < 511;
+            const Color expected = !inside       ? kBlack
+                                   : own.y > 256 ? (own.x < 256 ? kRed : kGreen)
+                                                 : (own.x < 256 ? kBlue : kWhite);
+            if (difference(pixel(x, y), expected) > 6 && wrong++ == 0) {
+                ADD_FAILURE() << "at " << x << ", " << y << ": " << +pixel(x, y).red << ' '
+                              << +pixel(x, y).green << ' ' << +pixel(x, y).blue;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "pixels wrong in all";
+}
+
 TEST_P(Pixels, ShowNoFringeOrSeam) {
     layer->addSprite("backdrop.png", kMiddle);
     addPicture("speck", 30, 30, {{{8, 8, 14, 14}, kWhite}});
