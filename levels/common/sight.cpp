@@ -62,20 +62,20 @@ bool poursOn(const Sprite& tool, const Drawn& target) {
 
 std::optional<Vec2> spotOn(const Drawn& thing) {
     std::vector<Vec2> middles;
-    double cellSize = 0;
+    Size cell{};
     anyDrawn(thing, [&](const PlacedShape& drawn) {
-        for (const Convex& cell : drawn.cells(kInSight)) {
-            const Rect hull = hullOf(cell);
+        for (const Convex& each : drawn.cells(kInSight)) {
+            const Rect hull = hullOf(each);
             middles.push_back(hull.centre());
-            cellSize = std::max({cellSize, hull.width(), hull.height()});
+            cell = {std::max(cell.width, hull.width()), std::max(cell.height, hull.height())};
         }
         return false;
     });
     if (middles.empty()) return std::nullopt;
     // Of the cells as near the middle as any, one whose eight neighbours are drawn too, if there is such a
     // cell: a finger a little off it is still on the thing.
-    const auto key = [cellSize](Vec2 spot) {
-        return std::pair{std::lround(spot.x / cellSize), std::lround(spot.y / cellSize)};
+    const auto key = [cell](Vec2 spot) {
+        return std::pair{std::lround(spot.x / cell.width), std::lround(spot.y / cell.height)};
     };
     std::set<std::pair<long, long>> drawn;
     for (const Vec2 spot : middles) drawn.insert(key(spot));
