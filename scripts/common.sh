@@ -34,14 +34,14 @@ install_missing() {
     done
     ((${#missing[@]} > 0)) || return 0
 
-    echo "Installing: ${missing[*]}" >&2
     if ((EUID != 0)); then
         if ! command -v sudo >/dev/null; then
-            echo "There is no sudo here: run this as root, or install as root: ${missing[*]}" >&2
+            echo "No sudo to install what is missing: run this as root, or install as root: ${missing[*]}" >&2
             return 1
         fi
         as_root=(sudo)
     fi
+    echo "Installing: ${missing[*]}" >&2
     "${as_root[@]}" apt-get update >&2
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install --yes --no-install-recommends "${missing[@]}" >&2
