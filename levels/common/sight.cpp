@@ -52,6 +52,14 @@ bool fingerOn(Vec2 finger, const Drawn& thing) {
            anyDrawn(thing, [&](const PlacedShape& drawn) { return drawn.contains(finger); });
 }
 
+std::optional<std::size_t> pieceTaken(const ToDoList& pieces, Vec2 finger,
+                                      const std::optional<Drawn>& handsOut) {
+    if (const auto touched = pieces.firstLeft([&](const Sprite& piece) { return fingerOn(finger, piece); })) {
+        return touched;
+    }
+    return handsOut && fingerOn(finger, *handsOut) ? pieces.firstLeft() : std::nullopt;
+}
+
 bool poursOn(const Sprite& tool, const Drawn& target) {
     const std::optional<PlacedMark> spout = workingEndOf(tool);
     if (!spout) return false;

@@ -44,6 +44,7 @@
 #include <span>
 
 #include "app/prelude.h"
+#include "levels/common/to_do.h"
 
 namespace sudsworth {
 
@@ -79,6 +80,12 @@ bool landsOn(const Sprite& piece, Vec2 finger, const Drawn& target);
 
 /// Whether the finger, a point on the screen, is on `thing` where it is drawn and can be seen.
 bool fingerOn(Vec2 finger, const Drawn& thing);
+
+/// Which piece a press at `finger` takes up: the first not yet done that the finger is on, as it is drawn;
+/// else, if the finger is on `handsOut` (a chest or a basket that hands its pieces out, pressed anywhere on
+/// it), the first not yet done; else none.
+std::optional<std::size_t> pieceTaken(const ToDoList& pieces, Vec2 finger,
+                                      const std::optional<Drawn>& handsOut = std::nullopt);
 
 /// Whether something of `target` lies right under the tool's spout, which its mark is, where liquid poured
 /// from it would fall: in the column below the mark, as wide as it, down to the bottom of the screen.

@@ -4,6 +4,12 @@
 #include "levels/common/praise.h"
 
 namespace sudsworth {
+namespace {
+
+/// How far the hand that taps at a bin is turned.
+constexpr double kTappingTilt = 140;
+
+}  // namespace
 
 TrayLevel::TrayLevel(const Room& room)
     : Level({room.screenName, room.coinPanel, 10, Touches::Swallowed}),
@@ -85,10 +91,6 @@ void TrayLevel::whiteFlashEffect(std::function<void()> swapView, std::function<v
     background_->run(sequence(after(0.7s, std::move(swapView)), after(0.8s, std::move(next))));
 }
 
-std::optional<std::size_t> TrayLevel::touchedPiece(const ToDoList& pieces) const {
-    return pieces.firstLeft([this](const Sprite& piece) { return fingerIsOn(piece); });
-}
-
 std::optional<std::size_t> TrayLevel::touchedPiece(Pieces pieces) const {
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (isUnhandled(*pieces[i]) && fingerIsOn(*pieces[i])) return i;
@@ -96,10 +98,16 @@ std::optional<std::size_t> TrayLevel::touchedPiece(Pieces pieces) const {
     return std::nullopt;
 }
 
+void TrayLevel::pickUpForBin(Sprite& piece, const Bin& bin, double hintScale) {
+    const std::optional<Vec2> onBin = spotOn({bin.back, bin.front});
+    const Vec2 fingertip = onBin ? fromScreen(*onBin) : bin.mouth;
+    pickUpForBin(piece, hint_hand->placeFor(fingertip, hintScale, kTappingTilt), hintScale);
+}
+
 void TrayLevel::pickUpForBin(Sprite& piece, Vec2 hint, double hintScale) {
     pickUp({&piece});
     piece.setGlobalZ(3);
-    hint_hand->HandTapEffect(hint, 0s, hintScale, 140);
+    hint_hand->HandTapEffect(hint, 0s, hintScale, kTappingTilt);
 }
 
 void TrayLevel::putBack(Sprite& piece) {

@@ -114,8 +114,12 @@ protected:
 
     // --- Pieces and bins ---
 
-    /// The first piece not yet done that the finger is on, as it is drawn.
-    std::optional<std::size_t> touchedPiece(const ToDoList& pieces) const;
+    /// The piece that the finger takes up (see `pieceTaken`): the first not yet done that it is on, as it is
+    /// drawn, or the first not yet done if it is on `handsOut`, which hands the pieces out.
+    std::optional<std::size_t> touchedPiece(const ToDoList& pieces,
+                                            const std::optional<Drawn>& handsOut = std::nullopt) const {
+        return pieceTaken(pieces, finger(), handsOut);
+    }
     /// On its way out, for pieces whose opacity says whether they are done: the first unhandled one under the
     /// finger.
     std::optional<std::size_t> touchedPiece(Pieces pieces) const;
@@ -124,7 +128,9 @@ protected:
     bool landsIn(const Bin& bin, const Sprite& piece) const {
         return landsOn(piece, finger(), {bin.back, bin.front});
     }
-    /// Picks a piece up, and has the hand tap from `hint` at the bin below it.
+    /// Picks a piece up, and has the hand tap at the bin below it, its fingertip where the bin is drawn.
+    void pickUpForBin(Sprite& piece, const Bin& bin, double hintScale);
+    /// On its way out, with the hand's place copied into the level: the same with the hand at `hint`.
     void pickUpForBin(Sprite& piece, Vec2 hint, double hintScale);
     /// Sends a piece that was let go back to where it lay.
     void putBack(Sprite& piece);

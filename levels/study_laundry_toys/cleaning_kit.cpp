@@ -1,7 +1,7 @@
 #include "levels/study_laundry_toys/cleaning_kit.h"
 
 #include "levels/common/praise.h"
-#include "levels/study_laundry_toys/reach.h"
+#include "levels/common/sight.h"
 
 namespace sudsworth {
 namespace {
@@ -73,8 +73,9 @@ void CleaningKit::showTheWay(Vec2 from, Vec2 to, Seconds wait) {
     hint_hand->OneWayHandMove(hint_hand->placeFor(from), hint_hand->placeFor(to), wait);
 }
 
-Vec2 CleaningKit::fingerToWork(const Sprite& tool, const Node& dirt, Vec2 riding) const {
-    return holdFor(tool, fromScreen(inSight(dirt.screenBox()).centre())) - riding;
+Vec2 CleaningKit::fingerToWork(const Sprite& tool, const Sprite& dirt, Vec2 riding) const {
+    const Vec2 spot = fromScreen(spotOn(dirt).value_or(dirt.screenBox().centre()));
+    return holdFor(tool, spot) - riding;
 }
 
 void CleaningKit::Tap_Sound() {

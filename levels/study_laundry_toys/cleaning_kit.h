@@ -73,7 +73,7 @@ protected:
     void showTheWay(Vec2 from, Vec2 to, Seconds wait);
     /// Where the finger must be, as it holds `tool`, for the middle of the tool's working end to lie on what
     /// a child sees of `dirt`. `riding` is how far above the finger the tool is carried.
-    Vec2 fingerToWork(const Sprite& tool, const Node& dirt, Vec2 riding = {}) const;
+    Vec2 fingerToWork(const Sprite& tool, const Sprite& dirt, Vec2 riding = {}) const;
 
     // --- Feedback ---
 

@@ -127,6 +127,32 @@ TEST_F(Sight, APieceLandsIfItAsDrawnOrTheFingerIsOverItsTarget) {
     EXPECT_FALSE(landsOn(*piece, {100, 100}, *back)) << "the front is part of the bin only if it is passed";
 }
 
+TEST_F(Sight, APressTakesThePieceUnderTheFingerOrTheFirstLeftFromWhatHandsThemOut) {
+    const Sprite* chest = layer->addSprite("ring.png", {600, 300});  // drawn along the edges of 576..624
+    Sprite* doll = addSquare(*layer, {600, 350});                    // drawn over 576..592 x 358..374
+    Sprite* ball = addSquare(*layer, {650, 350});                    // drawn over 626..642 x 358..374
+    ToDoList toys(std::array{doll, ball});
+    struct Case {
+        const char* where;
+        Vec2 finger;
+        bool fromChest;
+        std::optional<std::size_t> taken;
+    };
+    for (const Case& each : std::to_array<Case>({
+             {"on a toy", {634, 366}, true, 1},
+             {"on the chest", {578, 300}, true, 0},
+             {"on the chest, which hands out nothing here", {578, 300}, false, std::nullopt},
+             {"in the chest's clear middle", {600, 300}, true, std::nullopt},
+         })) {
+        SCOPED_TRACE(each.where);
+        EXPECT_EQ(pieceTaken(toys, each.finger, each.fromChest ? std::optional<Drawn>(*chest) : std::nullopt),
+                  each.taken);
+    }
+    toys.markDone(1);
+    EXPECT_EQ(pieceTaken(toys, {634, 366}), std::nullopt) << "a toy put away already";
+    EXPECT_EQ(pieceTaken(toys, {578, 300}, *chest), 0);
+}
+
 TEST_F(Sight, ABottlePoursOnWhatLiesRightUnderItsSpout) {
     Sprite* target = addSquare(*layer, {200, 200});  // drawn over 176..192 x 208..224
     struct Case {
@@ -175,7 +201,7 @@ TEST_F(Sight, TheSpotOnAThingIsWhereItIsDrawnAndSeen) {
 }
 
 TEST_F(Sight, TheHintHandsFingertipEndsOnThePointHoweverTheHandIsScaledAndTurned) {
-    HintHand* hand = layer->add<HintHand>("hand.png", 1);
+    auto* hand = layer->add<HintHand>("hand.png", 1);
     for (const auto& [scale, rotation] : {std::pair{0.7, 0.0}, {0.7, 180.0}, {1.0, 90.0}}) {
         hand->setScale(scale);
         hand->setRotation(rotation);

@@ -1,4 +1,4 @@
-#include "levels/study_laundry_toys/reach.h"
+#include "levels/common/sight.h"
 #include "levels/study_laundry_toys/study_room/study_room_view.h"
 #include "tests/players/players.h"
 
@@ -30,9 +30,9 @@ Sprite& nextDirt(const Hand& hand, const std::string& pattern, int count) {
     return firstOf(hand.sprites(pattern, count), dirtShows);
 }
 
-/// The middle of what shows of a web, below the strip of buttons.
-Vec2 middleInSight(const Hand& hand, const Node& web) {
-    return hand.game().screen<StudyRoomView>()->fromScreen(inSight(web.screenBox()).centre());
+/// Where a web is drawn and seen, below the strip of buttons.
+Vec2 middleInSight(const Hand& hand, const Sprite& web) {
+    return hand.game().screen<StudyRoomView>()->fromScreen(spotOn(web).value_or(kScreenCentre));
 }
 
 /// Where the one guide arrow that shows is.
@@ -47,26 +47,10 @@ Vec2 nextArrow(const Hand& hand) {
         .position();
 }
 
-/// The first smear that can still be seen, going to and fro from the top: not wiped yet, where the dirt is
-/// drawn.
-Vec2 nextSmear(const Sprite& dust) {
-    constexpr int kStep = 20;
-    const Mask& wiped = dynamic_cast<const ClippingNode&>(*dust.parent()).stencil().mask();
-    const std::optional<PlacedShape> drawn = dust.shape();
-    const Rect box = dust.boundingBox();
-    for (int row = 0; (row + 1) * kStep < box.height(); ++row) {
-        for (int along = kStep; along < box.width(); along += kStep) {
-            const Vec2 spot{row / 3 % 2 == 0 ? box.left + along : box.right - along,
-                            box.top - (row + 1) * kStep};
-            if (drawn && !drawn->contains(spot)) continue;
-            if (wiped.coverage(static_cast<int>(spot.x), static_cast<int>(spot.y)) == 0) return spot;
-        }
-    }
-    return box.centre();
-}
-
+/// Where dirt is left to wipe: the first check point of the surface that has not been met.
 void wipe(Hand& hand, const Sprite& tool, const std::string& dust) {
-    bringWorkingEnd(hand, tool, nextSmear(hand.sprite(dust)));
+    const auto& surface = dynamic_cast<const RubOffSurface&>(*hand.sprite(dust).parent());
+    bringWorkingEnd(hand, tool, surface.firstUnwiped().value_or(kScreenCentre));
 }
 
 /// It shows one of its frames, open or shut.
@@ -103,7 +87,7 @@ void playStudyRoom(Hand& hand) {
         case PickBook: return hand.press(nextLyingAbout(hand, "SRV_Book_In_Floor_%d.png", 4));
         case CarryingBook: return hand.dragTo(arrow(hand) - Vec2{0, 50});
         case TapBall: return hand.press(nextLyingAbout(hand, "SRV_Ball_Floor_%d.png", 3));
-        case TapDesk: return hand.press(Vec2{636, 390});
+        case TapDesk: return press("SRV_Desk_Things.png");
         case OpenDrawer:
         case CloseDrawer: return hand.press(drawer(hand));
         case PickTableItem: return hand.press(nextLyingAbout(hand, "SRV_Up_Table_%d.png", 8));

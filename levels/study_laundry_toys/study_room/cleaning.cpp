@@ -1,8 +1,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "levels/common/working_end.h"
-#include "levels/study_laundry_toys/reach.h"
+#include "levels/common/sight.h"
 #include "levels/study_laundry_toys/study_room/study_room_view.h"
 
 namespace sudsworth {
@@ -17,8 +16,6 @@ constexpr double kSprayStep = 0.4;
 Sprite& StudyRoomView::moveTool() {
     const Tool& held = tool(*heldTool_);
     held.use->setPosition(touch_point + held.grip);
-    // The check points of the window and the tablet are counted under the tip, which lies on the working end.
-    putOnWorkingEnd(*tool_tip, *held.use);
     return *held.use;
 }
 
@@ -44,7 +41,7 @@ void StudyRoomView::removeWebs() {
     constexpr Stroke kStroke{{"Web_Clean.mp3", 0.42s}, 0.3968, 4};
     const Sprite& duster = moveTool();
     for (std::size_t i = 0; i < webs.size(); ++i) {
-        if (!reachesInSight(duster, *webs[i]) || !dirtShows(*webs[i])) continue;
+        if (!reachesDirt(duster, *webs[i]) || !dirtShows(*webs[i])) continue;
         if (scrub(webs, i, kStroke)) return finishTool(kScreenCentre, nextTool(Spray));
     }
 }
@@ -138,11 +135,12 @@ void StudyRoomView::waterFlower() {
 
 int StudyRoomView::rubOff(RubOffSurface& surface, const RubSound& rubSound) {
     // Only where the cloth or the blade is on the dirt does it wipe, and count what it has wiped.
-    if (!reachesDirt(moveTool(), surface.dust())) return 0;
+    const Sprite& tool = moveTool();
+    if (!reachesDirt(tool, surface.dust())) return 0;
     hide_arrow_method(true);
     playThrottled(rubSound, *sound_throttle);
     surface.wipe(touch_before, touch_point);
-    return surface.countPointsAlong(*tool_tip, touch_before, touch_point);
+    return surface.countReachedAlong(tool, fingerBefore(), finger());
 }
 
 void StudyRoomView::wipeWindow() {

@@ -54,6 +54,10 @@ void stampNapkin(DrawNode& stencil, Vec2 finger) {
     stencil.drawRect(finger + Vec2{-50, 0}, finger + Vec2{50, 100});
 }
 
+/// A check point counts once the working end covers its middle, as far as the tool wipes, so that the work
+/// ends when no dirt shows; they lie close together wherever dirt is drawn.
+constexpr double kPointMiddle = 4;
+
 constexpr RubOffSurface::Layout kWindow{.picture = "SRV_Galss_Dust.png",
                                         .centre = {338, 515},
                                         .stamp = stampWiper,
@@ -61,19 +65,15 @@ constexpr RubOffSurface::Layout kWindow{.picture = "SRV_Galss_Dust.png",
                                         .spacing = {29, 25},
                                         .columns = 7,
                                         .rows = 10,
-                                        .pointSize = 48,
-                                        .pointsToSpare = 9};
+                                        .pointSize = kPointMiddle};
 constexpr RubOffSurface::Layout kTabletScreen{.picture = "SRV_Tab_Dust.png",
                                               .centre = kScreenCentre,
                                               .stamp = stampNapkin,
-                                              // Close together, and each one counted once the
-                                              // cloth reaches its middle, so that the work ends
-                                              // when no dirt shows.
                                               .firstPoint = {165, 625},
                                               .spacing = {36.5, 36.5},
                                               .columns = 20,
                                               .rows = 14,
-                                              .pointSize = 60};
+                                              .pointSize = kPointMiddle};
 
 template <std::size_t Count>
 constexpr std::array<Vec2, Count> allFarAway() {
@@ -111,7 +111,6 @@ void StudyRoomView::buildClock() {
 }
 
 void StudyRoomView::buildProps() {
-    table_hit_box = addSprite(kHitBox, {633, 391}, {.scale = 2, .visible = false});
     desk_things = addSprite("SRV_Desk_Things.png", {671, 418});  // what the close-up shows on the desk
     vase_upright = addSprite("SRV_F_Vas_1.png", {588, 424}, kHidden);
     vase_fallen = addSprite("SRV_F_Vas_2.png", {591, 413});
@@ -169,7 +168,6 @@ void StudyRoomView::buildTabletView() {
 }
 
 void StudyRoomView::buildGuides() {
-    tool_tip = addSprite(kHitBox, kFarAway, kHidden);
     sound_throttle = add<Node>();
     hint_hand = add<HintHand>("SRV_hand_indicator.png", 100);
     progress_back = add<ProgressPanel>("SRV_progress_bar_back.png", "SRV_progress_bar_up.png");

@@ -197,7 +197,7 @@ private:
     void inviteToPick(Sprites group);
     bool pickOneOf(Sprites group);
     /// Moves a thing with the finger, and says whether it has reached its place.
-    bool carryTo(Sprite& carried, const Node& place);
+    bool carryTo(Sprite& carried, const Sprite& place);
     /// The picked thing is in its place. After `wait` the next can be picked, if there is one.
     void deliver(Sprites group, Seconds wait, const Action& afterTheLast);
     void releaseItem(Sprites group, Sprite& carried);
@@ -259,7 +259,6 @@ private:
     Sprite* tablet = nullptr;
     Sprite* cup_upright = nullptr;
     Sprite* cup_fallen = nullptr;
-    Sprite* table_hit_box = nullptr;
     /// The eight things of the table close-up, small, as the room shows them until the drawer is shut on
     /// them.
     Sprite* desk_things = nullptr;
@@ -298,7 +297,6 @@ private:
     Sprite* dustbin_front = nullptr;
     std::array<Tool, WaterSpray - WebRemover + 1> tools_;
     Sprite* napkin_dirt = nullptr;
-    Sprite* tool_tip = nullptr;
     Node* sound_throttle = nullptr;
     HintHand* hint_hand = nullptr;
     std::array<Sprite*, 6> guide_arrows{};

@@ -73,10 +73,9 @@ bool StudyRoomView::pickOneOf(Sprites group) {
     return true;
 }
 
-bool StudyRoomView::carryTo(Sprite& carried, const Node& place) {
+bool StudyRoomView::carryTo(Sprite& carried, const Sprite& place) {
     carried.setPosition(touch_point);
-    tool_tip->setPosition(touch_point);
-    return tool_tip->intersects(place);
+    return landsOn(carried, finger(), place);
 }
 
 void StudyRoomView::releaseItem(Sprites group, Sprite& carried) {
@@ -115,7 +114,7 @@ void StudyRoomView::pickTrash() {
 void StudyRoomView::carryTrash() {
     Sprite& item = *trash[picked_index];
     item.setPosition(touch_point + Vec2{0, 50});
-    if (!item.intersects(*dustbin_back)) return;
+    if (!landsOn(item, finger(), {dustbin_back, dustbin_front})) return;
     dropInBin(item);
     deliver(trash, 0.8s,
             sequence(burstAt({913, 150}), call([this] { ToolOut(Dustbin); }), nextTool(WebRemover)));
@@ -147,9 +146,9 @@ void StudyRoomView::pickBook() {
 
 void StudyRoomView::carryBook() {
     Sprite& book = *held_books[picked_index];
-    const Sprite& slot = *book_slot_marks[picked_index];
-    if (!carryTo(book, slot)) return;
-    hopInto(book, slot.position(), *shelf_books[picked_index]);
+    // Its place on the shelf, drawn faintly until it is there.
+    if (!carryTo(book, *shelf_books[picked_index])) return;
+    hopInto(book, book_slot_marks[picked_index]->position(), *shelf_books[picked_index]);
     deliver(floor_books, 0.6s, sequence(burstAt({75, 450}), after(0.8s, [this] {
                                             inviteTo(*floor_balls.front());
                                             unlock();
@@ -173,7 +172,7 @@ void StudyRoomView::tapBall() {
                      })));
     } else {
         run(sequence(landed, burstAt({73, 291}), after(1.1s, [this] {
-                         OneWayHand(kOnTheDesk);
+                         OneWayHand(spotOn(*desk_things).value_or(kOnTheDesk));
                          unlock();
                      })));
     }
@@ -193,8 +192,8 @@ Seconds StudyRoomView::bounceHome(std::size_t ball) {
 // --- The desk ---
 
 void StudyRoomView::tapDesk() {
-    // The things left lying on the desk are what a child taps, all of them; the box covers the rest of it.
-    if (!isTouched(*desk_things) && !isTouched(*table_hit_box)) return;
+    // The things left lying on the desk are what a child taps, all of them, or the vase among them.
+    if (!fingerIsOn({desk_things, vase_fallen})) return;
     lockAndMoveOn();
     run(sequence(after(0.1s, [this] { flash_effect_method(true); }), after(1.6s, [this] {
                      OneWayHand(kOnTheShutDrawer);
@@ -203,7 +202,7 @@ void StudyRoomView::tapDesk() {
 }
 
 void StudyRoomView::openDrawer() {
-    if (!isTouched(*drawer)) return;
+    if (!fingerIsOn(*drawer)) return;
     lockAndMoveOn();
     slideDrawer(kDrawerOpening);
     run(after(1.1s, [this] {
@@ -230,7 +229,7 @@ void StudyRoomView::carryTableItem() {
 }
 
 void StudyRoomView::closeDrawer() {
-    if (!isTouched(*drawer)) return;
+    if (!fingerIsOn(*drawer)) return;
     lockAndMoveOn();
     slideDrawer(kDrawerClosing);
     for (Sprite* place : drawer_places) place->setVisible(false);
@@ -245,7 +244,7 @@ void StudyRoomView::slideDrawer(const std::string& frames) {
 // --- The cup, the vase and the tablet ---
 
 bool StudyRoomView::standUp(Sprite& fallen, Sprite& upright, HandTool next) {
-    if (!isTouched(fallen)) return false;
+    if (!fingerIsOn(fallen)) return false;
     lockAndMoveOn();
     fallen.run(sequence(rotateTo(0.1s, -90), sound("Entry_SFX.mp3"), hide()));
     upright.run(sequence(delay(0.1s), show()));
@@ -260,7 +259,7 @@ void StudyRoomView::standVaseUp() {
 }
 
 void StudyRoomView::openTablet() {
-    if (!isTouched(*tablet)) return;
+    if (!fingerIsOn(*tablet)) return;
     lockAndMoveOn();
     tablet_dim->run(fadeIn(0.3s));
     tablet_view->run(sequence(delay(0.3s), sound("pop_up_open.mp3"), scaleTo(0.5s, 1)));

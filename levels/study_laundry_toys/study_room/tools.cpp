@@ -54,7 +54,7 @@ Action StudyRoomView::nextTool(HandTool number, Seconds wait) {
 
 void StudyRoomView::pickTool(HandTool number) {
     const Tool& picked = tool(number);
-    if (!isTouched(*picked.thumb)) return;
+    if (!fingerIsOn(*picked.thumb)) return;
     lockAndMoveOn();
     heldTool_ = number;
     // Taken as it slides in, it goes home to its place in the tray.
@@ -97,7 +97,6 @@ void StudyRoomView::finishTool(Vec2 burst, const Action& next) {
 void StudyRoomView::putToolBack(Step atHome) {
     const Tool& held = tool(*heldTool_);
     heldTool_.reset();
-    tool_tip->setScale(1);
     if (held.particle != nullptr) held.particle->setVisible(false);
     tool_touch_end_method(*held.use, *held.thumb, std::move(atHome));
 }

@@ -60,7 +60,7 @@ void StudyRoomView::touchEnded() {
 
 std::optional<std::size_t> StudyRoomView::touchedOneOf(Sprites group) const {
     for (std::size_t i = 0; i < group.size(); ++i) {
-        if (isLyingAbout(*group[i]) && isTouched(*group[i])) return i;
+        if (isLyingAbout(*group[i]) && fingerIsOn(*group[i])) return i;
     }
     return std::nullopt;
 }

@@ -63,9 +63,9 @@ void ToyCleanRoomView::bringFullToyBox() {
 }
 
 void ToyCleanRoomView::bringRoomTool() {
-    if (zoom_tool == Spray) tool_tip->setScale(1);
     zoom_tool_thumbs[zoom_tool]->run(slideAudiblyBy(-kOffstage));
-    hintZoomTool(1.1s);
+    // The hand sets off as the tool can be taken, so that it is followed from its start.
+    hintZoomTool(1.2s);
     waitInAfter(1.2s, Stage::PickZoomTool);
 }
 

@@ -1,5 +1,5 @@
 #include "app/jelly_bounce.h"
-#include "levels/common/working_end.h"
+#include "levels/common/sight.h"
 #include "levels/study_laundry_toys/toy_room/toy_clean_room_view.h"
 
 namespace sudsworth {
@@ -30,7 +30,7 @@ void ToyCleanRoomView::openBlackboard() {
     beginScript();
     loop_sound_id = audio().loop("duster_rub.mp3");
     Sprite& duster = *zoom_tool_thumbs[Duster];
-    const Vec2 board = tool_tip->position();
+    const Vec2 board = small_blackboard_dirt->position();
     duster.setPosition(board + Vec2{50, 0});
     duster.run(repeat(3, sequence(moveTo(0.2s, board + Vec2{20, 0}), moveTo(0.2s, board - Vec2{0, 20}))));
     duster.run(sequence(delay(1.3s), hide(), call([this] { stopLoopSound(); }), thenCut(Cut::ToBlackboard)));
@@ -87,7 +87,6 @@ void ToyCleanRoomView::FrameDust_Remove() {
     Sprite& spray = *zoom_use_sprites[Spray];
     Sprite& dirt = *big_frame_dirt[zoomed_frame];
     spray.setPosition(touch_point);
-    putOnWorkingEnd(*tool_tip, spray);  // the mist
     if (!reachesDirt(spray, dirt)) return;
 
     spray_particle->setVisible(true);

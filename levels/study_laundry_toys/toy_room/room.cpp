@@ -111,8 +111,6 @@ void ToyCleanRoomView::buildEffects() {
 
     buildWhiteFlash();
     buildKit();
-    // It starts as the duster's target, over the small blackboard.
-    tool_tip = addSprite("CloseSelected.png", {937, 601}, {.scale = 2, .visible = false});
     web_rings = addNumbered("round.png", kCobwebSpots, kHidden);
 }
 

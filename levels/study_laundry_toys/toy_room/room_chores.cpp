@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "levels/common/praise.h"
-#include "levels/common/working_end.h"
+#include "levels/common/sight.h"
 #include "levels/study_laundry_toys/toy_room/toy_clean_room_view.h"
 
 namespace sudsworth {
@@ -41,7 +41,6 @@ void ToyCleanRoomView::pickSpiderBroom() {
 
 void ToyCleanRoomView::Spider_DustRemove() {
     spider_broom->setPosition(touch_point);
-    putOnWorkingEnd(*tool_tip, *spider_broom);  // the feathers
     if (!rubSpots(cobwebs, *spider_broom, {"brush_spider.mp3", 0.76s}, "tool_end_qv_6.plist")) return;
     finishRubbing();
     dismiss(*spider_broom, thenBring(Arrival::Dustbin));
@@ -68,7 +67,6 @@ void ToyCleanRoomView::pickMop() {
 
 void ToyCleanRoomView::Mop_Tool() {
     mop_use->setPosition(touch_point);
-    putOnWorkingEnd(*tool_tip, *mop_use);  // the mop's head
     if (!isWorkedOn(*mop_use, *floor_stains[0]) && !isWorkedOn(*mop_use, *floor_stains[1])) return;
 
     // Once it swings, it swings for good.
@@ -103,13 +101,12 @@ void ToyCleanRoomView::pickPainting() {
     if (!pickOneOf(paintings, painting_number, Stage::CarryingPainting)) return;
     paintings[painting_number]->setZ(1);
     dustbin_front->setZ(2);
-    tool_tip->setPosition({911, 205});  // the dustbin's mouth
 }
 
 void ToyCleanRoomView::Painting_Tool() {
     Sprite& painting = *paintings[painting_number];
     painting.setPosition(touch_point);
-    if (!painting.intersects(*tool_tip)) return;
+    if (!landsOn(painting, finger(), {dustbin_back, dustbin_front})) return;
 
     beginScript();
     Intersects_Sound();
@@ -143,21 +140,21 @@ void ToyCleanRoomView::hintPainting(Seconds wait) {
 // --- The crumbs ---
 
 void ToyCleanRoomView::pickBroom() {
-    if (pick(*broom, Stage::SweepingCrumbs)) tool_tip->setScale(0.3);
+    pick(*broom, Stage::SweepingCrumbs);
 }
 
 void ToyCleanRoomView::Broom_Tool() {
     broom->setPosition(touch_point);
-    putOnWorkingEnd(*tool_tip, *broom);  // the bristles
     for (std::size_t i = 0; i < crumbs.size(); ++i) {
         if (!isDone(*crumbs[i]) && bristlesOn(*crumbs[i])) sweepUp(i);
     }
 }
 
 /// The broom is far wider than a crumb, and its edge would sweep up all three at once: the middle of its
-/// bristles must lie in the crumb's picture, which is hardly larger than the crumb.
+/// bristles must be on the crumb, where it is drawn.
 bool ToyCleanRoomView::bristlesOn(const Sprite& crumb) const {
-    return worksOver(*broom, crumb);
+    const std::optional<PlacedMark> bristles = broom->markOnScreen();
+    return bristles && fingerOn(bristles->centre(), crumb);
 }
 
 void ToyCleanRoomView::sweepUp(std::size_t crumb) {

@@ -59,7 +59,7 @@ void ToyCleanRoomView::releaseHeld() {
 
 /// False, and nothing happens, unless the finger is on `thing`.
 bool ToyCleanRoomView::pick(const Sprite& thing, Stage holding) {
-    if (!isTouched(thing)) return false;
+    if (!fingerIsOn(thing)) return false;
     take(thing, holding);
     return true;
 }

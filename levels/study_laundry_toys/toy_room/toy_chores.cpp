@@ -54,7 +54,7 @@ void ToyCleanRoomView::pickFloorToy() {
 void ToyCleanRoomView::ToyPutInBox() {
     Sprite& toy = *toy_copies[toy_number];
     toy.setPosition(touch_point + kAboveFinger);
-    if (!toy.intersects(*toy_box_front)) return;
+    if (!landsOn(toy, finger(), {toy_box_back, toy_box_front})) return;
 
     beginScript();
     floor_toys[toy_number]->setOpacity(kDone);
@@ -99,7 +99,7 @@ void ToyCleanRoomView::pickBoxedToy() {
 }
 
 bool ToyCleanRoomView::takeFromBox() {
-    if (!isTouched(*toy_box_front) && !isTouched(*toy_box_back)) return false;
+    if (!fingerIsOn({toy_box_back, toy_box_front})) return false;
     const auto left = std::ranges::find_if(toy_copies, [](const Sprite* toy) { return !isDone(*toy); });
     if (left == toy_copies.end()) return false;
     toy_number = static_cast<std::size_t>(left - toy_copies.begin());
@@ -111,7 +111,7 @@ bool ToyCleanRoomView::takeFromBox() {
 void ToyCleanRoomView::ToyPutInDrawer() {
     Sprite& toy = *toy_copies[toy_number];
     toy.setPosition(touch_point + kAboveFinger);
-    if (toy.intersects(*toy_silhouettes[toy_number])) shelveToy();
+    if (landsOn(toy, finger(), *toy_silhouettes[toy_number])) shelveToy();
 }
 
 void ToyCleanRoomView::shelveToy() {
@@ -142,9 +142,7 @@ void ToyCleanRoomView::hintBoxedToy(Seconds wait) {
 }
 
 void ToyCleanRoomView::releaseBoxedToy() {
-    const Sprite& toy = *toy_copies[toy_number];
-    const std::optional<PlacedShape> shelves = toy_cupboard->shape();
-    if (shelves && (shelves->contains(touch_point) || shelves->contains(toy.position()))) return shelveToy();
+    if (landsOn(*toy_copies[toy_number], finger(), *toy_cupboard)) return shelveToy();
     letGo();
     EndPartMethode();
     toy_silhouettes[toy_number]->stopAllActions();

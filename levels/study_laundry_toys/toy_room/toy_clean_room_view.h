@@ -246,8 +246,6 @@ private:
     ParticleSystem* mop_particle = nullptr;
     /// Over the cobwebs, and later over the stains.
     Pair web_rings{};
-    /// Never seen: the working end of the held tool, or the zone that a carried thing must reach.
-    Sprite* tool_tip = nullptr;
 };
 
 /// The first of `things` that is under the finger and not yet dealt with; `number` then says which.
