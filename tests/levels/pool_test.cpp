@@ -204,6 +204,16 @@ TEST_F(Pool, TheBottlePoursOnTheRingRightUnderItsSpoutInAnyOrderAndOnlyOnce) {
     EXPECT_EQ(showing("cleaner_bottle_shadow_pvvum_1.png"), 1);
 }
 
+TEST_F(Pool, TheBottleOverARingBelowAnotherPoursOnTheOneItIsOver) {
+    constexpr Vec2 kSixth{257.9, 370.7};  // below the first, whose ring reaches down to the spout
+    playTo(Stage::BottleToSpot);
+    move(kSixth);
+    ASSERT_EQ(level().stage(), Stage::Pouring);
+    letGo();
+    EXPECT_EQ(sprite("cleaner_liquid_06_pvvum.png").opacity(), kOpaque);
+    EXPECT_EQ(sprite("cleaner_liquid_01_pvvum.png").opacity(), 0);
+}
+
 TEST_F(Pool, ScrubbingWorksAllOverTheDirtAndEndsWhenItIsTooFaintToSee) {
     // Places that the tools once could not clean: at the far end of the stains, and of the foam.
     const auto scrubAt = [this](Stage stage, const char* tool, Vec2 dirt) {

@@ -149,11 +149,19 @@ void PoolCleaning_View::carryBottle() {
 }
 
 std::optional<std::size_t> PoolCleaning_View::spotUnderSpout() const {
+    const std::optional<PlacedMark> spout = bottle_.sprite->markOnScreen();
+    if (!spout) return std::nullopt;
+    // What the cleaner falls on first: the highest ring whose middle lies below the spout, or one that the
+    // spout is over only at its edge if there is no other.
+    const double spoutHeight = spout->hull().top;
+    const auto height = [this](std::size_t spot) { return guideRings_[spot]->screenBox().centre().y; };
+    const auto rank = [&](std::size_t spot) {
+        return height(spot) < spoutHeight ? height(spot) : -height(spot);
+    };
     std::optional<std::size_t> nearest;
     for (std::size_t i = 0; i < kSpots; ++i) {
         if (pourSpots_.isDone(i) || !poursOn(*bottle_.sprite, *guideRings_[i])) continue;
-        // What the cleaner would fall on first: the highest of them.
-        if (!nearest || guideRings_[i]->position().y > guideRings_[*nearest]->position().y) nearest = i;
+        if (!nearest || rank(i) > rank(*nearest)) nearest = i;
     }
     return nearest;
 }

@@ -127,7 +127,8 @@ private:
     void startDraining(const std::vector<Sprite*>& drained);
     void endDraining();
     void carryBottle();
-    /// The spot left whose ring lies right under the spout, the nearest to it if there are more.
+    /// The spot left whose ring lies right under the spout, the first that the cleaner falls on if there are
+    /// more.
     std::optional<std::size_t> spotUnderSpout() const;
     void pourOn(std::size_t spot);
     void carryToy();
