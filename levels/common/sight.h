@@ -8,9 +8,11 @@
 //   fingerOn(finger, thing)            a finger on a thing, for a tap or a pick-up
 //   poursOn(tool, target)              a pouring tool with something of its target right under its spout
 //
-// Two more answer the other way round: `holdFor` says where the finger must take a tool for its working end
-// to lie on a point, and `spotOn` gives a point where a thing is drawn and seen. Between them they say where
-// a hint's hand should end (`HintHand::placeFor` puts its fingertip there) and where a player presses.
+// `pieceTaken` says which of a chore's pieces a press takes up, also from a chest or a basket that hands
+// them out. Two more answer the other way round: `holdFor` says where the finger must take a tool for its
+// working end to lie on a point, and `spotOn` gives a point where a thing is drawn and seen. Between them
+// they say where a hint's hand should end (`HintHand::placeFor` puts its fingertip there) and where a player
+// presses.
 //
 // Everything is on the screen, in design units, y up: the space of `Node::screenBox` and
 // `Sprite::shapeOnScreen`, whatever the nodes' parents. A finger is given as its point on the screen. In a
@@ -34,10 +36,16 @@
 //
 //   worksOn, worksOver, worksAt, a hidden tip or drop box     reachesDirt, landsOn or poursOn on the picture
 //   reachesInSight, inSight(box).centre() for a hint          reachesDirt; spotOn
-//   isTouched (a box in the level's space)                    fingerIsOn
+//   isTouched (a box in the level's space)                    fingerIsOn, pieceTaken
 //   a fallback at the finger for a tool without a mark        a mark on the tool's picture
 //   opacity 254 or 253, a tag, as "done"                      ToDoList (`levels/common/to_do.h`)
 //   a fingertip offset copied into a level                    HintHand::placeFor
+//   a tip's box counting a rub-off surface's points           RubOffSurface::countReachedAlong, with the
+//                                                             finger's path on the screen (`fingerBefore()`)
+//   in a tray level: a drop box for a bin, the hand's place   TrayLevel::landsIn(bin, piece),
+//   at it, pieces whose opacity says they are done            pickUpForBin(piece, bin, scale), and
+//                                                             touchedPiece, dropInto and countClean with a
+//                                                             ToDoList
 
 #include <initializer_list>
 #include <optional>

@@ -67,7 +67,7 @@ TEST_F(Bike, TheBrushWorksWithItsBristlesAndNotItsHandle) {
     rubAt(leaf.position() - Vec2{92, 42}, 20);  // the handle's end over the leaf, the bristles far below it
     EXPECT_EQ(leaf.opacity(), kOpaque);
     workAt("QE_brush.png", leaf.position(), 1);
-    EXPECT_EQ(leaf.opacity(), 253);
+    EXPECT_FALSE(leaf.isIdle()) << "it falls";
 }
 
 TEST_F(Bike, TheHeapGoesWithTheLastLeafOnceItIsTooFaintToSee) {
@@ -155,15 +155,18 @@ TEST_F(Bike, TheHandLeadsTheTowelToADropThatIsStillWet) {
     EXPECT_LT((hintEnd() - fingerFor("QE_towel.png", (*wet)->position())).length(), kDrip);
 }
 
-TEST_F(Bike, TheHintPointsAtTheTyreThatIsStillDirty) {
+TEST_F(Bike, EachHintOfTheTyreBrushLeadsToTheDustThatIsLeft) {
     playTo(Stage::ScrubbingTyres);
-    const Vec2 first = sprite("QE_tire_dust_1.png").position();
     letGo();
-    EXPECT_THAT(hintEnd(), IsNear(fingerFor("QE_tire_brush.png", first)));
+    const Vec2 first = hintEnd();
     down(kTray);
-    workAt("QE_tire_brush.png", first, 216);
+    rubAt(first, 216);  // from 255 to 39, too faint to see
+    ASSERT_EQ(sprite("QE_tire_dust_1.png").opacity(), 0);
     letGo();
-    EXPECT_THAT(hintEnd(), IsNear(fingerFor("QE_tire_brush.png", sprite("QE_tire_dust_2.png").position())));
+    const Vec2 second = hintEnd();
+    down(kTray);
+    rubAt(second, 216);
+    EXPECT_EQ(level().stage(), Stage::PickPolisher);
 }
 
 TEST_F(Bike, ThePolisherSpinsOnceHoweverOftenItIsPickedUp) {
@@ -178,16 +181,15 @@ TEST_F(Bike, ThePolisherSpinsOnceHoweverOftenItIsPickedUp) {
 
 TEST_F(Bike, TheNozzleGoesBackIfDroppedAndEndsTheLevelAtTheTank) {
     playTo(Stage::CarryingNozzle);
-    move({800, 300});
+    move(fingerFor("QE_fuel_use_1.png", {950, 600}));
+    EXPECT_EQ(level().stage(), Stage::CarryingNozzle) << "the spout is beside the bike";
     letGo();
     EXPECT_FALSE(sprite("QE_fuel_use_1.png").isVisible());
     EXPECT_TRUE(sprite("QE_fuel_thumb.png").isVisible());
 
     down(kTray);
     move(fingerFor("QE_fuel_use_1.png", {411, 430}));
-    EXPECT_EQ(level().stage(), Stage::CarryingNozzle) << "the spout is below the filler cap";
-    move(fingerFor("QE_fuel_use_1.png", {411, 477}));
-    EXPECT_EQ(level().stage(), Stage::Fuelling);
+    EXPECT_EQ(level().stage(), Stage::Fuelling) << "anywhere on the bike, the nozzle goes to the cap";
     EXPECT_NEAR(secondsUntil([this] { return recording.timesPlayed("cheer.mp3") > 0; }), 3.2, kAFrame);
     EXPECT_EQ(recording.timesPlayed("petrol_filling.mp3"), 1);
 }

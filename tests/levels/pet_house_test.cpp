@@ -27,6 +27,12 @@ protected:
     }
 
     Vec2 hintTarget() { return dragHintEnd(sprite("QE_Hand.png")); }
+    /// Where the fingertip of the drag hint that has just been started ends: where the finger is led.
+    Vec2 hintedFinger() {
+        const Sprite& pointer = sprite("QE_Hand.png");
+        dragHintEnd(pointer);
+        return pointer.markOnScreen()->centre();
+    }
 
     /// How many parts of the puppy a frame draws, at the fewest: it may be blinking or weeping.
     long puppyParts() {
@@ -99,11 +105,17 @@ TEST_F(PetHouse, TheViewChangesBehindTheFlashAndTheDoorstepIsCleanAfterwards) {
     EXPECT_EQ(showing(), std::tuple(true, false, false, false));
 }
 
-TEST_F(PetHouse, TheHintPointsAtTheWebThatIsLeft) {
-    playTo(Stage::ClearingWebs);
-    rubAt(sprite("QE_Spider_web_1.png").position(), 245);
+TEST_F(PetHouse, EachHintOfTheDusterLeadsToTheWebThatIsLeft) {
+    playTo(Stage::PickSpiderBroom);
+    const Vec2 first = hintedFinger();
+    down(kTray);
+    rubAt(first, 216);  // from 255 to 39, too faint to see
+    ASSERT_EQ(sprite("QE_Spider_web_1.png").opacity(), 0);
     letGo();
-    EXPECT_THAT(hintTarget(), IsAt(sprite("QE_Spider_web_2.png").position() + Vec2{0, -40}));
+    const Vec2 second = hintedFinger();
+    down(kTray);
+    rubAt(second, 216);
+    EXPECT_EQ(level().stage(), Stage::PickDustpan);
 }
 
 TEST_F(PetHouse, TheBroomAndItsHintsGoToWhicheverPooTheDustpanWasBroughtTo) {
@@ -113,22 +125,26 @@ TEST_F(PetHouse, TheBroomAndItsHintsGoToWhicheverPooTheDustpanWasBroughtTo) {
     playTo(Stage::CarryingDustpan);
     move(start);
     letGo();
-    EXPECT_THAT(hintTarget(), IsAt(start + Vec2{-16, 99}));
+    const Vec2 broom = hintedFinger();
     down(kTray);
     rubAt(first.position() + kAboveBristles, 30);
+    EXPECT_THAT(first.position(), IsAt(Vec2{625.742, 114.519})) << "not this one";
     letGo();
-    EXPECT_THAT(hintTarget(), IsAt(start + Vec2{-16, 99}));
+    EXPECT_THAT(hintedFinger(), IsAt(broom));
 
     down(kTray);
-    rubAt(start + Vec2{-30, 20} + kAboveBristles, 70);
+    rubAt(broom, 70);
     EXPECT_EQ(level().stage(), Stage::Sweeping) << "one push in 0.3 s";
-    rubAt(start + Vec2{-30, 20} + kAboveBristles, 30);
+    rubAt(broom, 30);
     EXPECT_THAT(second.position(), IsAt(start + Vec2{-75, 45}));
 
     letGo();
     EXPECT_EQ(level().stage(), Stage::PickDustpan);
     EXPECT_THAT(sprite("QE_Dustpan.png").position(), IsAt(Vec2{894.443, 153}));
-    EXPECT_THAT(hintTarget(), IsAt(Vec2{625.742, 74.519}));
+    const Vec2 dustpan = hintedFinger();
+    down(kTray);
+    rubAt(dustpan, 5);
+    EXPECT_EQ(level().stage(), Stage::PickBroom) << "the dustpan is put beside the other poo";
     EXPECT_GT(second.boundingBox().left, kDesignSize.width);
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 /// A loose leaf that still lies on the bike, or else the heap.
 Sprite& nextLeaf(const Hand& hand) {
-    const auto liesStill = [](const Sprite& leaf) { return leaf.opacity() == kOpaque; };
+    const auto liesStill = [](const Sprite& leaf) { return leaf.isIdle() && leaf.opacity() == kOpaque; };
     Sprite& loose = firstOf(hand.sprites("QE_Leaf_0%d.png", 4), liesStill);
     return liesStill(loose) ? loose : hand.sprite("QE_Leaf_05.png");
 }

@@ -8,30 +8,30 @@ constexpr Vec2 kBinMouth{935, 186};
 /// The can is held by its middle, and pours from its rose on the left.
 constexpr Vec2 kRoseOfTheCan{100, 0};
 
-/// Where the room shows the outline of each item.
-constexpr std::array<Vec2, 6> kOutlines{
-    {{536, 248}, {634, 639}, {300, 585}, {473, 358}, {235, 330}, {65, 595}}};
-
 bool isSeen(const Node& node) {
     return node.isShowing() && node.scale() == 1;
 }
 
-void pressNextOf(Hand& hand, const std::string& pattern, int count) {
-    for (int number = 1; number <= count; ++number) {
-        // Some things change their picture once they are in place.
-        for (const Sprite* thing : hand.sprites(numbered(pattern, number))) {
-            if (TrayLevel::isUnhandled(*thing)) return hand.press(*thing);
-        }
-    }
+void pressNextOf(Hand& hand, const ToDoList& things) {
+    if (const std::optional<std::size_t> next = things.firstLeft()) return hand.press(things[*next]);
     hand.rest();
 }
 
-/// The item in the hand is drawn above all else.
-Vec2 placeOfHeldItem(const Hand& hand) {
-    for (std::size_t i = 0; i < kOutlines.size(); ++i) {
-        for (const Sprite* item :
-             hand.sprites(numbered("QE_LeavingRoomItems_%d.png", static_cast<int>(i) + 1))) {
-            if (item->globalZ() > 0) return kOutlines[i];
+/// The item in the hand is drawn above all else, and goes to its own outline.
+Vec2 placeOfHeldItem(const Hand& hand, const ToDoList& items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].globalZ() > 0) {
+            return hand.middleOf(hand.sprite(numbered("QE_item_place_%d.png", static_cast<int>(i) + 1)));
+        }
+    }
+    return kScreenCentre;
+}
+
+/// The stuffing shows a smaller picture after each tap.
+Vec2 cotton(const Hand& hand) {
+    for (int taps = 0; taps < 3; ++taps) {
+        for (const Sprite* stuffing : hand.sprites(numbered("QE_Sofa_zoom_cotton_%d.png", taps + 1))) {
+            if (stuffing->isShowing()) return hand.middleOf(*stuffing);
         }
     }
     return kScreenCentre;
@@ -63,13 +63,14 @@ void decorate(Hand& hand, const std::string& thumbPattern) {
 void playLivingRoom(Hand& hand) {
     using enum LeavingRoomCleaning::Stage;
 
-    switch (hand.game().screen<LeavingRoomCleaning>()->stage()) {
-        case PickGarbage: return pressNextOf(hand, "QE_OnFloor_garbage_%d.png", 10);
-        case PickToy: return pressNextOf(hand, "QE_OnFloor_toy_%d.png", 5);
+    const LeavingRoomCleaning& level = *hand.game().screen<LeavingRoomCleaning>();
+    switch (level.stage()) {
+        case PickGarbage: return pressNextOf(hand, level.garbage());
+        case PickToy: return pressNextOf(hand, level.toys());
         case CarryingGarbage:
         case CarryingToy: return hand.dragTo(kBinMouth);
-        case PickItem: return pressNextOf(hand, "QE_LeavingRoomItems_%d.png", 6);
-        case CarryingItem: return hand.dragTo(placeOfHeldItem(hand));
+        case PickItem: return pressNextOf(hand, level.roomItems());
+        case CarryingItem: return hand.dragTo(placeOfHeldItem(hand, level.roomItems()));
         case PickBrush: return hand.press(hand.sprite("QE_Color_BrushThumb.png"));
         case Painting: return hand.dragTo(hand.sprite("QE_wall_dents.png"));
         case PickMop: return hand.press(hand.sprite("QE_mopThumb.png"));
@@ -80,11 +81,13 @@ void playLivingRoom(Hand& hand) {
         case ChooseCurtain: return decorate(hand, "QE_curtain_thume_%d.png");
         case PickCan: return hand.press(hand.sprite("QE_wateringTool.png"));
         case CarryingCan: return hand.dragTo(hand.middleOf(hand.sprite("QE_bed_flower.png")) + kRoseOfTheCan);
-        case TapCotton: return hand.press({539, 400});
+        case TapCotton: return hand.press(cotton(hand));
         case CarryingSofaNeedle: return hand.dragTo({363, 319});
         case PickWebRemover: return hand.press(hand.sprite("QE_web_remover.png"));
-        case WipingWebs:
-            return hand.dragTo(firstOf(hand.sprites("QE_spider_web1_%d.png", 5), TrayLevel::notRubbedClean));
+        case WipingWebs: {
+            const std::optional<std::size_t> web = level.webs().firstLeft();
+            return web ? hand.dragTo(level.webs()[*web]) : hand.rest();
+        }
         case ChooseLamp: return decorate(hand, "QE_lamp_thume_%d.png");
         case SwitchingView:
         case Finished: return hand.rest();

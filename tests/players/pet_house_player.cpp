@@ -1,15 +1,11 @@
 #include <algorithm>
 
+#include "levels/common/sight.h"
 #include "levels/living_pet_bike/pet_house/pet_house_cleaning.h"
 #include "tests/players/players.h"
 
 namespace sudsworth::test {
 namespace {
-
-/// A long tool is held by its middle: this is from its working end to the finger.
-constexpr Vec2 kBelowDusterHead{-10, -50};
-constexpr Vec2 kAboveBristles{-20, 150};
-constexpr Vec2 kAboveMopHead{0, 90};
 
 /// The one that lies nearest to the dustpan.
 Sprite& pooBesideDustpan(const Hand& hand) {
@@ -18,38 +14,59 @@ Sprite& pooBesideDustpan(const Hand& hand) {
                              [dustpan](const Sprite* poo) { return (poo->position() - dustpan).length(); });
 }
 
+/// Drags the held tool so that its working end comes onto `target` where it is drawn.
+void work(Hand& hand, const PetHouseCleaning& level, const Sprite& tool, const Sprite& target) {
+    const std::optional<Vec2> spot = spotOn(target);
+    if (!spot) return hand.rest();
+    hand.dragTo(holdFor(tool, level.fromScreen(*spot)));
+}
+
+void work(Hand& hand, const PetHouseCleaning& level, const std::string& tool, const Sprite& target) {
+    work(hand, level, hand.sprite(tool), target);
+}
+
+/// It swishes between two pictures.
+const Sprite& mop(const Hand& hand) {
+    const std::vector<Sprite*> first = hand.sprites("QE_Mop_use_1.png");
+    return first.empty() ? hand.sprite("QE_Mop_use_2.png") : *first.front();
+}
+
 }  // namespace
 
 void playPetHouse(Hand& hand) {
     using enum PetHouseCleaning::Stage;
-    constexpr auto isUnhandled = PetHouseCleaning::isUnhandled;
-    constexpr Vec2 kPuppy{780, 370};
-    constexpr Vec2 kAbovePuppy{860, 520};
-    const auto firstDirty = [&hand](const char* pattern, int count) {
-        return hand.middleOf(firstOf(hand.sprites(pattern, count), PetHouseCleaning::notRubbedClean));
+    const PetHouseCleaning& level = *hand.game().screen<PetHouseCleaning>();
+    const auto firstDirty = [&hand](const std::string& picture) -> const Sprite& {
+        return firstOf(hand.sprites(picture), PetHouseCleaning::notRubbedClean);
+    };
+    const auto firstOfHouseDirt = [&hand]() -> const Sprite& {
+        return firstOf(hand.sprites("QE_House_dirt_%d.png", 3), PetHouseCleaning::notRubbedClean);
     };
 
-    switch (hand.game().screen<PetHouseCleaning>()->stage()) {
-        case PickGarbage: return hand.press(firstOf(hand.sprites("QE_Garbage_0%d.png", 10), isUnhandled));
+    switch (level.stage()) {
+        case PickGarbage: return hand.press(level.garbage()[level.garbage().firstLeft().value_or(0)]);
         case CarryingGarbage: return hand.dragTo(hand.sprite("QE_Dustbin_back.png").position() + Vec2{0, 80});
         case PickBrush: return hand.press(hand.sprite("QE_HouseBrush.png"));
-        case Brushing: return hand.dragTo(hand.sprite("QE_House.png"));
+        case Brushing: return work(hand, level, "QE_HouseBrush.png", firstOfHouseDirt());
         case PickSpiderBroom: return hand.press(hand.sprite("QE_Spider_broom_use.png"));
-        case ClearingWebs: return hand.dragTo(firstDirty("QE_Spider_web_%d.png", 2) + kBelowDusterHead);
+        case ClearingWebs:
+            return work(hand, level, "QE_Spider_broom_use.png",
+                        firstOf(hand.sprites("QE_Spider_web_%d.png", 2), PetHouseCleaning::notRubbedClean));
         case PickDustpan: return hand.press(hand.sprite("QE_Dustpan.png"));
         case CarryingDustpan:
-            return hand.dragTo(firstOf(hand.sprites("QE_Poo_%d_floor.png", 2), isUnhandled));
+            return work(hand, level, "QE_Dustpan.png", level.poos()[level.poos().firstLeft().value_or(0)]);
         case PickBroom: return hand.press(hand.sprite("QE_BroomThumb.png"));
-        case Sweeping: return hand.dragTo(pooBesideDustpan(hand).position() + kAboveBristles);
+        case Sweeping: return work(hand, level, "QE_BroomThumb.png", pooBesideDustpan(hand));
         case PickMop: return hand.press(hand.sprite("QE_Mop_thumb.png"));
-        case Mopping: return hand.dragTo(firstDirty("QE_Water_%d.png", 4) + kAboveMopHead);
+        case Mopping:
+            return work(hand, level, mop(hand),
+                        firstOf(hand.sprites("QE_Water_%d.png", 4), PetHouseCleaning::notRubbedClean));
         case PickSoap: return hand.press(hand.sprite("QE_Soap_thumb.png"));
-        case Soaping: return hand.dragTo(kPuppy);
+        case Soaping: return work(hand, level, "QE_Soap_use.png", hand.sprite("QE_Soap_bubble.png"));
         case PickPipe: return hand.press(hand.sprite("QE_Water_pipe_thumb.png"));
-        case Rinsing: return hand.dragTo(kAbovePuppy);
+        case Rinsing: return work(hand, level, "QE_Water_pipe_use.png", hand.sprite("QE_Soap_bubble.png"));
         case PickTowel: return hand.press(hand.sprite("QE_Towel_thumb.png"));
-        case Drying:
-            return hand.dragTo(firstOf(hand.sprites("QE_Water_drop.png"), PetHouseCleaning::notRubbedClean));
+        case Drying: return work(hand, level, "QE_Towel_use.png", firstDirty("QE_Water_drop.png"));
         case Finished: return hand.rest();
     }
 }

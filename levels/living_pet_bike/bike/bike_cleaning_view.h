@@ -36,14 +36,11 @@ public:
 
     Stage stage() const { return stage_; }
 
-    /// The nozzle is accepted where its spout meets the tool tip, put here on the filler cap.
+    /// Where the hand leads the nozzle's spout: the filler cap. The spout put anywhere on the bike fills it.
     static constexpr Vec2 kFuelTarget{411, 477};
 
 private:
     enum ToolNumber { Brush = 1, Sponge, Shower, Towel, TyreBrush, Polisher, Nozzle };
-
-    /// The opacity of a falling leaf.
-    static constexpr int kKnockedOff = 253;
 
     // room.cpp
     void buildBike();
@@ -62,14 +59,14 @@ private:
     void throwOffCover();
     void takeTool(ToolNumber number);
     void showHint(ToolNumber number, Seconds wait);
-    Vec2 hintTarget(ToolNumber number) const;
+    std::optional<Vec2> hintTarget(ToolNumber number) const;
     void ToolCome(ToolNumber number);
     void ToolOut(ToolNumber number);
 
     // chores.cpp
     void touchMoved() override;
     void brushLeaves();
-    void knockOff(Sprite& leaf);
+    void knockOff(std::size_t leaf);
     void spreadFoam();
     void rinse();
     void dryDrops();
@@ -84,12 +81,13 @@ private:
     std::array<Tool, Nozzle> tools_;
     Sprite* bike_ = nullptr;
     Sprite* cover_ = nullptr;
-    std::array<Sprite*, 4> looseLeaves_{};
+    /// Done once knocked off.
+    ToDoList looseLeaves_;
     Sprite* leafHeap_ = nullptr;
     Sprite* mud_ = nullptr;
     Sprite* foam_ = nullptr;
-    std::array<Sprite*, 31> drops_{};
-    std::array<Sprite*, 2> tyreDust_{};
+    ToDoList drops_;
+    ToDoList tyreDust_;
     Sprite* shine_ = nullptr;
 };
 

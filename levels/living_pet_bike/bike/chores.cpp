@@ -31,45 +31,43 @@ void BikeCleaningView::finishWith(ToolNumber number) {
 void BikeCleaningView::brushLeaves() {
     constexpr Stroke kStroke{.sound = {"brush 2.mp3", 0.65s}, .barStep = 0.4, .clean = kUnseen};
     const Tool& brush = tool(Brush);
-    // Leaves are drawn well inside their pictures: the bristles must be over one, not just touch its box.
-    const auto brushes = [&brush](const Sprite& leaf) {
-        return notRubbedClean(leaf) && worksOver(*brush.use, leaf);
-    };
-    for (Sprite* leaf : looseLeaves_) {
-        if (!brushes(*leaf)) continue;
+    // A falling leaf is still brushed, but knocked off only once. Leaves are drawn well inside their
+    // pictures: the middle of the bristles must be over one.
+    for (std::size_t i = 0; i < looseLeaves_.size(); ++i) {
+        if (!(notRubbedClean(looseLeaves_[i]) && worksOver(*brush.use, looseLeaves_[i]))) continue;
         work(brush, kStroke.sound);
-        if (leaf->opacity() == kOpaque) knockOff(*leaf);
+        if (!looseLeaves_.isDone(i)) knockOff(i);
     }
-    if (brushes(*leafHeap_)) rub(brush, *leafHeap_, kStroke);
+    if (notRubbedClean(*leafHeap_) && worksOver(*brush.use, *leafHeap_)) rub(brush, *leafHeap_, kStroke);
 
-    if (leafHeap_->opacity() > kStroke.clean || stage_counter < std::ssize(looseLeaves_)) return;
+    if (leafHeap_->opacity() > kStroke.clean || !looseLeaves_.allDone()) return;
     leafHeap_->setOpacity(0);
     finishWith(Brush);
     toolEndParticle({457, 314});
 }
 
-void BikeCleaningView::knockOff(Sprite& leaf) {
-    ++stage_counter;
-    leaf.setOpacity(kKnockedOff);  // still brushed as it falls, but counted only once
-    leaf.run(sequence(together(moveBy(0.7s, {-10, -800}), rotateBy(0.6s, 360)), fadeOut(0s)));
+void BikeCleaningView::knockOff(std::size_t leaf) {
+    looseLeaves_.markDone(leaf);
+    // It fades as it falls, so that a child sees it go at once.
+    looseLeaves_[leaf].run(together(moveBy(0.7s, {-10, -800}), rotateBy(0.6s, 360), fadeOut(0.7s)));
 }
 
 void BikeCleaningView::spreadFoam() {
     constexpr Stroke kStroke{{"sponge_work.mp3", 1.8s}, 0.4};
     const Tool& sponge = tool(Sponge);
-    if (!worksOn(*sponge.use, *foam_) || !coat(sponge, *foam_, kStroke)) return;
+    if (!reachesDirt(*sponge.use, *foam_) || !coat(sponge, *foam_, kStroke)) return;
     finishWith(Sponge);
     toolEndParticle(kBikeMiddle);
 }
 
 void BikeCleaningView::rinse() {
     constexpr Stroke kStroke{.sound = {"BV_pipe_water.mp3", 2.11s}, .barStep = 0.4, .clean = kUnseen};
-    if (!(notRubbedClean(*foam_) && worksOn(*tool(Shower).use, *foam_)))
+    if (!(notRubbedClean(*foam_) && reachesDirt(*tool(Shower).use, *foam_)))
         return;  // where the water comes down
 
     const bool rinsed = rub(tool(Shower), *foam_, kStroke);
     mud_->setOpacity(rinsed ? 0 : mud_->opacity() - 1);
-    for (Sprite* drop : drops_) drop->setOpacity(rinsed ? kOpaque : drop->opacity() + 1);
+    for (Sprite* drop : drops_.sprites()) drop->setOpacity(rinsed ? kOpaque : drop->opacity() + 1);
     if (!rinsed) return;
     foam_->setOpacity(0);
     finishWith(Shower);
@@ -80,11 +78,11 @@ void BikeCleaningView::dryDrops() {
     constexpr Stroke kStroke{
         .sound = {"towel_fernmoor.mp3", 0.65s}, .barStep = 0.0645, .opacityStep = 5, .clean = kUnseen};
     const Tool& towel = tool(Towel);
-    for (Sprite* drop : drops_) {
-        if (notRubbedClean(*drop) && worksOn(*towel.use, *drop) && rub(towel, *drop, kStroke))
-            countClean(*drop);
+    for (std::size_t i = 0; i < drops_.size(); ++i) {
+        if (!drops_.isDone(i) && reachesDirt(*towel.use, drops_[i]) && rub(towel, drops_[i], kStroke))
+            countClean(drops_, i);
     }
-    if (stage_counter < std::ssize(drops_)) return;
+    if (!drops_.allDone()) return;
     finishWith(Towel);
     toolEndParticle(kBikeMiddle);
 }
@@ -92,21 +90,22 @@ void BikeCleaningView::dryDrops() {
 void BikeCleaningView::scrubTyres() {
     constexpr Stroke kStroke{.sound = {"tooth_brush4.mp3", 0.34s}, .barStep = 0.2, .clean = kUnseen};
     const Tool& scrubber = tool(TyreBrush);
-    for (Sprite* dust : tyreDust_) {
-        if (!(notRubbedClean(*dust) && worksOn(*scrubber.use, *dust)) || !rub(scrubber, *dust, kStroke))
+    for (std::size_t i = 0; i < tyreDust_.size(); ++i) {
+        if (tyreDust_.isDone(i) || !reachesDirt(*scrubber.use, tyreDust_[i]) ||
+            !rub(scrubber, tyreDust_[i], kStroke))
             continue;
-        countClean(*dust);
+        countClean(tyreDust_, i);
         scrubber.particles->setVisible(false);
-        toolEndParticle(dust->position());
+        toolEndParticle(tyreDust_[i].position());
     }
-    if (stage_counter == std::ssize(tyreDust_)) finishWith(TyreBrush);
+    if (tyreDust_.allDone()) finishWith(TyreBrush);
 }
 
 void BikeCleaningView::polish() {
     constexpr Stroke kStroke{{"CarPolish.mp3", 1.85s}, 0.4};
     const Tool& polisher = tool(Polisher);
     // The shine is laid where the pad is over the bike.
-    if (!worksOver(*polisher.use, *bike_) || !coat(polisher, *shine_, kStroke)) return;
+    if (!reachesDirt(*polisher.use, *bike_) || !coat(polisher, *shine_, kStroke)) return;
     // No wrap-up: the polisher's whirr is left to run out.
     stage_ = Stage::PickNozzle;
     progress_->fill();
@@ -117,7 +116,7 @@ void BikeCleaningView::polish() {
 void BikeCleaningView::seekTank() {
     Sprite* nozzle = tool(Nozzle).use;
     Sprite* thumb = tool(Nozzle).thumb;
-    if (!worksOn(*nozzle, *tool_tip)) return;  // the spout at the filler cap
+    if (!reachesDirt(*nozzle, *bike_)) return;  // the spout on the bike: it goes to the cap by itself
 
     const Action squeeze = call([this, nozzle] {
         nozzle->setPicture("QE_fuel_use_2.png");

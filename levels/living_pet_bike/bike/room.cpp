@@ -39,14 +39,14 @@ BikeCleaningView::BikeCleaningView()
 void BikeCleaningView::buildBike() {
     addSprite("QE_bike_shadow.png", kScreenCentre);
     bike_ = addSprite("QE_bike.png", kScreenCentre);
-    tyreDust_ = addNumbered("QE_tire_dust_%d.png", kTyreSpots);
+    tyreDust_ = ToDoList(addNumbered("QE_tire_dust_%d.png", kTyreSpots));
     mud_ = addSprite("QE_Sponge_dust.png", {467.343, 391.443});
-    looseLeaves_ = addNumbered("QE_Leaf_0%d.png", kLeafSpots);
+    looseLeaves_ = ToDoList(addNumbered("QE_Leaf_0%d.png", kLeafSpots));
     leafHeap_ = addSprite("QE_Leaf_05.png", {544.779, 269.412});
     cover_ = addSprite("QE_bike_covoer.png", {504.85, 425.112});
 
-    drops_ = addNumbered("QE_Water_drop_use.png", kDropSpots, {.opacity = 0});
-    startDripping(drops_);
+    drops_ = ToDoList(addNumbered("QE_Water_drop_use.png", kDropSpots, {.opacity = 0}));
+    startDripping(drops_.sprites());
     foam_ = addSprite("QE_Bike_bubble.png", {512, 397.622}, {.opacity = 0});
     shine_ = addSprite("QE_bike_lighting.png", kScreenCentre, {.opacity = 0});
 }

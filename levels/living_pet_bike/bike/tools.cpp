@@ -7,14 +7,17 @@ namespace {
 
 /// Where every drag hint starts: with the fingertip on the tool in the tray.
 constexpr Vec2 kHintStart{871.459, 26.477};
-/// Where the sponge and the shower are led, over the whole bike.
-constexpr Vec2 kBikeMiddle{453, 370};
+
+const Sprite* firstLeft(const ToDoList& things) {
+    const std::optional<std::size_t> left = things.firstLeft();
+    return left ? &things[*left] : nullptr;
+}
 
 }  // namespace
 
 void BikeCleaningView::touchBegan() {
     if (stage_ == Stage::TapCover) {
-        if (isTouched(*cover_)) throwOffCover();
+        if (fingerIsOn(*cover_)) throwOffCover();
     } else if (isWaitingForTool() && isTouched(*tool(currentTool()).thumb)) {
         takeTool(currentTool());
     }
@@ -50,30 +53,31 @@ void BikeCleaningView::takeTool(ToolNumber number) {
 }
 
 void BikeCleaningView::showHint(ToolNumber number, Seconds wait) {
-    showToolHint(kHintStart, *tool(number).use, hintTarget(number), wait);
+    if (const std::optional<Vec2> target = hintTarget(number)) {
+        showToolHint(kHintStart, *tool(number).use, *target, wait);
+    }
 }
 
-// What the tool's working end should be brought to: the dirt that is left, where there are several pieces.
-Vec2 BikeCleaningView::hintTarget(ToolNumber number) const {
-    const auto firstDirty = [](std::span<Sprite* const> dirt, int clean) {
-        const auto left =
-            std::ranges::find_if(dirt, [clean](const Sprite* each) { return each->opacity() > clean; });
-        return left == dirt.end() ? nullptr : *left;
-    };
+// What the tool's working end should be brought to, where it is drawn: the dirt that is left, where there are
+// several pieces.
+std::optional<Vec2> BikeCleaningView::hintTarget(ToolNumber number) const {
+    const Sprite* target = nullptr;
     switch (number) {
-        case Brush: {
-            const Sprite* leaf = firstDirty(looseLeaves_, kKnockedOff);
-            return (leaf == nullptr ? leafHeap_ : leaf)->position();
-        }
-        case Towel: {
-            const Sprite* drop = firstDirty(drops_, kUnseen);
-            return drop == nullptr ? kBikeMiddle : drop->position();
-        }
-        case TyreBrush: return tyreDust_[dirtShows(*tyreDust_[0]) ? 0 : 1]->position();
-        case Polisher: return {495, 405};
+        case Brush:
+            target = firstLeft(looseLeaves_);
+            if (target == nullptr) target = leafHeap_;
+            break;
+        case Sponge:
+        case Shower: target = foam_; break;
+        case Towel: target = firstLeft(drops_); break;
+        case TyreBrush: target = firstLeft(tyreDust_); break;
+        case Polisher: return Vec2{495, 405};
         case Nozzle: return kFuelTarget;
-        default: return kBikeMiddle;
     }
+    if (target == nullptr) return std::nullopt;
+    // A drop that drips is hidden a moment now and then.
+    const std::optional<Vec2> spot = spotOn(*target);
+    return spot ? fromScreen(*spot) : target->position();
 }
 
 void BikeCleaningView::ToolCome(ToolNumber number) {

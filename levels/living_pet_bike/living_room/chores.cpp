@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <array>
-
 #include "app/jelly_bounce.h"
 #include "levels/living_pet_bike/living_room/leaving_room_cleaning.h"
 
@@ -10,27 +7,12 @@ namespace {
 /// It takes this many taps to push the stuffing back into the sofa.
 constexpr int kCottonTaps = 3;
 
-/// Where the wall's picture is drawn broken or scribbled on, in its own units from its top-left corner (y
-/// down): the two holes with their cracks, the zigzag, the spiral, the squiggle and the two hand prints.
-struct Patch {
-    double left, top, right, bottom;
-};
-constexpr std::array<Patch, 7> kDentPatches{{
-    {94, 6, 236, 174},
-    {94, 144, 171, 278},
-    {234, 0, 331, 41},
-    {344, 56, 408, 114},
-    {166, 129, 338, 184},
-    {9, 106, 74, 171},
-    {339, 119, 411, 188},
-}};
-
 }  // namespace
 
+/// The dents and the dust are drawn in patches over large pictures, and are worked where a patch is drawn.
 void LeavingRoomCleaning::rubAway(const HandTool& tool, Sprite& dirt, const RubSound& rubSound, Step step) {
-    // The dents and the dust are drawn in patches over large pictures: the middle of the brush's tip or of
-    // the mop's head must be over the picture, and the brush's over one of the patches.
-    if (!bringTo(tool, dirt, true) || (&dirt == Wall_Dents && !paintsOnDents()) ||
+    follow(*tool.use);
+    if (!reachesDirt(*tool.use, dirt) ||
         !rub(tool, dirt, {.sound = rubSound, .barStep = 0.4, .clean = kUnseen})) {
         return;
     }
@@ -41,28 +23,18 @@ void LeavingRoomCleaning::rubAway(const HandTool& tool, Sprite& dirt, const RubS
     ToolOut(step);
 }
 
-bool LeavingRoomCleaning::paintsOnDents() const {
-    const std::optional<PlacedMark> tip = workingEnd(*Colour_Brush.use);
-    if (!tip) return false;
-    const Rect wall = Wall_Dents->screenBox();
-    const Vec2 at{tip->centre().x - wall.left, wall.top - tip->centre().y};
-    return std::ranges::any_of(kDentPatches, [at](const Patch& patch) {
-        return at.x >= patch.left && at.x <= patch.right && at.y >= patch.top && at.y <= patch.bottom;
-    });
-}
-
 void LeavingRoomCleaning::wipeWebs() {
     constexpr Stroke kStroke{.sound = {"HS_towel_rub.mp3", 0.79s}, .barStep = 0.08, .clean = kUnseen};
-    Web_Remover.use->setPosition(touch_point);
+    follow(*Web_Remover.use);
     for (std::size_t i = 0; i < Spider_Webs.size(); ++i) {
-        Sprite& web = *Spider_Webs[i];
-        if (!(notRubbedClean(web) && worksOn(*Web_Remover.use, web)) || !rub(Web_Remover, web, kStroke))
+        Sprite& web = Spider_Webs[i];
+        if (Spider_Webs.isDone(i) || !reachesDirt(*Web_Remover.use, web) || !rub(Web_Remover, web, kStroke))
             continue;
-        countClean(web);
+        countClean(Spider_Webs, i);
         Guide_Arrows[i]->putAway();
         toolEndParticle(web.position());
     }
-    if (stage_counter < std::ssize(Spider_Webs)) return;
+    if (!Spider_Webs.allDone()) return;
     wrapUp(Web_Remover);
     stage_ = Stage::ChooseLamp;
     ToolOut(Step::WebRemover);
@@ -80,9 +52,10 @@ void LeavingRoomCleaning::sewSofa() {
 
 void LeavingRoomCleaning::sew(const HandTool& needle, const Seam& seam, Step step) {
     // Anywhere on the tear: the needle then goes to its start by itself.
-    if (!bringTo(needle, *seam.tear)) return;
+    follow(*needle.use);
+    if (!worksOn(*needle.use, *seam.tear)) return;
     stage_ = stageAfter(stage_);
-    Drop_Target->run(sequence(delay(0.7s), startLoop("taka_levena.mp3")));
+    needle.use->run(sequence(delay(0.7s), startLoop("taka_levena.mp3")));
     for (std::size_t i = 0; i < seam.stitches.size(); ++i) {
         seam.stitches[i]->run(sequence(delay(0.8s + i * 0.3s), show()));
     }
@@ -98,7 +71,8 @@ void LeavingRoomCleaning::sew(const HandTool& needle, const Seam& seam, Step ste
 }
 
 void LeavingRoomCleaning::waterFlower() {
-    if (!bringTo(Watering_Can, *Flower, true)) return;  // the rose over the flower
+    follow(*Watering_Can.use);
+    if (!poursOn(*Watering_Can.use, *Flower)) return;  // the rose over the flower
     const Action bloom = call([this] {
         Flower->setPicture("QE_Good_flower.png");
         toolEndParticle(Flower->position());
@@ -112,7 +86,7 @@ void LeavingRoomCleaning::waterFlower() {
 }
 
 void LeavingRoomCleaning::tapCotton() {
-    if (!isTouched(*Sofa_Cotton)) return;
+    if (!fingerIsOn(*Sofa_Cotton)) return;
     Hand_Stop();
     busy_flag = 1;
     ++stage_counter;

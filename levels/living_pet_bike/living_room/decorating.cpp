@@ -25,11 +25,11 @@ void LeavingRoomCleaning::openPanel(DesignPanel::Kind kind) {
 }
 
 void LeavingRoomCleaning::touchPanel() {
-    if (Design_Panel->turnPageAt(touch_point)) return;
-    if (const auto design = Design_Panel->designAt(touch_point)) {
+    if (Design_Panel->turnPageAt(finger())) return;
+    if (const auto design = Design_Panel->designAt(finger())) {
         if (Design_Panel->isLocked(*design)) return Reward_Popup->open();
         chooseDesign(*design);
-    } else if (Design_Panel->isDoneAt(touch_point)) {
+    } else if (Design_Panel->isDoneAt(finger())) {
         busy_flag = 1;
         ToolOut(stage_ == Stage::ChooseCurtain ? Step::CurtainPanel : Step::LampPanel);
     }

@@ -1,5 +1,6 @@
 #include "levels/living_pet_bike/living_room/design_panel.h"
 
+#include "levels/common/sight.h"
 #include "levels/living_pet_bike/living_room/pulse.h"
 
 namespace sudsworth {
@@ -11,10 +12,6 @@ constexpr Vec2 kRightPlace{950, 339.561};
 constexpr Vec2 kAcross{874, 0};
 /// From the frame's place on the right to out of view.
 constexpr Vec2 kOutward{500, 0};
-
-bool isButtonAt(const Sprite& button, Vec2 point) {
-    return button.isVisible() && button.contains(point);
-}
 
 }  // namespace
 
@@ -91,10 +88,10 @@ void DesignPanel::choose(std::size_t design, Vec2 target, std::function<void()> 
                                  call(std::move(onArrival))));
 }
 
-bool DesignPanel::turnPageAt(Vec2 point) {
-    if (isButtonAt(*Panel_Lower_Btn, point)) {
+bool DesignPanel::turnPageAt(Vec2 finger) {
+    if (fingerOn(finger, *Panel_Lower_Btn)) {
         NextBtnMethod();
-    } else if (isButtonAt(*Panel_Upper_Btn, point)) {
+    } else if (fingerOn(finger, *Panel_Upper_Btn)) {
         BackBtnMethod();
     } else {
         return false;
@@ -102,15 +99,15 @@ bool DesignPanel::turnPageAt(Vec2 point) {
     return true;
 }
 
-std::optional<std::size_t> DesignPanel::designAt(Vec2 point) const {
+std::optional<std::size_t> DesignPanel::designAt(Vec2 finger) const {
     for (std::size_t i = 0; i < thumbs().size(); ++i) {
-        if (thumbs()[i]->scale() == 1 && thumbs()[i]->contains(point)) return i;
+        if (thumbs()[i]->scale() == 1 && fingerOn(finger, *thumbs()[i])) return i;
     }
     return std::nullopt;
 }
 
-bool DesignPanel::isDoneAt(Vec2 point) const {
-    return isButtonAt(*Done_Btn, point);
+bool DesignPanel::isDoneAt(Vec2 finger) const {
+    return fingerOn(finger, *Done_Btn);
 }
 
 void DesignPanel::turnPage(Sprite& touchedArrow, Sprite& otherArrow, std::size_t firstDesign) {

@@ -9,7 +9,8 @@
 namespace sudsworth {
 
 /// A column of ten designs on two pages, with a Done button. The curtains come in from the left; later the
-/// same panel brings the lamps from the right. Points are in its parent's space, and designs count from 0.
+/// same panel brings the lamps from the right. Points are in its parent's space, a finger is on the screen,
+/// and designs count from 0.
 class DesignPanel final : public Node {
 public:
     /// The numbers are part of the saved keys.
@@ -29,11 +30,12 @@ public:
     /// Shows Done, and flies a copy of the design's thumb to `target`, where it arrives after 0.6 s.
     void choose(std::size_t design, Vec2 target, std::function<void()> onArrival);
 
-    /// False if there is no paging arrow at the point.
-    bool turnPageAt(Vec2 point);
-    /// A thumb that is still popping in does not count.
-    std::optional<std::size_t> designAt(Vec2 point) const;
-    bool isDoneAt(Vec2 point) const;
+    /// False if the finger is on no paging arrow.
+    bool turnPageAt(Vec2 finger);
+    /// The design whose thumb the finger is on, as it is drawn. A thumb that is still popping in does not
+    /// count.
+    std::optional<std::size_t> designAt(Vec2 finger) const;
+    bool isDoneAt(Vec2 finger) const;
 
 private:
     static constexpr std::size_t kPageSize = 5;

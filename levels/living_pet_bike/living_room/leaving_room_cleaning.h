@@ -49,6 +49,11 @@ public:
     ~LeavingRoomCleaning() override;
 
     Stage stage() const { return stage_; }
+    /// What is left to put away or wipe off, in the order that the hints go through it.
+    const ToDoList& garbage() const { return Garbage; }
+    const ToDoList& toys() const { return Toys; }
+    const ToDoList& roomItems() const { return Room_Items; }
+    const ToDoList& webs() const { return Spider_Webs; }
 
     void onUserEarnedReward() override;
 
@@ -74,7 +79,10 @@ private:
     };
 
     struct HandTool : Tool {
-        std::optional<Path> hint{};
+        /// Where the hand that leads it starts.
+        Vec2 hintFrom{};
+        /// What the hand leads its working end to; for the web remover, the first web that is left.
+        const Sprite* leadsTo = nullptr;
     };
 
     /// A tear in a close-up, which the needle sews by itself once its point is put on it.
@@ -111,7 +119,6 @@ private:
     void bringToyBox();
     void bringTool(const HandTool& tool);
     void showHint(const HandTool& tool, Seconds wait);
-    std::optional<Path> pathToNextWeb() const;
     void pointAtWebs();
     void showCurtainCloseUp();
     void leaveCurtainCloseUp();
@@ -127,16 +134,17 @@ private:
     void takeRubbingTool(const HandTool& tool);
     void takeNeedle(const HandTool& needle);
     void releaseTool(const HandTool& tool);
-    bool carryTo(Sprite& held, const Node& target);
-    bool bringTo(const HandTool& tool, const Node& target, bool over = false);
+    /// Puts the held tool or piece under the finger.
+    void follow(Sprite& held) const { held.setPosition(touch_point); }
 
     // tidying.cpp
     /// The rings show once the pieces can be taken.
-    void ringAll(Pieces pieces, Seconds wait);
+    void ringAll(const ToDoList& pieces, Seconds wait);
     void ring(std::size_t index, Vec2 spot, Seconds wait);
-    void takePiece(Pieces pieces);
-    void releasePiece(Pieces pieces);
-    bool moveOnIfTidy(Pieces pieces);
+    void takePiece(const ToDoList& pieces);
+    void releasePiece(const ToDoList& pieces);
+    bool moveOnIfTidy(const ToDoList& pieces);
+    void carryInto(const Bin& bin, ToDoList& pieces);
     void carryGarbage();
     void carryToy();
     void takeItem();
@@ -148,7 +156,6 @@ private:
 
     // chores.cpp
     void rubAway(const HandTool& tool, Sprite& dirt, const RubSound& rubSound, Step step);
-    bool paintsOnDents() const;
     void wipeWebs();
     void sewCurtain();
     void sewSofa();
@@ -168,7 +175,7 @@ private:
     std::size_t Picked_Item = 0;
 
     // The room
-    std::array<Sprite*, 5> Spider_Webs{};
+    ToDoList Spider_Webs;
     Sprite* Wall_Dents = nullptr;
     Sprite* Flower = nullptr;
     Sprite* Sofa_Hole = nullptr;
@@ -176,9 +183,7 @@ private:
     Sprite* Curtain_Tear = nullptr;
     Sprite* Floor_Dust = nullptr;
     Sprite* Lamp = nullptr;
-    std::array<Sprite*, 6> Room_Items{};
-    std::array<Sprite*, 5> Toys{};
-    std::array<Sprite*, 10> Garbage{};
+    ToDoList Room_Items, Toys, Garbage;
 
     // The tray
     Bin Dustbin, ToyBox;
@@ -199,7 +204,6 @@ private:
     RewardPopup* Reward_Popup = nullptr;
 
     // Targets and guides
-    Sprite* Drop_Target = nullptr;
     /// The outlines of where the room's things belong.
     std::array<Sprite*, 6> Item_Targets{};
     std::array<GuideRing*, 10> Guide_Rings{};

@@ -21,8 +21,9 @@ constexpr std::array<Vec2, 5> kWebSpots{{
 constexpr std::array<Vec2, 5> kToySpots{{
     {439.638, 203.388}, {624.379, 216.131}, {294.846, 158.763}, {681.748, 254.822}, {56.034, 44.027},
 }};
+/// The fifth lies a little off the bin's corner, or a touch would drop it in.
 constexpr std::array<Vec2, 10> kGarbageSpots{{
-    {812.493, 136.083}, {627.048, 74.712}, {494.968, 28.017}, {93.39, 137.417},  {836.509, 214.797},
+    {812.493, 136.083}, {627.048, 74.712}, {494.968, 28.017}, {93.39, 137.417},  {800, 226},
     {757.794, 41.358},  {132.08, 66.707},  {422.924, 92.056}, {313.523, 57.368}, {244.148, 94.724},
 }};
 constexpr std::array<Vec2, 21> kCurtainStitchSpots{{
@@ -74,7 +75,7 @@ void LeavingRoomCleaning::buildRoom() {
         Item_Targets[i] =
             addSprite(numbered("QE_item_place_%d.png", static_cast<int>(i) + 1), kRoomItems[i].slot);
     }
-    Spider_Webs = addNumbered("QE_spider_web1_%d.png", kWebSpots);
+    Spider_Webs = ToDoList(addNumbered("QE_spider_web1_%d.png", kWebSpots));
     Wall_Dents = addSprite("QE_wall_dents.png", {226.869, 525.802});
     Flower = addSprite("QE_bed_flower.png", {643.533, 412.339});
     Sofa_Hole = addSprite("QE_Break_mini_cotton.png", {332.476, 434.245});
@@ -85,51 +86,50 @@ void LeavingRoomCleaning::buildRoom() {
     addSprite("QE_books.png", {632.988, 642.05});
     preload("QE_Good_flower.png");
 
+    std::array<Sprite*, kRoomItems.size()> items{};
     for (std::size_t i = 0; i < kRoomItems.size(); ++i) {
         const RoomItem& item = kRoomItems[i];
-        Room_Items[i] =
-            addSprite(numbered("QE_LeavingRoomItems_%d.png", static_cast<int>(i) + 1), item.start);
+        items[i] = addSprite(numbered("QE_LeavingRoomItems_%d.png", static_cast<int>(i) + 1), item.start);
         if (item.placedPicture != nullptr) preload(item.placedPicture);
     }
-    Room_Items[2]->setRotation(65);  // the painting, fallen onto the sofa
+    items[2]->setRotation(65);  // the painting, fallen onto the sofa
+    Room_Items = ToDoList(items);
     Lamp = addSprite("QE_brockern_lamp.png", {77.868, 350.561});
 }
 
 void LeavingRoomCleaning::buildClutter() {
     ToyBox = {.mouth = kOverTheBin, .depth = 160, .wobbleAfter = 0.7s};
     ToyBox.back = addSprite("QE_toy_box_back.png", kTraySpot + kOffstage);
-    Toys = addNumbered("QE_OnFloor_toy_%d.png", kToySpots);
+    Toys = ToDoList(addNumbered("QE_OnFloor_toy_%d.png", kToySpots));
     ToyBox.front = addSprite("QE_toy_box_top.png", kTraySpot + kOffstage);
 
     Dustbin = {.mouth = kOverTheBin, .depth = 160, .wobbleAfter = 0.6s};
     Dustbin.back = addSprite("QE_dustbin.png", kTraySpot + kOffstage);
-    Garbage = addNumbered("QE_OnFloor_garbage_%d.png", kGarbageSpots);
+    Garbage = ToDoList(addNumbered("QE_OnFloor_garbage_%d.png", kGarbageSpots));
     Dustbin.front = addSprite("QE_top_dustbin.png", kTraySpot, kHidden);
 }
 
 void LeavingRoomCleaning::buildCleaningTools() {
-    // The hand ends where the finger holds the brush's tip on the bigger hole in the wall.
-    Colour_Brush = {{addSprite("QE_Color_BrushThumb.png", kTraySpot + kOffstage)},
-                    Path{{907.835, 41.806}, {218.9, 509.4}}};
+    Colour_Brush = {
+        {addSprite("QE_Color_BrushThumb.png", kTraySpot + kOffstage)}, {907.835, 41.806}, Wall_Dents};
 
     Sprite* mop = addSprite("QE_mopThumb.png", kMopSpot + kOffstage);
     ParticleSystem* Mop_Particle =
         mop->addParticles("QE_BrushDustPartical.plist", {88.275, 13}, {.z = -1, .visible = false});
-    Mop = {{mop, mop, Mop_Particle}, Path{{907.835, 71.806}, {215.888, 91.744}}};
+    Mop = {{mop, mop, Mop_Particle}, {907.835, 71.806}, Floor_Dust};
 
     Sprite* can = addSprite("QE_wateringTool.png", kTraySpot + kOffstage);
     Spray_Particle = can->addParticles("SRV_fs_spray_v41.plist", {12, 104}, kHidden);
-    // The hand ends where the finger holds the can's rose over the flower.
-    Watering_Can = {{can}, Path{{944, 55}, {739, 325.6}}};
+    Watering_Can = {{can}, {944, 55}, Flower};
 
-    Web_Remover = {{addSprite("QE_web_remover.png", kLowTraySpot + kOffstage)}};
+    Web_Remover = {{addSprite("QE_web_remover.png", kLowTraySpot + kOffstage)}, {923, 72}};
 }
 
 void LeavingRoomCleaning::buildCurtainCloseUp() {
     Curtain_Zoom = addSprite("QE_curtain_zoom.png", kScreenCentre, kHidden);
     Curtain_Zoom_Tear = Curtain_Zoom->addSprite("QE_curtain_crack.png", kScreenCentre);
     Curtain_Stitches = addNumberedTo(*Curtain_Zoom, "QE_stich_rope.png", kCurtainStitchSpots, kHidden);
-    Curtain_Needle = {{addSprite("QE_needl.png", kLowTraySpot + kOffstage)}, Path{{923, 72}, {524, 594}}};
+    Curtain_Needle = {{addSprite("QE_needl.png", kLowTraySpot + kOffstage)}, {923, 72}, Curtain_Zoom_Tear};
 }
 
 void LeavingRoomCleaning::buildSofaCloseUp() {
@@ -139,7 +139,7 @@ void LeavingRoomCleaning::buildSofaCloseUp() {
     Sofa_Zoom_Tear = Sofa_Zoom_View->addSprite("QE_sofa_cut.png", kScreenCentre);
     Sofa_Cotton = Sofa_Zoom_View->addSprite("QE_Sofa_zoom_cotton_1.png", {512, 444});
     Sofa_Stitches = addNumberedTo(*Sofa_Zoom_View, "QE_Sofa_rope.png", kSofaStitchSpots, kHidden);
-    Sofa_Needle = {{addSprite("QE_needl.png", kLowTraySpot + kOffstage)}, Path{{923, 72}, {363, 319}}};
+    Sofa_Needle = {{addSprite("QE_needl.png", kLowTraySpot + kOffstage)}, {923, 72}, Sofa_Zoom_Tear};
     for (int number = 2; number <= 4; ++number) preload(numbered("QE_Sofa_zoom_cotton_%d.png", number));
 }
 
@@ -150,8 +150,6 @@ void LeavingRoomCleaning::buildDecorating() {
 }
 
 void LeavingRoomCleaning::buildGuides() {
-    Drop_Target = tool_tip;
-    Drop_Target->setScale(1.3);
     for (GuideRing*& guide : Guide_Rings) guide = add<GuideRing>("round.png", 100);
     Guide_Arrows = addGuideArrows<5>(5);
 }

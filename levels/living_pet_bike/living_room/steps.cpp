@@ -20,9 +20,9 @@ void LeavingRoomCleaning::ToolCome(Step step) {
 void LeavingRoomCleaning::ToolOut(Step step) {
     const auto bring = [this](Step next) { return [this, next] { ToolCome(next); }; };
     switch (step) {
-        case Step::Dustbin: return carryOff(Dustbin, Garbage, Ease::BackIn, bring(Step::ToyBox));
+        case Step::Dustbin: return carryOff(Dustbin, Garbage.sprites(), Ease::BackIn, bring(Step::ToyBox));
         case Step::ToyBox:
-            return carryOff(ToyBox, Toys, Ease::BackIn, [this] {
+            return carryOff(ToyBox, Toys.sprites(), Ease::BackIn, [this] {
                 busy_flag = 0;
                 hintAtNextItem(0s);
             });
@@ -63,18 +63,17 @@ void LeavingRoomCleaning::bringTool(const HandTool& tool) {
     announceArrival(0.5s, 0.7s);
 }
 
+/// The hand ends where the finger must hold the tool for its working end to lie on what it leads to.
 void LeavingRoomCleaning::showHint(const HandTool& tool, Seconds wait) {
-    const std::optional<Path> path = &tool == &Web_Remover ? pathToNextWeb() : tool.hint;
-    if (path) showDragHint(path->from, path->to, wait);
-}
-
-/// From the web remover to the first web that is left, where its feathers lie on the web.
-std::optional<LeavingRoomCleaning::Path> LeavingRoomCleaning::pathToNextWeb() const {
-    constexpr Vec2 kFeathersOnIt{10, -68.4};
-    for (const Sprite* web : Spider_Webs) {
-        if (notRubbedClean(*web)) return Path{{923, 72}, web->position() + kFeathersOnIt};
+    const Sprite* target = tool.leadsTo;
+    if (target == nullptr) {
+        const std::optional<std::size_t> web = Spider_Webs.firstLeft();
+        if (!web) return;
+        target = &Spider_Webs[*web];
     }
-    return std::nullopt;
+    if (const std::optional<Vec2> spot = spotOn(*target)) {
+        showToolHint(tool.hintFrom, *tool.use, fromScreen(*spot), wait);
+    }
 }
 
 void LeavingRoomCleaning::pointAtWebs() {
@@ -83,7 +82,7 @@ void LeavingRoomCleaning::pointAtWebs() {
     Guide_Arrows[kUnderTheCeiling]->setRotation(0);
     for (std::size_t i = 0; i < Spider_Webs.size(); ++i) {
         const Vec2 offset = i == kUnderTheCeiling ? Vec2{-55, 5} : Vec2{0, 60};
-        Guide_Arrows[i]->ArrowIndication(Spider_Webs[i]->position() + offset, 0.7s);
+        Guide_Arrows[i]->ArrowIndication(Spider_Webs[i].position() + offset, 0.7s);
     }
 }
 
@@ -110,8 +109,11 @@ void LeavingRoomCleaning::showSofaCloseUp() {
     whiteFlashEffect([this] { Sofa_Zoom_View->setScale(1); }, askForTaps);
 }
 
+/// With the fingertip on the stuffing, which each tap makes smaller.
 void LeavingRoomCleaning::pointAtCotton(Seconds wait) {
-    hint_hand->HandTapEffect({539, 400}, wait, kHintScale);
+    if (const std::optional<Vec2> spot = spotOn(*Sofa_Cotton)) {
+        hint_hand->HandTapEffect(hint_hand->placeFor(fromScreen(*spot), kHintScale), wait, kHintScale);
+    }
 }
 
 void LeavingRoomCleaning::leaveSofaCloseUp() {

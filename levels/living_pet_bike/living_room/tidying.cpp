@@ -12,8 +12,8 @@ bool isBulky(std::size_t garbageIndex) {
 
 // --- Garbage and toys ---
 
-void LeavingRoomCleaning::ringAll(Pieces pieces, Seconds wait) {
-    for (std::size_t i = 0; i < pieces.size(); ++i) ring(i, pieces[i]->position(), wait);
+void LeavingRoomCleaning::ringAll(const ToDoList& pieces, Seconds wait) {
+    for (std::size_t i = 0; i < pieces.size(); ++i) ring(i, pieces[i].position(), wait);
 }
 
 void LeavingRoomCleaning::ring(std::size_t index, Vec2 spot, Seconds wait) {
@@ -21,26 +21,26 @@ void LeavingRoomCleaning::ring(std::size_t index, Vec2 spot, Seconds wait) {
     Guide_Rings[index]->Round1Indi1(spot + Vec2{0, 5}, wait, 1.3);
 }
 
-void LeavingRoomCleaning::takePiece(Pieces pieces) {
+void LeavingRoomCleaning::takePiece(const ToDoList& pieces) {
     const auto touched = touchedPiece(pieces);
     if (!touched) return;
     Picked_Item = *touched;
     Guide_Rings[Picked_Item]->putAway();
     // The fingertip of the tapping hand is on the opening, where a piece held under the finger falls in.
-    pickUpForBin(*pieces[Picked_Item], {913.1, 212.6}, kHintScale);
+    pickUpForBin(pieces[Picked_Item], {913.1, 212.6}, kHintScale);
     stage_ = stageAfter(stage_);
 }
 
-void LeavingRoomCleaning::releasePiece(Pieces pieces) {
-    putBack(*pieces[Picked_Item]);
+void LeavingRoomCleaning::releasePiece(const ToDoList& pieces) {
+    putBack(pieces[Picked_Item]);
     ring(Picked_Item, tool_home_position, 0.6s);
     stage_ = stageBefore(stage_);
 }
 
 /// Goes on to the next chore if all are in their places, and says so; else to picking the next of them,
 /// which may be taken at once, while this one is still on its way.
-bool LeavingRoomCleaning::moveOnIfTidy(Pieces pieces) {
-    if (stage_counter < std::ssize(pieces)) {
+bool LeavingRoomCleaning::moveOnIfTidy(const ToDoList& pieces) {
+    if (!pieces.allDone()) {
         stage_ = stageBefore(stage_);
         busy_flag = 0;
         return false;
@@ -50,20 +50,25 @@ bool LeavingRoomCleaning::moveOnIfTidy(Pieces pieces) {
     return true;
 }
 
+/// Anywhere over the bin or the box as drawn, or with the finger on it, the piece falls in.
+void LeavingRoomCleaning::carryInto(const Bin& bin, ToDoList& pieces) {
+    Sprite& piece = pieces[Picked_Item];
+    follow(piece);
+    if (landsIn(bin, piece)) dropInto(bin, pieces, Picked_Item);
+}
+
 void LeavingRoomCleaning::carryGarbage() {
-    Sprite& piece = *Garbage[Picked_Item];
-    if (!carryTo(piece, *Drop_Target)) return;
-    dropInto(Dustbin, piece, Picked_Item);
-    if (isBulky(Picked_Item)) piece.run(sequence(delay(0.5s), scaleTo(0.3s, 0.4)));
+    carryInto(Dustbin, Garbage);
+    if (!Garbage.isDone(Picked_Item)) return;
+    if (isBulky(Picked_Item)) Garbage[Picked_Item].run(sequence(delay(0.5s), scaleTo(0.3s, 0.4)));
     // Not on the background, whose actions end when the next piece is let go.
     Dustbin.back->run(sequence(delay(0.9s), sound("HS_Dustbin_Catch.mp3")));
     if (moveOnIfTidy(Garbage)) celebrate(Dustbin, [this] { ToolOut(Step::Dustbin); });
 }
 
 void LeavingRoomCleaning::carryToy() {
-    Sprite& toy = *Toys[Picked_Item];
-    if (!carryTo(toy, *Drop_Target)) return;
-    dropInto(ToyBox, toy, Picked_Item);
+    carryInto(ToyBox, Toys);
+    if (!Toys.isDone(Picked_Item)) return;
     PopupSound();
     ToyBox.back->run(sequence(delay(0.6s), sound("End_Effect_Sound.mp3")));
     if (moveOnIfTidy(Toys)) celebrate(ToyBox, [this] { ToolOut(Step::ToyBox); });
@@ -75,15 +80,18 @@ void LeavingRoomCleaning::takeItem() {
     const auto touched = touchedPiece(Room_Items);
     if (!touched) return;
     Picked_Item = *touched;
-    pickUp({Room_Items[Picked_Item]});
-    Room_Items[Picked_Item]->setGlobalZ(2);
+    pickUp({&Room_Items[Picked_Item]});
+    Room_Items[Picked_Item].setGlobalZ(2);
     stage_ = Stage::CarryingItem;
 }
 
+/// An item goes onto its own outline only, when it is over it as drawn or the finger is on it.
 void LeavingRoomCleaning::carryItem() {
-    if (!carryTo(*Room_Items[Picked_Item], *Item_Targets[Picked_Item])) return;
-    ++stage_counter;
-    putInPlace(*Room_Items[Picked_Item], kRoomItems[Picked_Item]);
+    Sprite& item = Room_Items[Picked_Item];
+    follow(item);
+    if (!landsOn(item, finger(), *Item_Targets[Picked_Item])) return;
+    Room_Items.markDone(Picked_Item);
+    putInPlace(item, kRoomItems[Picked_Item]);
     if (moveOnIfTidy(Room_Items)) {
         background_->run(after(1.5s, [this] { ToolCome(Step::ColourBrush); }));
     } else {
@@ -96,7 +104,6 @@ void LeavingRoomCleaning::putInPlace(Sprite& sprite, const RoomItem& item) {
         if (item.placedPicture != nullptr) sprite.setPicture(item.placedPicture);
         toolEndParticle(item.slot);
     });
-    sprite.setOpacity(kHandled);
     sprite.setGlobalZ(0);
     sprite.setRotation(0);
     sprite.run(sequence(sound("Puzzle_Put.mp3"), jumpTo(0.5s, item.slot, 60), settle));
@@ -104,15 +111,13 @@ void LeavingRoomCleaning::putInPlace(Sprite& sprite, const RoomItem& item) {
 }
 
 void LeavingRoomCleaning::releaseItem() {
-    putBack(*Room_Items[Picked_Item]);
+    putBack(Room_Items[Picked_Item]);
     hintAtItem(Picked_Item, 0.5s);
     stage_ = Stage::PickItem;
 }
 
 void LeavingRoomCleaning::hintAtNextItem(Seconds wait) {
-    for (std::size_t i = 0; i < Room_Items.size(); ++i) {
-        if (isUnhandled(*Room_Items[i])) return hintAtItem(i, wait);
-    }
+    if (const std::optional<std::size_t> next = Room_Items.firstLeft()) hintAtItem(*next, wait);
 }
 
 void LeavingRoomCleaning::hintAtItem(std::size_t index, Seconds wait) {

@@ -82,16 +82,4 @@ void LeavingRoomCleaning::releaseTool(const HandTool& tool) {
     stage_ = stageBefore(stage_);
 }
 
-/// Puts `held` under the finger. True if it meets `target` there.
-bool LeavingRoomCleaning::carryTo(Sprite& held, const Node& target) {
-    held.setPosition(touch_point);
-    return held.intersects(target);
-}
-
-/// Puts the tool under the finger. True if its working end meets `target` there, or if `over`, lies over it.
-bool LeavingRoomCleaning::bringTo(const HandTool& tool, const Node& target, bool over) {
-    tool.use->setPosition(touch_point);
-    return over ? worksOver(*tool.use, target) : worksOn(*tool.use, target);
-}
-
 }  // namespace sudsworth

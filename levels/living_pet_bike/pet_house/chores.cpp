@@ -14,7 +14,7 @@ constexpr int kPushes = 5;
 
 void PetHouseCleaning::touchMoved() {
     if (!isHolding()) return;
-    Sprite* held = stage_ == Stage::CarryingGarbage ? garbage_[currentItem_] : tool(currentTool()).use;
+    Sprite* held = stage_ == Stage::CarryingGarbage ? &garbage_[currentItem_] : tool(currentTool()).use;
     held->setPosition(touch_point);
     switch (currentTool()) {
         case Dustbin: carryGarbage(); break;
@@ -29,15 +29,15 @@ void PetHouseCleaning::touchMoved() {
     }
 }
 
-bool PetHouseCleaning::rubEach(Pieces dirt, const Stroke& stroke,
+bool PetHouseCleaning::rubEach(ToDoList& dirt, const Stroke& stroke,
                                const std::function<void(const Sprite&)>& onClean) {
     const Tool& held = tool(currentTool());
-    for (Sprite* spot : dirt) {
-        if (!(notRubbedClean(*spot) && worksOn(*held.use, *spot)) || !rub(held, *spot, stroke)) continue;
-        countClean(*spot);
-        if (onClean) onClean(*spot);
+    for (std::size_t i = 0; i < dirt.size(); ++i) {
+        if (dirt.isDone(i) || !reachesDirt(*held.use, dirt[i]) || !rub(held, dirt[i], stroke)) continue;
+        countClean(dirt, i);
+        if (onClean) onClean(dirt[i]);
     }
-    return stage_counter == std::ssize(dirt);
+    return dirt.allDone();
 }
 
 void PetHouseCleaning::finishWith(ToolNumber number) {
@@ -48,14 +48,14 @@ void PetHouseCleaning::finishWith(ToolNumber number) {
 
 // --- In the garden ---
 
+/// Anywhere over the bin as drawn, or with the finger on it, the piece falls in.
 void PetHouseCleaning::carryGarbage() {
-    Sprite& piece = *garbage_[currentItem_];
-    if (!piece.intersects(*tool_tip)) return;
-    dropInto(dustbin_, piece, currentItem_);
+    if (!landsIn(dustbin_, garbage_[currentItem_])) return;
+    dropInto(dustbin_, garbage_, currentItem_);
     PopupSound();
     // Not on the background, whose actions end when the next piece is let go.
     dustbin_.back->run(sequence(delay(0.9s), sound("HS_Dustbin_Catch.mp3")));
-    if (stage_counter < std::ssize(garbage_)) {
+    if (!garbage_.allDone()) {
         stage_ = Stage::PickGarbage;
         busy_flag = 0;  // the next piece may be taken while this one is still on its way
     } else {
@@ -67,7 +67,6 @@ void PetHouseCleaning::carryGarbage() {
 
 void PetHouseCleaning::scrubHouse() {
     constexpr Stroke kStroke{.sound = {"brush 2.mp3", 0.65s}, .barStep = 0.1333, .clean = kUnseen};
-    // The three patches share one canvas, so they come clean in the same move.
     if (!rubEach(houseDirt_, kStroke)) return;
     finishWith(Brush);
     toolEndParticle(house_->position());
@@ -83,21 +82,21 @@ void PetHouseCleaning::clearWebs() {
 
 void PetHouseCleaning::seekPoo() {
     Sprite& dustpan = *tool(Dustpan).use;
-    const auto met = std::ranges::find_if(
-        poos_, [&dustpan](const Sprite* poo) { return isUnhandled(*poo) && worksOn(dustpan, *poo); });
-    if (met == poos_.end()) return;
+    const auto met = poos_.firstLeft([&dustpan](const Sprite& poo) { return worksOn(dustpan, poo); });
+    if (!met) return;
 
-    currentItem_ = static_cast<std::size_t>(met - poos_.begin());
+    currentItem_ = *met;
     stage_ = Stage::PickBroom;
-    (*met)->setOpacity(kHandled);
-    (*met)->setZ(5);  // over the dustpan
+    poos_.markDone(currentItem_);
+    poos_[currentItem_].setZ(5);                        // over the dustpan
+    poos_[currentItem_].run(jumpBy(0.4s, {0, 0}, 12));  // as the dustpan lands beside it
     PopupSound();
     dustpan.run(sequence(jumpTo(0.5s, kPanPoints[currentItem_], 110), call([this] { ToolCome(Broom); })));
 }
 
 void PetHouseCleaning::sweepPoo() {
-    Sprite* poo = poos_[currentItem_];
-    if (!worksOn(*tool(Broom).use, *poo)) return;
+    Sprite* poo = &poos_[currentItem_];
+    if (!reachesDirt(*tool(Broom).use, *poo)) return;
     work(tool(Broom), {"broom.mp3", 4.01s});
     if (!poo->isIdle()) return;
     poo->run(moveBy(0.3s, {-15, 9}));
@@ -106,7 +105,7 @@ void PetHouseCleaning::sweepPoo() {
     stopWorking(tool(Broom));
     stage_ = Stage::PickMop;  // unless the dustpan comes again
     stage_counter = 0;
-    poo->setTag(kSwept);
+    sweptPoos_.markDone(currentItem_);
     background_->run(after(0.3s, [this, poo] {
         toolEndParticle(poo->position());
         ToolOut(Broom);
@@ -116,10 +115,8 @@ void PetHouseCleaning::sweepPoo() {
 void PetHouseCleaning::mopPuddles() {
     constexpr Stroke kStroke{.sound = {"mop.mp3", 0.79s}, .barStep = 0.1, .clean = kUnseen};
     const Tool& mop = tool(Mop);
-    const auto isMet = [&mop](const Sprite* puddle) {
-        return notRubbedClean(*puddle) && worksOn(*mop.use, *puddle);
-    };
-    if (!mopSwishes_ && std::ranges::any_of(puddles_, isMet)) {
+    const auto isMet = [&mop](const Sprite& puddle) { return reachesDirt(*mop.use, puddle); };
+    if (!mopSwishes_ && puddles_.firstLeft(isMet)) {
         mopSwishes_ = true;  // until the floor is dry, however often it is let go
         mop.use->run(forever(animate({"QE_Mop_use_1.png", "QE_Mop_use_2.png"}, 0.11s)));
     }
@@ -137,7 +134,7 @@ void PetHouseCleaning::mopPuddles() {
 void PetHouseCleaning::soapPuppy() {
     constexpr Stroke kStroke{{"SC_snd_Soap_Rub.mp3", 1.28s}, 0.4};
     const Tool& soap = tool(Soap);
-    if (!worksOn(*soap.use, *foam_) || !coat(soap, *foam_, kStroke)) return;
+    if (!reachesDirt(*soap.use, *foam_) || !coat(soap, *foam_, kStroke)) return;
     puppy_->setSlotAlpha("puppy_dirt", 0);
     finishWith(Soap);
     toolEndParticle(foam_->position());
@@ -145,9 +142,9 @@ void PetHouseCleaning::soapPuppy() {
 
 void PetHouseCleaning::rinsePuppy() {
     // Where the water lands, not where the hose lies.
-    if (!(notRubbedClean(*foam_) && worksOn(*tool(Pipe).use, *foam_))) return;
+    if (!(notRubbedClean(*foam_) && reachesDirt(*tool(Pipe).use, *foam_))) return;
     foam_->setOpacity(foam_->opacity() - 1);
-    for (Sprite* drop : drops_) drop->setOpacity(drop->opacity() + 1);
+    for (Sprite* drop : drops_.sprites()) drop->setOpacity(drop->opacity() + 1);
     progress_->advance(0.4);
     if (dirtShows(*foam_)) return;  // rinsed off, as far as can be seen
 

@@ -42,6 +42,9 @@ public:
     PetHouseCleaning();
 
     Stage stage() const { return stage_; }
+    /// What is left to put in the bin, and the poos that the dustpan has yet to be put beside.
+    const ToDoList& garbage() const { return garbage_; }
+    const ToDoList& poos() const { return poos_; }
 
 private:
     enum ToolNumber { Dustbin = 1, Brush, SpiderBroom, Dustpan, Broom, Mop, Soap, Pipe, Towel };
@@ -49,8 +52,6 @@ private:
 
     /// The dustpan's place in the tray.
     static constexpr Vec2 kDustpanSpot{894.443, 153};
-    /// The tag of a poo that lies in the dustpan, or has left in it.
-    static constexpr int kSwept = 100;
 
     // room.cpp
     void buildOutside();
@@ -68,8 +69,8 @@ private:
     bool isHolding() const { return static_cast<int>(stage_) % 2 == 0; }
     void takeGarbage();
     void takeTool(ToolNumber number);
-    void showHint(std::optional<Vec2> target, Seconds wait);
-    std::optional<Vec2> hintTarget(ToolNumber number) const;
+    void showHint(ToolNumber number, Seconds wait);
+    const Sprite* hintTarget(ToolNumber number) const;
     void bringDustbin();
     void ToolCome(ToolNumber number);
     void ToolOut(ToolNumber number);
@@ -86,9 +87,10 @@ private:
     void soapPuppy();
     void rinsePuppy();
     void dryPuppy();
-    /// Rubs each of `dirt` that the held tool's working end meets, and tells `onClean` of each that this
-    /// finishes. True once all of them are clean.
-    bool rubEach(Pieces dirt, const Stroke& stroke, const std::function<void(const Sprite&)>& onClean = {});
+    /// Rubs each of `dirt` that the held tool's working end meets where it is drawn, and tells `onClean` of
+    /// each that this finishes. True once all of them are clean.
+    bool rubEach(ToDoList& dirt, const Stroke& stroke,
+                 const std::function<void(const Sprite&)>& onClean = {});
     void finishWith(ToolNumber number);
 
     Stage stage_ = Stage::PickGarbage;
@@ -103,17 +105,18 @@ private:
 
     Skeleton* puppy_ = nullptr;
     Sprite* house_ = nullptr;
-    std::array<Sprite*, 3> houseDirt_{};
+    ToDoList houseDirt_;
     /// A poo and a puddle at the door, which are gone when the child comes out again.
     std::array<Sprite*, 2> doorstepMess_{};
-    std::array<Sprite*, 10> garbage_{};
+    ToDoList garbage_;
     Sprite* foam_ = nullptr;
-    std::array<Sprite*, 28> drops_{};
+    ToDoList drops_;
 
     Sprite* inside_ = nullptr;
-    std::array<Sprite*, 2> webs_{};
-    std::array<Sprite*, 4> puddles_{};
-    std::array<Sprite*, 2> poos_{};
+    ToDoList webs_;
+    ToDoList puddles_;
+    /// Done once the dustpan waits beside a poo, and once the broom has swept it in.
+    ToDoList poos_, sweptPoos_;
 };
 
 }  // namespace sudsworth

@@ -63,13 +63,14 @@ void PetHouseCleaning::buildOutside() {
     puppy_->play("sad", Skeleton::Playback::Loop);
 
     house_ = addSprite("QE_House.png", kHouseSpot);
-    houseDirt_ = addNumbered("QE_House_dirt_%d.png", std::array{kHouseSpot, kHouseSpot, kHouseSpot});
+    houseDirt_ =
+        ToDoList(addNumbered("QE_House_dirt_%d.png", std::array{kHouseSpot, kHouseSpot, kHouseSpot}));
     doorstepMess_ = {addSprite("QE_Poo_1_house.png", {373.428, 305.377}, {.scale = 0.7}),
                      addSprite("QE_Water_house.png", {286.002, 279.071})};
 
     dustbin_ = {
         .back = addToTray("QE_Dustbin_back.png", kDustbinSpot), .mouth = {890.502, 266.331}, .depth = 180};
-    garbage_ = addNumbered("QE_Garbage_0%d.png", kGarbageSpots);
+    garbage_ = ToDoList(addNumbered("QE_Garbage_0%d.png", kGarbageSpots));
     dustbin_.front = addSprite("QE_Dustbin_up.png", kDustbinSpot, kHidden);
 
     Sprite* brush = addToTray("QE_HouseBrush.png", {894.443, 74.566});
@@ -78,9 +79,10 @@ void PetHouseCleaning::buildOutside() {
 
 void PetHouseCleaning::buildInside() {
     inside_ = addSprite("QE_House_zoom_bg.png", kScreenCentre, kHidden);
-    webs_ = addNumbered("QE_Spider_web_%d.png", kWebSpots, kHidden);
-    puddles_ = addNumbered("QE_Water_%d.png", kPuddleSpots, kHidden);
-    poos_ = addNumbered("QE_Poo_%d_floor.png", kPooSpots, kHidden);
+    webs_ = ToDoList(addNumbered("QE_Spider_web_%d.png", kWebSpots, kHidden));
+    puddles_ = ToDoList(addNumbered("QE_Water_%d.png", kPuddleSpots, kHidden));
+    poos_ = ToDoList(addNumbered("QE_Poo_%d_floor.png", kPooSpots, kHidden));
+    sweptPoos_ = ToDoList(poos_.sprites());
 
     tool(SpiderBroom) = {addToTray("QE_Spider_broom_use.png", {894.443, 104.566})};
     tool(Dustpan) = {addToTray("QE_Dustpan.png", kDustpanSpot)};
@@ -102,7 +104,7 @@ void PetHouseCleaning::buildBath() {
             addSprite("QE_Soap_use.png", kBathSpot, kHidden)};
     soap.particles = soap.use->addParticles("spongeBubbles.plist", {45, 58}, kBehindTool);
 
-    drops_ = addNumbered("QE_Water_drop.png", kDropSpots, {.opacity = 0});
+    drops_ = ToDoList(addNumbered("QE_Water_drop.png", kDropSpots, {.opacity = 0}));
 
     // The pipe is mirrored and its spray mirrored back, so the water still leaves to the left.
     Tool& pipe = tool(Pipe);
@@ -124,8 +126,8 @@ Sprite* PetHouseCleaning::addToTray(const std::string& picture, Vec2 spot) {
 void PetHouseCleaning::showView(View view) {
     const bool isInside = view == View::Inside;
     inside_->setVisible(isInside);
-    for (const Pieces dirt : {Pieces(webs_), Pieces(puddles_), Pieces(poos_)}) {
-        for (Sprite* sprite : dirt) sprite->setVisible(isInside);
+    for (const ToDoList* dirt : {&webs_, &puddles_, &poos_}) {
+        for (Sprite* sprite : dirt->sprites()) sprite->setVisible(isInside);
     }
     background_->setVisible(!isInside);
     puppy_->setVisible(!isInside);

@@ -7,21 +7,12 @@ namespace {
 
 /// Where every drag hint starts: with the fingertip on the tool in the tray.
 constexpr Vec2 kHintStart{867.757, 28.499};
-/// From a thing to where the hand goes, so that its fingertip, 43 above it, is where the finger must be for
-/// the tool's working end to meet the thing: on it for the duster, the dustpan and the towel, above it for
-/// the mop's head and, higher still, for the broom's bristles.
-constexpr Vec2 kPointingAt{0, -40};
-constexpr Vec2 kMopOnIt{8, 31};
-constexpr Vec2 kBroomOnIt{-16, 99};
 /// The hand taps with its fingertip on the bin's mouth, where a piece held under the finger falls in.
 constexpr Vec2 kTapOnTheBin{848.2, 241.4};
 
-std::optional<Vec2> pointAtFirst(std::span<Sprite* const> sprites, bool (*wanted)(const Sprite&),
-                                 Vec2 pointing = kPointingAt) {
-    for (const Sprite* sprite : sprites) {
-        if (wanted(*sprite)) return sprite->position() + pointing;
-    }
-    return std::nullopt;
+const Sprite* firstLeft(const ToDoList& things) {
+    const std::optional<std::size_t> left = things.firstLeft();
+    return left ? &things[*left] : nullptr;
 }
 
 }  // namespace
@@ -37,11 +28,11 @@ void PetHouseCleaning::touchBegan() {
 void PetHouseCleaning::touchEnded() {
     if (!isHolding()) return;
     if (stage_ == Stage::CarryingGarbage) {
-        putBack(*garbage_[currentItem_]);
+        putBack(garbage_[currentItem_]);
         arrows_[currentItem_]->ArrowIndication(tool_home_position + Vec2{0, 40}, 0.5s);
     } else {
         tool_touch_end_method(tool(currentTool()));
-        showHint(hintTarget(currentTool()), 0.5s);
+        showHint(currentTool(), 0.5s);
     }
     stage_ = stageBefore(stage_);
 }
@@ -53,7 +44,7 @@ void PetHouseCleaning::takeGarbage() {
     stage_ = Stage::CarryingGarbage;
     arrows_[currentItem_]->putAway();
     arrows_[currentItem_]->setVisible(false);  // should the piece be let go, until it is back
-    pickUpForBin(*garbage_[currentItem_], kTapOnTheBin, 1);
+    pickUpForBin(garbage_[currentItem_], kTapOnTheBin, 1);
 }
 
 void PetHouseCleaning::takeTool(ToolNumber number) {
@@ -67,19 +58,24 @@ void PetHouseCleaning::takeTool(ToolNumber number) {
     }
 }
 
-void PetHouseCleaning::showHint(std::optional<Vec2> target, Seconds wait) {
-    if (target) showDragHint(kHintStart, *target, wait);
+/// The hand ends where the finger must hold the tool for its working end to lie on what is left to do.
+void PetHouseCleaning::showHint(ToolNumber number, Seconds wait) {
+    const Sprite* target = hintTarget(number);
+    if (target == nullptr) return;
+    // A drop that drips is hidden a moment now and then.
+    const std::optional<Vec2> spot = spotOn(*target);
+    showToolHint(kHintStart, *tool(number).use, spot ? fromScreen(*spot) : target->position(), wait);
 }
 
-std::optional<Vec2> PetHouseCleaning::hintTarget(ToolNumber number) const {
+const Sprite* PetHouseCleaning::hintTarget(ToolNumber number) const {
     switch (number) {
-        case Brush: return Vec2{263.992, 502.077};
-        case SpiderBroom: return pointAtFirst(webs_, notRubbedClean);
-        case Dustpan: return pointAtFirst(poos_, isUnhandled);
-        case Broom: return poos_[currentItem_]->position() + kBroomOnIt;
-        case Mop: return pointAtFirst(puddles_, notRubbedClean, kMopOnIt);
-        case Towel: return pointAtFirst(drops_, notRubbedClean);
-        default: return Vec2{784, 327};  // the puppy
+        case Brush: return firstLeft(houseDirt_);
+        case SpiderBroom: return firstLeft(webs_);
+        case Dustpan: return firstLeft(poos_);
+        case Broom: return &poos_[currentItem_];
+        case Mop: return firstLeft(puddles_);
+        case Towel: return firstLeft(drops_);
+        default: return foam_;  // on the puppy
     }
 }
 
@@ -87,7 +83,7 @@ void PetHouseCleaning::bringDustbin() {
     dustbin_.back->run(sequence(delay(0.5s), moveTo(0.5s, dustbin_.front->position(), Ease::BackOut),
                                 call([this] { dustbin_.front->setVisible(true); })));
     for (std::size_t i = 0; i < garbage_.size(); ++i) {
-        arrows_[i]->ArrowIndication(garbage_[i]->position() + Vec2{0, 50}, 1s);
+        arrows_[i]->ArrowIndication(garbage_[i].position() + Vec2{0, 50}, 1s);
     }
     announceArrival(0.8s, 1s);
 }
@@ -101,7 +97,7 @@ void PetHouseCleaning::ToolCome(ToolNumber number) {
         slideIn(*tool(number).thumb, 0.2s);
     }
     if (number == Soap) slideIn(*soapStand_, 0.2s);
-    showHint(number == Mop ? puddles_[0]->position() + kMopOnIt : hintTarget(number), 0.7s);
+    showHint(number, 0.7s);
     announceArrival(0.5s, 0.7s);
 }
 
@@ -112,7 +108,7 @@ void PetHouseCleaning::ToolOut(ToolNumber number) {
     };
     if (number == Soap) soapStand_->run(sequence(delay(0.9s), moveBy(0.5s, kOffstage, Ease::BackIn)));
     switch (number) {
-        case Dustbin: return carryOff(dustbin_, garbage_, Ease::BackOut, bringNext);
+        case Dustbin: return carryOff(dustbin_, garbage_.sprites(), Ease::BackOut, bringNext);
         case Brush: return dismiss(tool(Brush), flashTo(View::Inside));
         case Broom: return carryPooOut();
         case Mop: return dismiss(tool(Mop), flashTo(View::Outside));
@@ -122,11 +118,11 @@ void PetHouseCleaning::ToolOut(ToolNumber number) {
 }
 
 void PetHouseCleaning::carryPooOut() {
-    const bool allSwept = std::ranges::all_of(poos_, [](const Sprite* poo) { return poo->tag() == kSwept; });
+    const bool allSwept = sweptPoos_.allDone();
     const Action leave = sequence(delay(1.4s), moveBy(0.5s, {900, 0}, Ease::BackIn));
     withdraw(tool(Broom), [] {});
     tool(Dustpan).use->run(leave);
-    poos_[currentItem_]->run(sequence(leave, call([this, allSwept] { ToolCome(allSwept ? Mop : Dustpan); })));
+    poos_[currentItem_].run(sequence(leave, call([this, allSwept] { ToolCome(allSwept ? Mop : Dustpan); })));
 }
 
 }  // namespace sudsworth
