@@ -91,13 +91,6 @@ void TrayLevel::whiteFlashEffect(std::function<void()> swapView, std::function<v
     background_->run(sequence(after(0.7s, std::move(swapView)), after(0.8s, std::move(next))));
 }
 
-std::optional<std::size_t> TrayLevel::touchedPiece(Pieces pieces) const {
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (isUnhandled(*pieces[i]) && fingerIsOn(*pieces[i])) return i;
-    }
-    return std::nullopt;
-}
-
 void TrayLevel::pickUpForBin(Sprite& piece, const Bin& bin, double hintScale) {
     const std::optional<Vec2> onBin = spotOn({bin.back, bin.front});
     const Vec2 fingertip = onBin ? fromScreen(*onBin) : bin.mouth;
@@ -118,15 +111,7 @@ void TrayLevel::putBack(Sprite& piece) {
 
 void TrayLevel::dropInto(const Bin& bin, ToDoList& pieces, std::size_t index) {
     pieces.markDone(index);
-    throwInto(bin, pieces[index], index);
-}
-
-void TrayLevel::dropInto(const Bin& bin, Sprite& piece, std::size_t index) {
-    piece.setOpacity(kHandled);
-    throwInto(bin, piece, index);
-}
-
-void TrayLevel::throwInto(const Bin& bin, Sprite& piece, std::size_t index) {
+    Sprite& piece = pieces[index];
     ++stage_counter;
     hideHand();
     piece.setGlobalZ(0);

@@ -24,13 +24,9 @@ public:
     static constexpr int kClean = 10;
     /// Foam or shine at or above this opacity counts as full.
     static constexpr int kFull = 250;
-    /// On its way out, with `isUnhandled`: the opacity that marked a piece put where it belongs, before a
-    /// `ToDoList` kept that apart.
-    static constexpr int kHandled = 254;
 
     /// Whether the dirt has yet to be rubbed down to `kClean`; see also `dirtShows`.
     static bool notRubbedClean(const Sprite& dirt) { return dirt.opacity() > kClean; }
-    static bool isUnhandled(const Sprite& piece) { return piece.opacity() == kOpaque; }
 
 protected:
     /// From a thing's place in the tray to where it waits out of view.
@@ -120,9 +116,6 @@ protected:
                                             const std::optional<Drawn>& handsOut = std::nullopt) const {
         return pieceTaken(pieces, finger(), handsOut);
     }
-    /// On its way out, for pieces whose opacity says whether they are done: the first unhandled one under the
-    /// finger.
-    std::optional<std::size_t> touchedPiece(Pieces pieces) const;
     /// Whether the piece, let go where the finger is, lands in the bin: the piece as drawn over the bin as
     /// drawn (back or front), or the finger on it.
     bool landsIn(const Bin& bin, const Sprite& piece) const {
@@ -136,8 +129,6 @@ protected:
     void putBack(Sprite& piece);
     /// Counts the piece done, and lets it jump into the bin, which wobbles.
     void dropInto(const Bin& bin, ToDoList& pieces, std::size_t index);
-    /// On its way out: the same for a piece whose opacity says it is done.
-    void dropInto(const Bin& bin, Sprite& piece, std::size_t index);
     /// Stars over the full bin; `next` runs after 1.4 s.
     void celebrate(const Bin& bin, std::function<void()> next);
     /// The bin leaves with all that is in it; `next` runs after 0.7 s.
@@ -187,7 +178,6 @@ protected:
 
 private:
     void hideHand();
-    void throwInto(const Bin& bin, Sprite& piece, std::size_t index);
 
     Room room_;
     Sprite* whiteFlash_ = nullptr;
