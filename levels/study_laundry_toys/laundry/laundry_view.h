@@ -76,8 +76,8 @@ private:
     /// The basket's places for the floor clothes and for the washing.
     static constexpr Vec2 kBasketLeft{233, 82};
     static constexpr Vec2 kBasketRight{889, 90};
-    /// Where the welder is put down, under the clothes stand; a ring shows it while the welder is held.
-    static constexpr Rect kWelderPlace{724, 122, 774, 172};
+    /// Where the welder is put down, under the clothes stand: a ring shows it while the welder is held.
+    static constexpr Vec2 kWelderPlace{749, 147};
 
     /// The thumb lies in the tray, and the use sprite follows the finger.
     struct Tool {
@@ -99,6 +99,9 @@ private:
         const char* timer;
         /// Where the detergent bottle tips over, and where its stream starts.
         Vec2 pourPoint, streamPoint;
+        /// Where a step done on the machine sparkles: over the drawer until both machines are filled, then
+        /// over the button.
+        Vec2 sparkleAt;
         Sprite* body = nullptr;
         /// Shown while it is pulled out; the shut drawer is part of the body's picture.
         Sprite* drawer = nullptr;
@@ -107,8 +110,6 @@ private:
         Sprite* shutDoor = nullptr;
         Sprite* openDoor = nullptr;
         Label* label = nullptr;
-        /// Lies over the drawer until both machines are filled, then over the button.
-        Sprite* hitBox = nullptr;
         int runCount = 0;
 
         std::array<Sprite*, 5> casing() const { return {body, drawer, button, shutDoor, openDoor}; }
@@ -133,7 +134,6 @@ private:
     void buildBottleBox();
     void buildBasketAndWashing();
     void buildTools();
-    void buildHitBoxes();
 
     // touches.cpp
     void touchBegan() override;
@@ -266,8 +266,10 @@ private:
     bool hasBeeped_ = false;
     SoundId machineSound_ = kNoSound;
 
-    Machine right_{.timer = "lebel1_timer", .pourPoint = {311, 457}, .streamPoint = {373, 466}};
-    Machine left_{.timer = "lebel2_timer", .pourPoint = {79, 460}, .streamPoint = {140, 473}};
+    Machine right_{
+        .timer = "lebel1_timer", .pourPoint = {311, 457}, .streamPoint = {373, 466}, .sparkleAt = {386, 398}};
+    Machine left_{
+        .timer = "lebel2_timer", .pourPoint = {79, 460}, .streamPoint = {140, 473}, .sparkleAt = {152, 396}};
     /// The one that is being filled, started or stopped.
     Machine* machine_ = &right_;
 
@@ -292,7 +294,6 @@ private:
     Sprite* torch_ = nullptr;
     ParticleSystem* sparks_ = nullptr;
     ParticleSystem* stream_ = nullptr;
-    Sprite* weldTarget_ = nullptr;
 };
 
 }  // namespace sudsworth

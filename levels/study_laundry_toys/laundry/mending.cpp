@@ -1,14 +1,14 @@
 // The clothes stand's lower rail is hammered straight and welded.
 
 #include "levels/common/praise.h"
-#include "levels/common/working_end.h"
+#include "levels/common/sight.h"
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
 
 namespace sudsworth {
 namespace {
 
-/// The gap between the two broken ends of the lower rail.
-constexpr Rect kBreak{888, 318, 938, 368};
+/// The gap between the two broken ends of the lower rail, where the flame welds them.
+constexpr Vec2 kBreak{894, 344};
 constexpr float kWeldedPercentage = 98;
 
 /// From the finger to the torch, which is placed in the welder's space.
@@ -21,9 +21,8 @@ constexpr Vec2 kWelderStands{724, 72};
 
 void LaundryView::carryHammer() {
     tool().use->setPosition(touch_point);
-    // The hammer's head, not its handle, meets the break.
-    const std::optional<PlacedMark> head = tool().use->mark();
-    if (head && head->meets(kBreak)) hammerStand();
+    // The hammer's head, not its handle, strikes the buckled rail where it is drawn.
+    if (reachesDirt(*tool().use, *brokenRail_)) hammerStand();
 }
 
 void LaundryView::hammerStand() {
@@ -47,8 +46,8 @@ void LaundryView::hammerStand() {
 void LaundryView::carryWelder() {
     Sprite& welder = *tool().use;
     welder.setPosition(touch_point);
-    const std::optional<PlacedMark> body = welder.mark();
-    if (!body || !body->meets(kWelderPlace)) return;
+    // It stands where the ring on the floor shows.
+    if (!landsOn(welder, finger(), *rings_[0])) return;
     beginScript();
     Intersects_Sound();
     hideRing(*rings_[0]);
@@ -59,8 +58,7 @@ void LaundryView::carryWelder() {
 }
 
 void LaundryView::hintTorch(Seconds wait) {
-    hint_hand->OneWayHandMove(kTorchHint, hint_hand->placeFor(fingerForFlameOn(weldTarget_->position())),
-                              wait);
+    hint_hand->OneWayHandMove(kTorchHint, hint_hand->placeFor(fingerForFlameOn(kBreak)), wait);
 }
 
 Vec2 LaundryView::fingerForFlameOn(Vec2 target) const {
@@ -87,7 +85,7 @@ void LaundryView::weld() {
     // The torch goes where the finger takes it, as every tool does, and only the flame at its nozzle welds:
     // its hose over the break does nothing.
     torch_->setPosition(touch_point + kFingerToTorch);
-    if (!worksOn(*torch_, *weldTarget_)) return;
+    if (!reachesDirt(*torch_, *brokenRail_)) return;
 
     sparks_->setVisible(true);
     progress_back->advance(0.6);

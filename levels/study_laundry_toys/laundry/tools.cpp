@@ -1,7 +1,6 @@
 // The nine tools: coming, being taken and let go, and leaving.
 
 #include "levels/common/sight.h"
-#include "levels/common/working_end.h"
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
 
 namespace sudsworth {
@@ -113,7 +112,7 @@ void LaundryView::showRings() {
         case SpiderBrush: return markDirty(webs_);
         case Mop: return markDirty(stains_);
         case Hammer: return showRing(0, {888, 320});
-        case Welder: return showRing(0, kWelderPlace.centre());
+        case Welder: return showRing(0, kWelderPlace);
         default: return;
     }
 }
