@@ -16,13 +16,12 @@ void LaundryView::offerBottles() {
 }
 
 void LaundryView::hintBottle(Seconds wait) {
-    const auto left =
-        std::ranges::find_if(bottles_, [](const Item& bottle) { return !isDone(*bottle.source); });
-    if (left != bottles_.end()) showTheWay(left->source->position(), left->placed->position(), wait);
+    if (const auto left = bottlesPutAway_.firstLeft())
+        showTheWay(bottles_[*left].source->position(), bottles_[*left].placed->position(), wait);
 }
 
 void LaundryView::pickBottle() {
-    if (!pickFromFloor(bottles_, Stage::CarryingBottle)) return;
+    if (!pickFromFloor(bottles_, bottlesPutAway_, Stage::CarryingBottle)) return;
     held_.source->stopAllActions();
     held_.placed->run(forever(fadeTo(0.5s, 150), fadeTo(0.5s, 100)));
 }
@@ -30,12 +29,12 @@ void LaundryView::pickBottle() {
 void LaundryView::carryBottle() {
     Sprite& slot = *held_.placed;
     if (!carryTo(slot)) return;
-    held_.source->setOpacity(kDone);
+    markPutAway(bottlesPutAway_);
     slot.stopAllActions();
     slot.run(sequence(delay(0.5s), fadeIn(0s)));
     jumpIntoPlace(200);
     ToolCompleteParticle(slot.position(), 1, 1s, "tool_end_qv_7.plist");
-    if (isAllPutAway(bottles_)) {
+    if (bottlesPutAway_.allDone()) {
         later(1s, [this] { bringBasketForFloorClothes(); });
     } else {
         hintBottle(1s);
@@ -62,16 +61,16 @@ void LaundryView::bringBasketForFloorClothes() {
 
 void LaundryView::pickFloorCloth() {
     // Raised, so that if it is let go it comes down on top of the others.
-    if (pickFromFloor(floorClothes_, Stage::CarryingFloorCloth)) held_.source->setZ(1);
+    if (pickFromFloor(floorClothes_, floorClothesPutAway_, Stage::CarryingFloorCloth)) held_.source->setZ(1);
 }
 
 void LaundryView::carryFloorCloth() {
     if (!carryTo({basketBack_, basketFront_})) return;
-    held_.source->setOpacity(kDone);
+    markPutAway(floorClothesPutAway_);
     jumpIntoPlace(150);
     ToolCompleteParticle(held_.placed->position(), 1, 1s, "tool_end_qv_9.plist");
     wobbleBasket();
-    if (!isAllPutAway(floorClothes_)) {
+    if (!floorClothesPutAway_.allDone()) {
         hintAtCloth(Stage::PickFloorCloth, 1s);
         return waitInAfter(1s, Stage::PickFloorCloth);
     }
@@ -81,18 +80,18 @@ void LaundryView::carryFloorCloth() {
     });
 }
 
-// A thing that has been put away still lies, hidden, on the floor: its done mark keeps it from being picked.
-bool LaundryView::pickFromFloor(std::span<const Item> items, Stage carrying) {
-    const auto touched = std::ranges::find_if(
-        items, [this](const Item& item) { return fingerIsOn(*item.source) && !isDone(*item.source); });
-    if (touched == items.end()) return false;
+// A thing that has been put away still lies, hidden, on the floor: being on the list as put away keeps it
+// from being picked.
+bool LaundryView::pickFromFloor(std::span<const Item> items, const ToDoList& putAway, Stage carrying) {
+    const auto touched = putAway.firstLeft([this](const Sprite& source) { return fingerIsOn(source); });
+    if (!touched) return false;
     Tap_Sound();
-    pickUp(*touched, carrying);
+    pickUp(items[*touched], carrying);
     return true;
 }
 
-bool LaundryView::isAllPutAway(std::span<const Item> items) {
-    return std::ranges::all_of(items, [](const Item& item) { return isDone(*item.source); });
+void LaundryView::markPutAway(ToDoList& putAway) const {
+    if (const auto held = putAway.indexOf(*held_.source)) putAway.markDone(*held);
 }
 
 void LaundryView::pickUp(const Item& item, Stage carrying, int z) {

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/nodes/label.h"
+#include "levels/common/to_do.h"
 #include "levels/study_laundry_toys/cleaning_kit.h"
 
 namespace sudsworth {
@@ -190,9 +191,10 @@ private:
     void bringBasketForFloorClothes();
     void pickFloorCloth();
     void carryFloorCloth();
-    /// True if one of the items was under the finger, and is now held.
-    bool pickFromFloor(std::span<const Item> items, Stage carrying);
-    static bool isAllPutAway(std::span<const Item> items);
+    /// True if one of the items left on the floor was under the finger, and is now held.
+    bool pickFromFloor(std::span<const Item> items, const ToDoList& putAway, Stage carrying);
+    /// The held item is put away for good.
+    void markPutAway(ToDoList& putAway) const;
     void pickUp(const Item& item, Stage carrying, int z = 1);
     /// Moves the held copy; if it meets `target`, that is a drop and a script begins.
     bool carryTo(const Drawn& target, Vec2 fromFinger = {});
@@ -283,6 +285,8 @@ private:
 
     std::array<Item, 5> bottles_;
     std::array<Item, 3> floorClothes_;
+    /// Which bottles and floor clothes have been put away, by their sprites on the floor.
+    ToDoList bottlesPutAway_, floorClothesPutAway_;
     Sprite* basketBack_ = nullptr;
     Sprite* basketFront_ = nullptr;
     std::array<Sprite*, 3> gatheredClothes_{};

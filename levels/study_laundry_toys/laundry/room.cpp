@@ -99,6 +99,13 @@ void LaundryView::buildMess() {
     for (std::size_t i = 0; i < bottles_.size(); ++i) {
         bottles_[i].source = addSprite(nth("Ld_Bottle_in_floor_%d.png", i), kFloorBottlePlaces[i]);
     }
+    const auto sources = [](std::span<const Item> items) {
+        std::vector<Sprite*> sprites;
+        for (const Item& item : items) sprites.push_back(item.source);
+        return ToDoList(sprites);
+    };
+    bottlesPutAway_ = sources(bottles_);
+    floorClothesPutAway_ = sources(floorClothes_);
 }
 
 // They trickle from the start, unseen until the spray makes them opaque.

@@ -31,13 +31,12 @@ void LaundryView::openDoor() {
 void LaundryView::hintAtCloth(Stage waiting, Seconds wait) {
     switch (waiting) {
         case Stage::PickFloorCloth: {
-            const auto left =
-                std::ranges::find_if(floorClothes_, [](const Item& cloth) { return !isDone(*cloth.source); });
-            if (left == floorClothes_.end()) return;
+            const auto left = floorClothesPutAway_.firstLeft();
+            if (!left) return;
             // From where the cloth is drawn to its place in the basket.
-            const Sprite& cloth = *left->source;
-            return showTheWay(fromScreen(spotOn(cloth).value_or(cloth.screenBox().centre())),
-                              left->placed->position(), wait);
+            const Item& cloth = floorClothes_[*left];
+            return showTheWay(fromScreen(spotOn(*cloth.source).value_or(cloth.source->screenBox().centre())),
+                              cloth.placed->position(), wait);
         }
         case Stage::PickClothToLoad: return hint_hand->OneWayHandMove({892, 89}, {460, 275}, wait);
         case Stage::PickClothToUnload: return hintAtUnloading(wait);
