@@ -24,6 +24,8 @@ struct Vec2 {
         : x(static_cast<double>(across)), y(static_cast<double>(up)) {}
 
     double length() const { return std::hypot(x, y); }
+    /// For comparing lengths, where the square root is not needed.
+    constexpr double squaredLength() const { return x * x + y * y; }
 
     constexpr Vec2& operator+=(Vec2 other) { return *this = *this + other; }
     friend constexpr Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }

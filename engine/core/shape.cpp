@@ -1,6 +1,7 @@
 #include "engine/core/shape.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -110,16 +111,22 @@ bool PlacedShape::overlaps(const PlacedShape& other, const std::optional<Rect>& 
     });
 }
 
-std::vector<Convex> PlacedShape::cells(const std::optional<Rect>& within) const {
-    std::vector<Convex> placed;
-    if (!isUsable(shape)) return placed;
+std::vector<Vec2> PlacedShape::middles(const std::optional<Rect>& within) const {
+    std::vector<Vec2> found;
+    if (!isUsable(shape)) return found;
     Cells(*shape, size, Rect::of(size)).any(*shape, size, [&](const Rect& cell) {
-        Convex corners = cornersOf(cell, place);
-        if (within) corners = clipped(corners, *within);
-        if (!corners.empty()) placed.push_back(std::move(corners));
+        const std::array<Vec2, 4> corners{place({cell.left, cell.bottom}), place({cell.right, cell.bottom}),
+                                          place({cell.right, cell.top}), place({cell.left, cell.top})};
+        const Rect placed = hullOf(corners);
+        // Most cells lie wholly inside the box; only those across its edge are cut.
+        if (!within || placed.overlap(*within) == placed) {
+            found.push_back(placed.centre());
+        } else if (const Convex seen = clipped(corners, *within); !seen.empty()) {
+            found.push_back(hullOf(seen).centre());
+        }
         return false;
     });
-    return placed;
+    return found;
 }
 
 }  // namespace engine

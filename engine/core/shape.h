@@ -52,9 +52,9 @@ struct PlacedShape {
     /// filled cell of one overlaps a filled cell of the other, however each is scaled, turned or flipped.
     /// With `within`, only their parts inside that box count.
     bool overlaps(const PlacedShape& other, const std::optional<Rect>& within = std::nullopt) const;
-    /// Each filled cell where it is placed, as the corners of a convex polygon, in the order of the cells.
-    /// With `within`, each is cut to that box, and those outside it are left out.
-    std::vector<Convex> cells(const std::optional<Rect>& within = std::nullopt) const;
+    /// The middle of each filled cell where it is placed (of its box there), in the order of the cells.
+    /// With `within`, each is cut to that box first, and those outside it are left out.
+    std::vector<Vec2> middles(const std::optional<Rect>& within = std::nullopt) const;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "levels/common/sight.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace sudsworth {
@@ -68,12 +69,12 @@ bool poursOn(const Sprite& tool, const Drawn& target) {
 std::optional<Vec2> spotOn(const Drawn& thing) {
     std::vector<Vec2> middles;
     anyDrawn(thing, [&](const PlacedShape& drawn) {
-        for (const Convex& cell : drawn.cells(kInSight)) middles.push_back(hullOf(cell).centre());
+        std::ranges::copy(drawn.middles(kInSight), std::back_inserter(middles));
         return false;
     });
     if (middles.empty()) return std::nullopt;
     const Vec2 middle = hullOf(middles).centre();
-    return *std::ranges::min_element(middles, {}, [&](Vec2 spot) { return (spot - middle).length(); });
+    return *std::ranges::min_element(middles, {}, [&](Vec2 spot) { return (spot - middle).squaredLength(); });
 }
 
 Vec2 holdFor(const Sprite& tool, Vec2 target) {

@@ -169,11 +169,8 @@ TEST_F(DrawnShapesOnSprites, CountOnlyTheirPartWithinABoxWhenGivenOne) {
     EXPECT_TRUE(drawn.overlaps(same, Rect{0, 0, 1024, 212}));
     EXPECT_FALSE(drawn.overlaps(same, Rect{0, 0, 1024, 200}));
     // The lower row of cells, cut at 212; the upper row lies above the box.
-    const std::vector<Convex> cells = drawn.cells(Rect{0, 0, 1024, 212});
-    ASSERT_EQ(cells.size(), 2);
-    EXPECT_EQ(hullOf(cells[0]), (Rect{176, 208, 184, 212}));
-    EXPECT_EQ(hullOf(cells[1]), (Rect{184, 208, 192, 212}));
-    EXPECT_EQ(drawn.cells().size(), 4);
+    EXPECT_THAT(drawn.middles(Rect{0, 0, 1024, 212}), ElementsAre(Vec2{180, 210}, Vec2{188, 210}));
+    EXPECT_EQ(drawn.middles().size(), 4);
 }
 
 class DamagedShapes : public OwnAssets,
