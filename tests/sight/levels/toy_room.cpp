@@ -100,8 +100,7 @@ const bool added = addLevel({
              // Each crumb that is swept slides to the pile by the dustpan.
              .watch = {{"Tc_Cookie_1.png", Shows::Moving},
                        {"Tc_Cookie_2.png", Shows::Moving},
-                       {"Tc_Cookie_3.png", Shows::Moving}},
-             .owed = {Check::Hint}},
+                       {"Tc_Cookie_3.png", Shows::Moving}}},
         },
 });
 
