@@ -3,13 +3,14 @@
 #include <array>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "levels/common/dirt.h"
 #include "levels/common/hints.h"
 #include "levels/common/level.h"
 #include "levels/common/praise.h"
 #include "levels/common/progress_panel.h"
-#include "levels/common/working_end.h"
+#include "levels/common/to_do.h"
 
 namespace sudsworth {
 
@@ -21,10 +22,7 @@ class ToolStageLevel : public Level {
 public:
     /// No touch does anything in this stage.
     static constexpr int kLocked = 1000;
-    /// The opacity of a thing that has been put right, and cannot be picked again.
-    static constexpr int kDone = 254;
 
-    static bool isToDo(const Sprite& thing) { return thing.opacity() == kOpaque; }
     /// A drop runs down in two legs of random length, and fades.
     static Action trickle(Seconds legTime, int longestLeg);
 
@@ -100,9 +98,8 @@ protected:
     /// Dims the room behind a close-up.
     void addDimOverlay();
     void addProgressPanel();
-    /// Last of all: the hints, the hit sprite and the end particle.
+    /// Last of all: the hints and the end particle.
     void buildOverlays();
-    Sprite* addHitBox(Vec2 position, double scale = 1);
 
     // --- Stages ---
 
@@ -139,8 +136,8 @@ protected:
 
     // --- Rubbing ---
 
-    /// Puts the tool at the touch and the hit sprite on its working end, where its picture marks it.
-    const Sprite& aim(const Tool& tool);
+    /// Puts the tool at the touch.
+    void aim(const Tool& tool) { tool.use->setPosition(touch_point); }
     /// The tool has met something: keeps its sound going and shows its particles.
     void work(const Tool& tool, const RubSound& rubSound);
     /// Works `dirt` down a step. True if that has made it clean, and so invisible.
@@ -151,21 +148,24 @@ protected:
 
     // --- Carrying things to their place ---
 
-    /// Lifts the first of `things` that is touched, at rest and still to do, and puts the hit sprite on
-    /// `target`.
-    bool tryLift(Sprites things, Vec2 target);
-    /// Lifts it the same way, to be carried onto `container` where it is drawn.
-    bool tryLift(Sprites things, const Container& container);
-    /// Moves the lifted thing to the touch. True if it has reached the target: then it is counted and marked
-    /// done, its arrow is put away and the stage is locked.
+    /// Lifts the first of `things` that the finger is on where it is drawn, at rest and still to do, to be
+    /// carried onto `target` (a container's two halves, a shelf) where it is drawn.
+    bool tryLift(ToDoList& things, const Drawn& target);
+    bool tryLift(ToDoList& things, const Container& container) {
+        return tryLift(things, Drawn{container.back, container.front});
+    }
+    /// Moves the lifted thing to the touch. True if it has landed on its target: then it has `landed`.
     bool carry();
+    /// The lifted thing is where it goes: it is counted and marked done, its arrow is put away and the stage
+    /// is locked.
+    void land();
     /// The lifted thing was let go on the way: it flies back to where it lay.
     void dropBack(int waitingStage);
     /// Begins the step of a container and slides it in.
     void bringIn(const Container& container, int waitingStage);
     /// Drops the thing just carried into the container. After the last of `things` the container leaves with
     /// them all, and then `next` runs.
-    void stow(const Container& container, Sprites things, int waitingStage, Step next);
+    void stow(const Container& container, const ToDoList& things, int waitingStage, Step next);
 
     // --- Close-ups, hints and rewards ---
 
@@ -175,11 +175,13 @@ protected:
     void closeCloseUp(std::initializer_list<Sprite*> parts);
     /// Arrow n over target n.
     void pointAt(Sprites targets);
-    /// A hand that carries the first of `things` still to do to `target`, after `wait`: the way a piece
-    /// goes, where an arrow only shows which pieces are to go.
-    void showCarryPath(Sprites things, Vec2 target, Seconds wait);
+    void pointAt(const ToDoList& targets) { pointAt(targets.sprites()); }
+    /// After `wait`, unless the level is busy by then, a hand that carries the first of `things` still to
+    /// do from where it is drawn to `target`: the way a piece goes, where an arrow only shows which pieces
+    /// are to go.
+    void showCarryPath(const ToDoList& things, Vec2 target, Seconds wait);
     /// The same, to where `container` is drawn once it rests.
-    void showCarryPath(Sprites things, const Container& container, Seconds wait);
+    void showCarryPath(const ToDoList& things, const Container& container, Seconds wait);
     /// A celebration particle, the chime and a word of praise.
     void randompart(Vec2 at);
     void ViewComplete();
@@ -193,19 +195,18 @@ protected:
     ProgressPanel* progress_ = nullptr;
     HintHand* hint_hand = nullptr;
     std::array<GuideArrow*, 10> arrows_{};
-    /// A tool's tip, or the target of a carried thing.
-    Sprite* hitSprite_ = nullptr;
-
-    /// The thing lifted last, its place in its list, and the z it lay at.
+    /// The thing lifted last, its list and its place in it, the z it lay at, and where it goes, as drawn.
     struct {
         Sprite* sprite = nullptr;
+        ToDoList* list = nullptr;
         std::size_t index = 0;
         int z = 0;
-        /// Where it goes, as drawn; none for a thing carried onto the hit sprite.
-        const Container* into = nullptr;
+        std::vector<const Sprite*> target;
     } lifted_;
 
 private:
+    /// A hand from where the first of `things` still to do is drawn to `target`, unless the level is busy.
+    void leadFromNext(const ToDoList& things, Vec2 target);
     void ToolCompleteParticle(Vec2 at, const std::string& file);
     void Appriciation_Sound();
 
