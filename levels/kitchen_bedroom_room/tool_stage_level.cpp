@@ -196,7 +196,7 @@ Action ToolStageLevel::trickle(Seconds legTime, int longestLeg) {
 
 // --- Carrying things to their place ---
 
-bool ToolStageLevel::tryLift(ToDoList& things, const Drawn& target) {
+bool ToolStageLevel::tryLift(ToDoList& things, Place place) {
     const std::optional<std::size_t> found =
         things.firstLeft([this](const Sprite& thing) { return thing.isIdle() && fingerIsOn(thing); });
     if (!found) return false;
@@ -205,7 +205,7 @@ bool ToolStageLevel::tryLift(ToDoList& things, const Drawn& target) {
     acceptTouch();
     stage_ = stageAfter(stage_);
     busy_flag = 1;
-    lifted_ = {&thing, &things, *found, thing.z(), {target.pictures().begin(), target.pictures().end()}};
+    lifted_ = {&thing, &things, *found, thing.z(), std::move(place)};
     tool_home_position = thing.position();
     thing.setZ(kLiftedZ);
     return true;
@@ -213,16 +213,12 @@ bool ToolStageLevel::tryLift(ToDoList& things, const Drawn& target) {
 
 bool ToolStageLevel::carry() {
     lifted_.sprite->setPosition(touch_point);
-    if (!landsOn(*lifted_.sprite, finger(), std::span<const Sprite* const>(lifted_.target))) return false;
-    land();
-    return true;
-}
-
-void ToolStageLevel::land() {
+    if (!landsOn(*lifted_.sprite, finger(), lifted_.place->drawn())) return false;
     lock();
     ++stage_counter;
     lifted_.list->markDone(lifted_.index);
     arrows_[lifted_.index]->putAway();
+    return true;
 }
 
 void ToolStageLevel::dropBack(int waitingStage) {
@@ -280,26 +276,17 @@ void ToolStageLevel::pointAt(Sprites targets) {
     }
 }
 
-void ToolStageLevel::showCarryPath(const ToDoList& things, Vec2 target, Seconds wait) {
-    run(after(wait, [this, &things, target] { leadFromNext(things, target); }));
-}
-
-void ToolStageLevel::showCarryPath(const ToDoList& things, const Container& container, Seconds wait) {
-    run(after(wait, [this, &things, &container] {
-        if (const std::optional<Vec2> onIt = spotOn({container.back, container.front})) {
-            leadFromNext(things, fromScreen(*onIt));
-        }
+void ToolStageLevel::showCarryPath(const ToDoList& things, Place place, Seconds wait) {
+    run(after(wait, [this, &things, place = std::move(place)] {
+        const std::optional<std::size_t> next = things.firstLeft();
+        if (busy_flag != 0 || !next) return;
+        const std::optional<Vec2> from = spotOn(things[*next]);
+        const std::optional<Vec2> to = spotOn(place.drawn());
+        if (!from || !to) return;
+        hint_hand->putAway();  // two glides at once would add up, and lead off the screen
+        hint_hand->OneWayHandMove(hint_hand->placeFor(fromScreen(*from), kSmallHand),
+                                  hint_hand->placeFor(fromScreen(*to), kSmallHand), 0s, kSmallHand);
     }));
-}
-
-void ToolStageLevel::leadFromNext(const ToDoList& things, Vec2 target) {
-    const std::optional<std::size_t> next = things.firstLeft();
-    if (busy_flag != 0 || !next) return;
-    const std::optional<Vec2> onIt = spotOn(things[*next]);
-    if (!onIt) return;
-    hint_hand->putAway();  // two glides at once would add up, and lead off the screen
-    hint_hand->OneWayHandMove(hint_hand->placeFor(fromScreen(*onIt), kSmallHand),
-                              hint_hand->placeFor(target, kSmallHand), 0s, kSmallHand);
 }
 
 void ToolStageLevel::randompart(Vec2 at) {

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "levels/common/dirt.h"
@@ -92,6 +94,20 @@ protected:
         Vec2 inside{};
     };
 
+    /// Where a carried thing goes, as it is drawn: some pictures, or the part of one that its SVG marks.
+    struct Place {
+        std::vector<const Sprite*> pictures;
+        std::string part{};
+
+        Place(const Container& container)
+            : pictures{container.back, container.front} {}  // NOLINT(*-explicit-*)
+        Place(const Sprite& picture, std::string part) : pictures{&picture}, part(std::move(part)) {}
+        Drawn drawn() const {
+            return part.empty() ? Drawn(std::span<const Sprite* const>(pictures))
+                                : Drawn(*pictures.front(), part);
+        }
+    };
+
     // --- Building: the constructor adds the top strip and the background, the level everything else ---
 
     explicit ToolStageLevel(const Room& room);
@@ -149,16 +165,11 @@ protected:
     // --- Carrying things to their place ---
 
     /// Lifts the first of `things` that the finger is on where it is drawn, at rest and still to do, to be
-    /// carried onto `target` (a container's two halves, a shelf) where it is drawn.
-    bool tryLift(ToDoList& things, const Drawn& target);
-    bool tryLift(ToDoList& things, const Container& container) {
-        return tryLift(things, Drawn{container.back, container.front});
-    }
-    /// Moves the lifted thing to the touch. True if it has landed on its target: then it has `landed`.
+    /// carried to `place`.
+    bool tryLift(ToDoList& things, Place place);
+    /// Moves the lifted thing to the touch. True if it has landed on its place: then it is counted and marked
+    /// done, its arrow is put away and the stage is locked.
     bool carry();
-    /// The lifted thing is where it goes: it is counted and marked done, its arrow is put away and the stage
-    /// is locked.
-    void land();
     /// The lifted thing was let go on the way: it flies back to where it lay.
     void dropBack(int waitingStage);
     /// Begins the step of a container and slides it in.
@@ -177,11 +188,9 @@ protected:
     void pointAt(Sprites targets);
     void pointAt(const ToDoList& targets) { pointAt(targets.sprites()); }
     /// After `wait`, unless the level is busy by then, a hand that carries the first of `things` still to
-    /// do from where it is drawn to `target`: the way a piece goes, where an arrow only shows which pieces
-    /// are to go.
-    void showCarryPath(const ToDoList& things, Vec2 target, Seconds wait);
-    /// The same, to where `container` is drawn once it rests.
-    void showCarryPath(const ToDoList& things, const Container& container, Seconds wait);
+    /// do from where it is drawn to where `place` is drawn: the way a piece goes, where an arrow only shows
+    /// which pieces are to go.
+    void showCarryPath(const ToDoList& things, Place place, Seconds wait);
     /// A celebration particle, the chime and a word of praise.
     void randompart(Vec2 at);
     void ViewComplete();
@@ -195,18 +204,16 @@ protected:
     ProgressPanel* progress_ = nullptr;
     HintHand* hint_hand = nullptr;
     std::array<GuideArrow*, 10> arrows_{};
-    /// The thing lifted last, its list and its place in it, the z it lay at, and where it goes, as drawn.
-    struct {
+    /// The thing lifted last, its list and its place in it, the z it lay at, and where it goes.
+    struct Lifted {
         Sprite* sprite = nullptr;
         ToDoList* list = nullptr;
         std::size_t index = 0;
         int z = 0;
-        std::vector<const Sprite*> target;
+        std::optional<Place> place;
     } lifted_;
 
 private:
-    /// A hand from where the first of `things` still to do is drawn to `target`, unless the level is busy.
-    void leadFromNext(const ToDoList& things, Vec2 target);
     void ToolCompleteParticle(Vec2 at, const std::string& file);
     void Appriciation_Sound();
 

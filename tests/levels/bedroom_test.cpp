@@ -186,17 +186,17 @@ TEST_F(Bedroom, AToyInTheBoxStaysThereAndLeavesWithIt) {
 }
 
 TEST_F(Bedroom, TheHandCarriesTheNextToyOrBookToWhereItGoesAgainAfterEachDropAndLetGo) {
-    const std::tuple<Stage, const char*, int, std::optional<Vec2>> chores[]{
-        {Stage::PickToy, "toys_%d_merin.png", 7, std::nullopt},  // where the box is drawn
-        {Stage::PickBook, "book_floor_%d_merin.png", 6, kShelf}};
+    const std::tuple<Stage, const char*, int> chores[]{{Stage::PickToy, "toys_%d_merin.png", 7},
+                                                       {Stage::PickBook, "book_floor_%d_merin.png", 6}};
     const Sprite& pointer = sprite("hand_indicator_merin.png");
-    for (const auto& [stage, pattern, count, place] : chores) {
+    for (const auto& [stage, pattern, count] : chores) {
         SCOPED_TRACE(pattern);
         settleAt(stage);
-        const Vec2 target =
-            place ? *place
-                  : level().fromScreen(
-                        spotOn({&sprite("box_down_merin.png"), &sprite("box_up_merin.png")}).value());
+        // Where the box or the shelf is drawn.
+        const Vec2 target = level().fromScreen(
+            (stage == Stage::PickToy ? spotOn({&sprite("box_down_merin.png"), &sprite("box_up_merin.png")})
+                                     : spotOn({sprite("BedroomBg_merin.png"), "shelf"}))
+                .value());
         const std::vector<Sprite*> things = hand().sprites(pattern, count);
         // The hand glides from a piece, where it is drawn, to its place over and over.
         const auto handAt = [&](Vec2 point) {

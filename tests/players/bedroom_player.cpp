@@ -42,8 +42,10 @@ void wipe(Hand& hand, const std::string& tool, const Rect& wetArea) {
 
 void playBedroom(Hand& hand) {
     using enum BedroomCleaning::Stage;
-    constexpr Vec2 kShelf{194, 700};
-    constexpr Vec2 kSofa{595, 326};
+    // Where the background draws the shelf and the armchair's seat.
+    const auto onBackground = [&hand](const char* part) {
+        return hand.game().screen()->fromScreen(spotOn({hand.sprite("BedroomBg_merin.png"), part}).value());
+    };
 
     // Brings the working end of the tool in hand to the next dirt of a kind.
     const auto work = [&hand](const std::string& tool, const std::string& pattern, int count) {
@@ -68,12 +70,12 @@ void playBedroom(Hand& hand) {
         case PickToy: return hand.press(nextToDo(level.toys()));
         case CarryingToy: return hand.dragTo(hand.sprite("box_down_merin.png"));
         case PickBook: return hand.press(nextToDo(level.books()));
-        case CarryingBook: return hand.dragTo(kShelf);
+        case CarryingBook: return hand.dragTo(onBackground("shelf"));
         case PickHammer: return hand.press(hand.sprite("hammer_panel_merin.png"));
         case CarryingHammer:
             return hand.dragTo(fingerFor(hand, "hammer_use_merin.png", nextToDo(level.nails()).position()));
         case PickCushion: return hand.press(hand.sprite("orange_small_cushion_merin.png"));
-        case CarryingCushion: return hand.dragTo(kSofa);
+        case CarryingCushion: return hand.dragTo(onBackground("seat"));
         case TapFrames: return hand.press(nextToDo(level.frames()));
         case TapSticker: return hand.press(hand.sprite("sticker_merin.png"));
         case PickStickerSpray: return hand.press(hand.sprite("spray_panel_shadow_merin.png"));

@@ -119,6 +119,9 @@ private:
     /// Points the arrow at a drop still to be wiped.
     void pointAtDrop(const Drops& drops);
     void showCushionPath(Seconds wait);
+    /// The shelf and the armchair's seat, which the background draws.
+    Place shelf() const { return {*background_, "shelf"}; }
+    Place seat() const { return {*background_, "seat"}; }
 
     // cleaning.cpp
     void Tool1_Action();  // the broom on the webs
@@ -182,9 +185,6 @@ private:
     ToDoList toys_;
     ToDoList floorBooks_;
     std::array<Sprite*, 6> shelfBooks_{};
-    /// Hidden boxes over the shelf and the armchair's seat, which the background draws.
-    Sprite* shelf_ = nullptr;
-    Sprite* seat_ = nullptr;
     Sprite* placedCushion_ = nullptr;
     ToDoList frames_;
 

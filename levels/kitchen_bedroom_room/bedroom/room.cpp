@@ -62,9 +62,6 @@ BedroomCleaning::BedroomCleaning()
     stickerDrops_ = addDrops(kStickerDropSpots);
     buildCleaningTools();
     for (GuideRing*& ring : rings_) ring = add<GuideRing>("ring_indicator.png", 0);
-    const Setup hitBox{.z = 10, .scale = 1.5, .visible = false};
-    shelf_ = addSprite("CloseNormal.png", {191, 664}, hitBox);
-    seat_ = addSprite("CloseNormal.png", {581, 286}, hitBox);
     buildOverlays();
     ToolCome(Chore::Webs);
 }

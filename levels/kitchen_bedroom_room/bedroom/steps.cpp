@@ -139,7 +139,12 @@ void BedroomCleaning::showWiperPath() {
 }
 
 void BedroomCleaning::showCushionPath(Seconds wait) {
-    hint_hand->OneWayHandMove({908, 121}, {595, 326}, wait, kSmallHand);
+    // From the cushion where it lies to the armchair's seat, each where it is drawn.
+    const std::optional<Vec2> from = spotOn(*cushion_.thumb);
+    const std::optional<Vec2> to = spotOn(seat().drawn());
+    if (!from || !to) return;
+    hint_hand->OneWayHandMove(hint_hand->placeFor(fromScreen(*from), kSmallHand),
+                              hint_hand->placeFor(fromScreen(*to), kSmallHand), wait, kSmallHand);
 }
 
 }  // namespace sudsworth

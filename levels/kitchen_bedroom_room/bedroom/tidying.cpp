@@ -37,17 +37,15 @@ void BedroomCleaning::showToyPath(Seconds wait) {
 }
 
 void BedroomCleaning::liftBook() {
-    if (tryLift(floorBooks_, *shelf_)) uncoverShelf();
+    if (tryLift(floorBooks_, shelf())) uncoverShelf();
 }
 
 void BedroomCleaning::showBookPath(Seconds wait) {
-    showCarryPath(floorBooks_, shelf_->position(), wait);
+    showCarryPath(floorBooks_, shelf(), wait);
 }
 
 void BedroomCleaning::Tool7_Action() {
-    lifted_.sprite->setPosition(touch_point);
-    if (!lifted_.sprite->intersects(*shelf_)) return;
-    land();
+    if (!carry()) return;
     Intersects_Sound();
     Sprite* shelved = shelfBooks_[lifted_.index];
     const Vec2 slot = shelved->position();
@@ -77,10 +75,7 @@ bool BedroomCleaning::dragOnto(Sprite& thing, const Drawn& target) {
 
 void BedroomCleaning::Tool9_Action() {
     Sprite& cushion = *cushion_.use;
-    cushion.setPosition(touch_point);
-    if (!cushion.intersects(*seat_)) return;
-    lock();
-    Intersects_Sound();
+    if (!dragOnto(cushion, seat().drawn())) return;
     cushion.run(sequence(jumpTo(0.5s, placedCushion_->position(), 20, 2), hide(), call([this] {
                              placedCushion_->setVisible(true);
                              randompart(placedCushion_->position());
