@@ -95,9 +95,10 @@ const bool
                          .take = {"hammer_panel_merin.png"},
                          .tool = {"hammer_use_merin.png"},
                          .dirt = {"nail_merin.png"},
+                         .watch = {{"nail_merin.png", Shows::Moving}},
+                         // A nail is struck at the first touch, and the hammer swings by itself.
                          .once = true,
-                         .owed = {Check::Hint, Check::Unseen}},  // a nail is struck at the first touch, and
-                                                                 // the hammer swings by itself
+                         .owed = {Check::Hint, Check::Unseen}},
                         {.name = "cushion",
                          .reached = atStage<Bedroom>(Bedroom::PickCushion),
                          .take = {"orange_small_cushion_merin.png"},
