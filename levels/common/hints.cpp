@@ -1,6 +1,12 @@
 #include "levels/common/hints.h"
 
 namespace sudsworth {
+namespace {
+
+/// How long a drag hint's hand rests where the finger must take hold.
+constexpr Seconds kRestAtStart = 0.3s;
+
+}  // namespace
 
 Hint::Hint(const std::string& picture, const Setup& setup) : Sprite(picture) {
     setUp(kFarAway, setup);
@@ -26,7 +32,8 @@ void HintHand::OneWayHandMove(Vec2 from, Vec2 to, Seconds wait, double scale, do
     setPosition(from);
     setRotation(rotation);
     setScale(scale);
-    run(sequence(delay(wait), forever(fadeIn(0s), moveTo(1s, to), fadeOut(0.5s), moveTo(0s, from))));
+    run(sequence(delay(wait),
+                 forever(fadeIn(0s), delay(kRestAtStart), moveTo(1s, to), fadeOut(0.5s), moveTo(0s, from))));
 }
 
 Vec2 HintHand::placeFor(Vec2 fingertip, double scale, double rotation) const {

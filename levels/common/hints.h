@@ -23,7 +23,8 @@ public:
 
     /// Pulses over a point, growing from whatever scale it has.
     void HandTapEffect(Vec2 at, Seconds wait, double scale = 1, double rotation = 0);
-    /// Glides from one point to the other and fades there.
+    /// Shows at one point, rests there a moment, so that a child sees where to press, then glides to the
+    /// other and fades there.
     void OneWayHandMove(Vec2 from, Vec2 to, Seconds wait, double scale = 1, double rotation = 0);
 
     /// Where the hand must be put, at `scale` and turned by `rotation` (degrees, clockwise) as the hint will
