@@ -34,7 +34,8 @@ std::vector<Vec2> innerMiddles(const PlacedShape& drawn) {
     const Shape& shape = *drawn.shape;
     if (shape.filled.size() != shape.cellCount()) return {};
     const auto at = [&](int column, int row) {
-        return static_cast<std::size_t>((row * shape.columns) + column);
+        return (static_cast<std::size_t>(row) * static_cast<std::size_t>(shape.columns)) +
+               static_cast<std::size_t>(column);
     };
     std::vector<std::optional<Vec2>> seen(shape.cellCount());
     for (int row = 0; row < shape.rows; ++row) {
