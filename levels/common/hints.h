@@ -23,8 +23,10 @@ public:
 
     /// Pulses over a point, growing from whatever scale it has.
     void HandTapEffect(Vec2 at, Seconds wait, double scale = 1, double rotation = 0);
-    /// Glides from one point to the other and fades there.
-    void OneWayHandMove(Vec2 from, Vec2 to, Seconds wait, double scale = 1, double rotation = 0);
+    /// Glides from one point to the other and fades there, after resting a moment at the first each time
+    /// if `rest` says so: where it starts is then where a child sees it first.
+    void OneWayHandMove(Vec2 from, Vec2 to, Seconds wait, double scale = 1, double rotation = 0,
+                        Seconds rest = 0s);
 
     /// Where the hand must be put, at `scale` and turned by `rotation` (degrees, clockwise) as the hint will
     /// turn it, for its fingertip (its picture's mark) to lie on `fingertip`; the point itself for a picture

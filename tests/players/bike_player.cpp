@@ -1,4 +1,4 @@
-#include "levels/common/working_end.h"
+#include "levels/common/sight.h"
 #include "levels/living_pet_bike/bike/bike_cleaning_view.h"
 #include "tests/players/players.h"
 
