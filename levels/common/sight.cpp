@@ -7,8 +7,10 @@
 namespace sudsworth {
 namespace {
 
-/// Where the picture is drawn on the screen: its shape, or for a picture without one, its whole box.
-PlacedShape drawnOnScreen(const Sprite& picture, Shape& wholeBox) {
+/// Where the picture is drawn on the screen: its shape, or for a picture without one, its whole box; with
+/// `part`, only the part of it so marked, and nowhere if it marks none.
+PlacedShape drawnOnScreen(const Sprite& picture, Shape& wholeBox, std::string_view part = {}) {
+    if (!part.empty()) return picture.partOnScreen(part).value_or(PlacedShape{});
     if (std::optional<PlacedShape> drawn = picture.shapeOnScreen()) return *drawn;
     // One cell as large as the picture, which `cellBox` clips to its size.
     const Size size = picture.size();
@@ -22,7 +24,7 @@ bool anyDrawn(const Drawn& thing, Test test) {
     return std::ranges::any_of(thing.pictures(), [&](const Sprite* picture) {
         if (picture == nullptr || !picture->isShowing()) return false;
         Shape wholeBox;
-        return test(drawnOnScreen(*picture, wholeBox));
+        return test(drawnOnScreen(*picture, wholeBox, thing.part()));
     });
 }
 

@@ -31,6 +31,9 @@
 //
 // A target may be drawn by more than one picture, such as a bin's back and front, or a chest that hands out
 // the toys poking out of it: pass them together, as `{back, front}`; it counts where any of them is drawn.
+// A target may also be only a part of a bigger picture, as a shelf of a room's background or a tank's cap
+// of a bike: its SVG marks that part `id="target-NAME"`, and `Drawn(picture, "NAME")` counts only where
+// the picture is drawn within that mark.
 //
 // What goes, and what takes its place:
 //
@@ -50,6 +53,7 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "app/prelude.h"
 #include "levels/common/to_do.h"
@@ -66,14 +70,19 @@ public:
     Drawn(const Sprite& picture) : only_(&picture) {}  // NOLINT(*-explicit-*): a picture is a drawn thing
     Drawn(std::initializer_list<const Sprite*> pictures) : several_(pictures.begin(), pictures.size()) {}
     Drawn(std::span<const Sprite* const> pictures) : several_(pictures) {}  // NOLINT(*-explicit-*)
+    /// The part of `picture` that its SVG marks `target-NAME`, for `part` "NAME"; nowhere if it marks none.
+    Drawn(const Sprite& picture, std::string_view part) : only_(&picture), part_(part) {}
 
     std::span<const Sprite* const> pictures() const {
         return only_ != nullptr ? std::span<const Sprite* const>(&only_, 1) : several_;
     }
+    /// The name of the marked part that counts, or empty for all that is drawn.
+    std::string_view part() const { return part_; }
 
 private:
     const Sprite* only_ = nullptr;
     std::span<const Sprite* const> several_;
+    std::string_view part_;
 };
 
 /// Whether the tool's working end meets `dirt` where it is drawn and can be seen: not in the clear corners
