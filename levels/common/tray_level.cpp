@@ -204,6 +204,20 @@ void TrayLevel::showToolHint(const Tool& tool, Vec2 target, Seconds wait) {
     hint_hand->run(after(wait, glide));
 }
 
+void TrayLevel::showToolHint(const Tool& tool, const Sprite& target, std::string_view part, Seconds wait) {
+    const auto glide = [this, thumb = tool.thumb, use = tool.use, &target, part] {
+        const Drawn drawn(target, part);
+        const std::optional<Vec2> onTool = spotOn(*thumb);
+        const std::optional<Vec2> onTarget = spotOn(drawn);
+        if (!onTool || !onTarget) return;
+        const Vec2 touch = firstReach(*use, *onTool, toScreen()(holdFor(*use, fromScreen(*onTarget))), drawn);
+        const double scale = room_.dragHintScale;
+        hint_hand->OneWayHandMove(hint_hand->placeFor(fromScreen(*onTool), scale),
+                                  hint_hand->placeFor(fromScreen(touch), scale), 0s, scale, 0, kRestOnTool);
+    };
+    hint_hand->run(after(wait, glide));
+}
+
 void TrayLevel::hideHand() {
     hint_hand->stopAllActions();
     hint_hand->setOpacity(0);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "levels/common/dirt.h"
 #include "levels/common/hints.h"
@@ -158,6 +159,10 @@ protected:
     /// moment on the tool where it is drawn, where a press takes it, and then glides to where the finger must
     /// take it for its working end to meet `target`, in the level's space.
     void showToolHint(const Tool& tool, Vec2 target, Seconds wait);
+    /// The same for a tool that does its work at its first touch of `target`, or of the part of it that its
+    /// picture marks `part`: the hand leads it towards the middle of what is drawn there, and ends where the
+    /// working end first touches it.
+    void showToolHint(const Tool& tool, const Sprite& target, std::string_view part, Seconds wait);
     void Hand_Stop();
     /// Stars, a word of praise and a chime.
     void toolEndParticle(Vec2 at);

@@ -205,7 +205,10 @@ TEST_F(Bike, TheNozzleGoesBackIfDroppedAndEndsTheLevelAtTheTank) {
 
     down(kTray);
     move(fingerFor("QE_fuel_use_1.png", {411, 430}));
-    EXPECT_EQ(level().stage(), Stage::Fuelling) << "anywhere on the bike, the nozzle goes to the cap";
+    EXPECT_EQ(level().stage(), Stage::CarryingNozzle) << "on the tank below the cap";
+    const Vec2 cap = *spotOn(Drawn(sprite("QE_bike.png"), BikeCleaningView::kCap));
+    move(fingerFor("QE_fuel_use_1.png", cap));
+    EXPECT_EQ(level().stage(), Stage::Fuelling);
     EXPECT_NEAR(secondsUntil([this] { return recording.timesPlayed("cheer.mp3") > 0; }), 3.2, kAFrame);
     EXPECT_EQ(recording.timesPlayed("petrol_filling.mp3"), 1);
 }

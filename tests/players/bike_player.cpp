@@ -23,6 +23,12 @@ void work(Hand& hand, const std::string& tool, const Node& target) {
     hand.dragTo(holdFor(hand.sprite(tool), hand.middleOf(target)));
 }
 
+/// Where the nozzle's spout goes, in the level's space.
+Vec2 tankCap(const Hand& hand) {
+    const std::optional<Vec2> cap = spotOn(Drawn(hand.sprite("QE_bike.png"), BikeCleaningView::kCap));
+    return hand.game().screen<BikeCleaningView>()->fromScreen(cap.value_or(kScreenCentre));
+}
+
 }  // namespace
 
 void playBike(Hand& hand) {
@@ -47,8 +53,7 @@ void playBike(Hand& hand) {
         case Rinsing: return work(hand, "QE_shower.png", hand.sprite("QE_bike.png"));
         case Polishing: return hand.dragTo(hand.sprite("QE_bike.png"));
         case PickNozzle: return hand.press(hand.sprite("QE_fuel_thumb.png"));
-        case CarryingNozzle:
-            return hand.dragTo(holdFor(hand.sprite("QE_fuel_use_1.png"), BikeCleaningView::kFuelTarget));
+        case CarryingNozzle: return hand.dragTo(holdFor(hand.sprite("QE_fuel_use_1.png"), tankCap(hand)));
         case Fuelling: return hand.rest();
     }
 }

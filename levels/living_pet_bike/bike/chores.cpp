@@ -115,7 +115,7 @@ void BikeCleaningView::polish() {
 void BikeCleaningView::seekTank() {
     Sprite* nozzle = tool(Nozzle).use;
     Sprite* thumb = tool(Nozzle).thumb;
-    if (!reachesDirt(*nozzle, *bike_)) return;  // the spout on the bike: it goes to the cap by itself
+    if (!reachesDirt(*nozzle, Drawn(*bike_, kCap))) return;
 
     const Action squeeze = call([this, nozzle] {
         nozzle->setPicture("QE_fuel_use_2.png");

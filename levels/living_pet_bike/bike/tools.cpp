@@ -50,6 +50,8 @@ void BikeCleaningView::takeTool(ToolNumber number) {
 }
 
 void BikeCleaningView::showHint(ToolNumber number, Seconds wait) {
+    // The nozzle fills the tank at its first touch of the cap, where the hand ends.
+    if (number == Nozzle) return showToolHint(tool(Nozzle), *bike_, kCap, wait);
     if (const std::optional<Vec2> target = hintTarget(number)) {
         showToolHint(tool(number), *target, wait);
     }
@@ -69,7 +71,7 @@ std::optional<Vec2> BikeCleaningView::hintTarget(ToolNumber number) const {
         case Towel: target = firstLeft(drops_); break;
         case TyreBrush: target = firstLeft(tyreDust_); break;
         case Polisher: return Vec2{495, 405};
-        case Nozzle: return kFuelTarget;
+        case Nozzle: break;  // see `showHint`
     }
     if (target == nullptr) return std::nullopt;
     // A drop that drips is hidden a moment now and then.

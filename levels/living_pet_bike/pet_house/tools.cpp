@@ -57,6 +57,8 @@ void PetHouseCleaning::takeTool(ToolNumber number) {
 void PetHouseCleaning::showHint(ToolNumber number, Seconds wait) {
     const Sprite* target = hintTarget(number);
     if (target == nullptr) return;
+    // It catches a poo at its first touch, where the hand ends.
+    if (number == Dustpan) return showToolHint(tool(Dustpan), *target, {}, wait);
     // A drop that drips is hidden a moment now and then.
     const std::optional<Vec2> spot = spotOn(*target);
     showToolHint(tool(number), spot ? fromScreen(*spot) : target->position(), wait);
