@@ -1,6 +1,7 @@
 #include "levels/common/sight.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -123,6 +124,25 @@ std::optional<Vec2> spotOn(const Drawn& thing) {
     const Vec2 spot = nearest(middles);
     std::erase_if(inner, [&](Vec2 each) { return (each - spot).length() > kFingertip; });
     return inner.empty() ? spot : nearest(inner);
+}
+
+Vec2 firstReach(const Sprite& tool, Vec2 from, Vec2 to, const Drawn& target) {
+    // Steps of this many units along the way, so that the end found is as near as a finger can tell.
+    constexpr double kStep = 2;
+    const std::optional<PlacedMark> end = tool.markOnScreen();
+    if (!end || tool.parent() == nullptr) return to;
+    // The tool follows the finger, and its working end moves with it.
+    const Vec2 held = tool.parent()->toScreen()(tool.position());
+    const int steps = std::max(1, static_cast<int>(std::ceil((to - from).length() / kStep)));
+    for (int i = 0; i <= steps; ++i) {
+        const Vec2 finger = from + (to - from) * (static_cast<double>(i) / steps);
+        PlacedMark there = *end;
+        there.place.origin = there.place.origin + (finger - held);
+        if (anyDrawn(target, [&](const PlacedShape& drawn) { return drawn.meets(there, kInSight); })) {
+            return finger;
+        }
+    }
+    return to;
 }
 
 Vec2 holdFor(const Sprite& tool, Vec2 target) {

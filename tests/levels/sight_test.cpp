@@ -67,6 +67,27 @@ TEST_F(Sight, AWorkingEndReachesDirtOnlyWhereItIsDrawn) {
     EXPECT_FALSE(reachesDirt(*tool, *dirt)) << "hidden dirt is reached nowhere";
 }
 
+TEST_F(Sight, OnItsWayAToolFirstReachesDirtAtTheDrawnEdgeThatItComesTo) {
+    const Sprite* dirt = addSquare(*layer, {200, 200});  // drawn over 176..192 x 208..224
+    struct Case {
+        const char* way;
+        Vec2 from, to, first;
+    };
+    for (const Case& each : std::to_array<Case>({
+             {"from the left", {100, 216}, {184, 216}, {172, 216}},
+             {"from the clear corner of the box", {216, 184}, {184, 216}, {196, 204}},
+             {"past it", {100, 300}, {300, 300}, {300, 300}},
+         })) {
+        SCOPED_TRACE(each.way);
+        // Where the tool is makes no difference: it follows the finger.
+        tool->setPosition({600, 400});
+        EXPECT_LT((firstReach(*tool, each.from, each.to, *dirt) - each.first).length(), 4);
+    }
+    tool->setVisible(false);
+    EXPECT_LT((firstReach(*tool, {100, 216}, {184, 216}, *dirt) - Vec2{172, 216}).length(), 4)
+        << "a tool that waits hidden reaches it all the same once it shows";
+}
+
 TEST_F(Sight, DirtRunningUpUnderTheTopStripIsReachedOnlyBelowIt) {
     const Sprite* dirt = addSquare(*layer, {200, 660});  // drawn over 668..684
     tool->setPosition({184, 670});                       // working over 666..674
