@@ -98,7 +98,7 @@ const bool added = addLevel({
              .dirt = {"fly_anim_1_bcvum.png", "fly_anim_2_bcvum.png"},
              .watch = {{"spray2_bcvum.png", Shows::Appearing}},  // the spray pressed at the fly it reached
              .once = true,
-             .owed = {Check::FalseReach}},
+             .owed = {Check::Unseen}},
         },
     .cues = {"round.png"},
 });
