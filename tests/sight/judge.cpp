@@ -393,10 +393,17 @@ public:
         return std::nullopt;
     }
 
-    /// The point of the frontmost target, as a child sees it, nearest to the middle of what shows of it.
-    std::optional<Vec2> targetMiddle() {
+    /// The point of the frontmost target, as a child sees it, nearest to the middle of what shows of it. With
+    /// `ownPlaces`, the target of the piece that the finger pressed at `pressed`.
+    std::optional<Vec2> targetMiddle(const Frame& pressedIn, Vec2 pressed) {
+        std::vector<std::string> places = chore_.dirt;
+        if (const Shown* piece = showsAt(pressedIn, chore_.take, pressed); chore_.ownPlaces && piece != nullptr) {
+            const auto own = std::find(chore_.take.begin(), chore_.take.end(), piece->name);
+            const auto index = static_cast<std::size_t>(own - chore_.take.begin());
+            if (index < chore_.dirt.size()) places = {chore_.dirt[index]};
+        }
         const Frame frame = look();
-        const std::vector<const Shown*> targets = visible(frame, chore_.dirt);
+        const std::vector<const Shown*> targets = visible(frame, places);
         if (targets.empty()) return std::nullopt;
         return seenMiddle(frame, *targets.back(), chore_.dirt);
     }
@@ -620,39 +627,68 @@ public:
         return std::nullopt;
     }
 
-    /// Follows the hand from where its fingertip first shows until it fades: its path, one point a frame.
-    /// With `points`, an arrow or a ring is followed where no hand shows; a hand that fades is not followed
-    /// on to a ring that shows beside it.
-    std::vector<Vec2> tracePath(bool points = true) {
+    /// One glide of the hand: from where its fingertip shows (waiting up to 2.5 s for it) until it fades or
+    /// jumps back to its start to loop, one point a frame, with the hand's middle in each. With `points`, an
+    /// arrow or a ring is followed where no hand shows, until a hand comes. `looped` tells whether the glide
+    /// ended with the hand gone or back at its start (not cut short by time).
+    struct Glide {
         std::vector<Vec2> path;
         std::vector<Vec2> middles;
+        bool looped = false;
+    };
+
+    Glide glide(bool& points) {
+        Glide seen;
         for (Seconds end = now() + 2.5s; now() <= end; step()) {
             const Frame frame = look();
             if (points && fingertip(frame)) {
                 // A hand has come: it is followed from its start.
                 points = false;
-                path.clear();
-                middles.clear();
+                seen = {};
                 end = now() + 2.5s;
             }
             const std::optional<Vec2> tip = fingertip(frame, points);
             if (!tip) {
-                if (!path.empty()) break;
+                if (!seen.path.empty()) {
+                    seen.looped = true;
+                    break;
+                }
                 continue;
             }
+            if (seen.path.empty()) end = now() + 2.5s;
             // The hand jumps back to its start when it loops.
-            if (path.size() > 2 && (*tip - path.back()).length() > 60) break;
-            path.push_back(*tip);
-            middles.push_back(handMiddle(look()));
+            if (seen.path.size() > 2 && (*tip - seen.path.back()).length() > 60) {
+                seen.looped = true;
+                break;
+            }
+            seen.path.push_back(*tip);
+            seen.middles.push_back(handMiddle(frame));
         }
+        return seen;
+    }
+
+    /// Follows the hand along its path, from its start. A hand may be first seen half way along, as when it
+    /// came while the finger was still busy: as a child who watches it, the path is taken from where the hand
+    /// starts its next glide, or from where it was first seen if it does not glide again.
+    std::vector<Vec2> tracePath(bool points = true) {
+        Glide first = glide(points);
         // An arrow or a ring marks a place, even as it follows what it marks (a fly): where it was last seen.
-        if (points && !path.empty()) return {path.back()};
+        if (points && !first.path.empty()) return {first.path.back()};
         // A hand that pulses in place is a tap, where its fingertip is once grown.
-        if (!middles.empty() && std::all_of(middles.begin(), middles.end(),
-                                            [&](Vec2 m) { return (m - middles.front()).length() < 20; })) {
-            return {path.back()};
+        const auto inPlace = [](const Glide& seen) {
+            return !seen.middles.empty() &&
+                   std::all_of(seen.middles.begin(), seen.middles.end(),
+                               [&](Vec2 m) { return (m - seen.middles.front()).length() < 20; });
+        };
+        if (first.path.empty()) return {};
+        // Seen only near its end, a hand that glides may look as if it pulsed in place: its next glide tells.
+        if (first.looped) {
+            bool hands = false;
+            const Glide again = glide(hands);
+            if (!again.path.empty()) first = again;
         }
-        return path;
+        if (inPlace(first)) return {first.path.back()};
+        return first.path;
     }
 
     /// Waits for a cue, for at most `limit`; false if none shows.
@@ -1438,9 +1474,10 @@ private:
     bool doPiece(Session& session, Vec2 point) {
         const Marks before = session.marks();
         if (carried_) {
+            const Frame lying = session.look();
             session.down(point);
             session.move(point + Vec2{0.5, 0.5});
-            if (const std::optional<Vec2> middle = session.targetMiddle()) session.dragTo(*middle);
+            if (const std::optional<Vec2> middle = session.targetMiddle(lying, point)) session.dragTo(*middle);
             for (int i = 0; i < 5; ++i) session.step();
         } else if (chore_.tool.empty()) {
             session.down(point);
@@ -1591,12 +1628,13 @@ private:
         }
         const std::optional<Vec2> piece = session.pieceAt(path.front());
         if (!piece) return;
+        const Frame lying = session.look();
         session.down(*piece);
         session.move(*piece + Vec2{0.5, 0.5});
         std::vector<Vec2> way;
         if (session.awaitHint(kCueWithin)) {
             way = session.tracePath(false);
-        } else if (const std::optional<Vec2> middle = session.targetMiddle()) {
+        } else if (const std::optional<Vec2> middle = session.targetMiddle(lying, *piece)) {
             way = {*middle};
         }
         for (const Vec2 point : way) session.dragTo(point);
@@ -1616,18 +1654,41 @@ private:
             }
             return false;
         }
+        const Frame atStart = session.look();
         session.down(path.front());
         // Only what goes on with the finger within 15 units of the hand's end counts, where the path passes
         // it too: the hand must end where the work is. It is looked at move by move, as a chore that ends
         // there soon takes its bar away and its dirt is no longer drawn.
         bool went = false;
+        bool wentOnTheWay = false;
         for (const Vec2 point : path) {
             const Marks last = session.marks();
             session.move(point);
-            if ((point - path.back()).length() <= kHintWiggle && Session::advanced(last, session.marks()))
-                went = true;
+            const bool advanced = Session::advanced(last, session.marks());
+            wentOnTheWay = wentOnTheWay || advanced;
+            if ((point - path.back()).length() <= kHintWiggle && advanced) went = true;
+        }
+        // A wide working end may clean what the hand leads to before the finger gets there: the child saw it
+        // go as the hand passed, and there is nothing left to do where the hand ends.
+        if (!went && wentOnTheWay) {
+            if (const std::optional<PlacedMark> end = session.workingEnd(session.look())) {
+                const Frame now = session.look();
+                went = dirtWithin(session, atStart, end->centre()) && !dirtWithin(session, now, end->centre());
+            }
         }
         return wiggleAndLift(session, path.back(), session.marks(), went);
+    }
+
+    /// Whether dirt of the chore shows within 15 units of `middle`.
+    static bool dirtWithin(Session& session, const Frame& frame, Vec2 middle) {
+        constexpr double kStep = 3;
+        for (double dx = -kHintWiggle; dx <= kHintWiggle; dx += kStep) {
+            for (double dy = -kHintWiggle; dy <= kHintWiggle; dy += kStep) {
+                const Vec2 off{dx, dy};
+                if (off.length() <= kHintWiggle && session.isDirtAt(frame, middle + off)) return true;
+            }
+        }
+        return false;
     }
 
     /// Wiggles within 15 units of `middle` and lifts: true if the chore has gone on since `before`, or
