@@ -397,7 +397,8 @@ public:
     /// `ownPlaces`, the target of the piece that the finger pressed at `pressed`.
     std::optional<Vec2> targetMiddle(const Frame& pressedIn, Vec2 pressed) {
         std::vector<std::string> places = chore_.dirt;
-        if (const Shown* piece = showsAt(pressedIn, chore_.take, pressed); chore_.ownPlaces && piece != nullptr) {
+        if (const Shown* piece = showsAt(pressedIn, chore_.take, pressed);
+            chore_.ownPlaces && piece != nullptr) {
             const auto own = std::find(chore_.take.begin(), chore_.take.end(), piece->name);
             const auto index = static_cast<std::size_t>(own - chore_.take.begin());
             if (index < chore_.dirt.size()) places = {chore_.dirt[index]};
@@ -1477,7 +1478,8 @@ private:
             const Frame lying = session.look();
             session.down(point);
             session.move(point + Vec2{0.5, 0.5});
-            if (const std::optional<Vec2> middle = session.targetMiddle(lying, point)) session.dragTo(*middle);
+            if (const std::optional<Vec2> middle = session.targetMiddle(lying, point))
+                session.dragTo(*middle);
             for (int i = 0; i < 5; ++i) session.step();
         } else if (chore_.tool.empty()) {
             session.down(point);
@@ -1673,7 +1675,8 @@ private:
         if (!went && wentOnTheWay) {
             if (const std::optional<PlacedMark> end = session.workingEnd(session.look())) {
                 const Frame now = session.look();
-                went = dirtWithin(session, atStart, end->centre()) && !dirtWithin(session, now, end->centre());
+                went =
+                    dirtWithin(session, atStart, end->centre()) && !dirtWithin(session, now, end->centre());
             }
         }
         return wiggleAndLift(session, path.back(), session.marks(), went);
@@ -1681,10 +1684,11 @@ private:
 
     /// Whether dirt of the chore shows within 15 units of `middle`.
     static bool dirtWithin(Session& session, const Frame& frame, Vec2 middle) {
-        constexpr double kStep = 3;
-        for (double dx = -kHintWiggle; dx <= kHintWiggle; dx += kStep) {
-            for (double dy = -kHintWiggle; dy <= kHintWiggle; dy += kStep) {
-                const Vec2 off{dx, dy};
+        constexpr int kSteps = 5;  // of 3 units each way
+        for (int column = -kSteps; column <= kSteps; ++column) {
+            for (int row = -kSteps; row <= kSteps; ++row) {
+                const Vec2 off =
+                    Vec2{static_cast<double>(column), static_cast<double>(row)} * (kHintWiggle / kSteps);
                 if (off.length() <= kHintWiggle && session.isDirtAt(frame, middle + off)) return true;
             }
         }
