@@ -434,7 +434,17 @@ TEST_F(KitchenTable, IsSprayedThenBrushedHalfCleanThenWiped) {
     EXPECT_EQ(dirt.opacity(), 126);
     EXPECT_NEAR(bar(), 12.595, 0.01);
     up();
-    EXPECT_EQ(handTarget("hand_indicator_1.png"), (Vec2{435.424, 60.209} - Vec2{0, 40}));
+    // The hand leads from the brush to where, held there, it meets the next patch as drawn.
+    const Level& table = *screen<Level>();
+    const Sprite& pointer = sprite("hand_indicator_1.png");
+    handTarget("hand_indicator_1.png");
+    const Vec2 end = table.fromScreen(pointer.markOnScreen().value().centre());
+    const Sprite& next = sprite("QE_TableItemsDust_2.png");
+    down(table.fromScreen(spotOn(sprite("QE_K_brush_panel.png")).value()));
+    move(end);
+    rubAt(end, 2);
+    EXPECT_LT(next.opacity(), kOpaque);
+    up();
 
     playTo(TableStage::Wiping);
     rubAt(kFirstPatch, 86);

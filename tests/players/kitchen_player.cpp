@@ -52,12 +52,12 @@ Sprite& tableSpray(const Hand& hand) {
     return first.empty() ? hand.sprite("QE_K_SprayThumb_1.png") : *first.front();
 }
 
-/// The place of the first patch whose dirt shows more strongly than `opacity`.
+/// Where the first patch whose dirt shows more strongly than `opacity` is drawn.
 Vec2 nextPatch(const Hand& hand, int opacity) {
     const std::vector<Sprite*> dirt = hand.sprites("QE_TableItemsDust_%d.png", 8);
     std::size_t index = 0;
     while (index + 1 < dirt.size() && dirt[index]->opacity() <= opacity) ++index;
-    return hand.sprites("CloseNormal.png").at(index)->position();
+    return hand.middleOf(*dirt[index]);
 }
 
 }  // namespace
