@@ -66,8 +66,7 @@ const bool added = addLevel({
              .reached = atStage<Table>(Table::Stage::PickBrush),
              .take = {"QE_K_brush_panel.png"},
              .tool = {"QE_K_brush_use.png"},
-             .dirt = numberedPictures("QE_TableItemsDust_%d.png", 8),
-             .owed = {Check::Hint}},
+             .dirt = numberedPictures("QE_TableItemsDust_%d.png", 8)},
             {.name = "table hanky",
              .reached = atStage<Table>(Table::Stage::PickHanky),
              .take = {"QE_K_panel_hanky.png"},
@@ -105,7 +104,7 @@ const bool added = addLevel({
              .once = true,
              .carried = true,
              .ownPlaces = true,
-             .owed = {Check::DeadDirt, Check::PickUp}},
+             .owed = {Check::PickUp}},
         },
     .cues = {"Rof_arrow.png"},
 });
