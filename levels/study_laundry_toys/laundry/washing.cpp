@@ -47,6 +47,12 @@ void LaundryView::hintAtCloth(Stage waiting, Seconds wait) {
     }
 }
 
+std::array<const Sprite*, 2 + LaundryView::kClothes> LaundryView::basketWithClothes() const {
+    std::array<const Sprite*, 2 + kClothes> pictures{basketBack_, basketFront_};
+    std::ranges::copy(basketClothes_, pictures.begin() + 2);
+    return pictures;
+}
+
 void LaundryView::pickClothToLoad() {
     pickUp({&basketCloth(), carriedClothes_[clothesLeft_ - 1], drumClothes_[kClothes - clothesLeft_]},
            Stage::Loading);
