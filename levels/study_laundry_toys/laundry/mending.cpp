@@ -57,8 +57,8 @@ void LaundryView::carryWelder() {
 
 void LaundryView::hintTorch(Seconds wait) {
     // The flame is shown onto the gap between the two broken ends of the lower rail, where it welds them.
-    const Vec2 gap = fromScreen(spotOn(theGap()).value_or(brokenRail_->screenBox().centre()));
-    hint_hand->OneWayHandMove(kTorchHint, hint_hand->placeFor(fingerForFlameOn(gap)), wait);
+    hint_hand->OneWayHandMove(kTorchHint, hint_hand->placeFor(fingerForFlameOn(spotWhereDrawn(theGap()))),
+                              wait);
 }
 
 Vec2 LaundryView::fingerForFlameOn(Vec2 target) const {

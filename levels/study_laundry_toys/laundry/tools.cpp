@@ -67,8 +67,7 @@ Vec2 LaundryView::hintEnd(Vec2 takenAt) const {
         case Hammer: {
             // The head on the buckled rail, with the hammer held where the finger takes it.
             const Sprite& hammer = *tools_[Hammer - 1].use;
-            const Vec2 bend = fromScreen(spotOn(theBend()).value_or(brokenRail_->screenBox().centre()));
-            return holdFor(hammer, bend) - (tools_[Hammer - 1].thumb->position() - takenAt);
+            return holdFor(hammer, spotWhereDrawn(theBend())) - (tools_[Hammer - 1].thumb->position() - takenAt);
         }
         default: return planned;
     }
@@ -83,8 +82,7 @@ void LaundryView::hintTool(Seconds wait) {
         case SecondDetergent: return hintAtSecondDetergent(wait);
         // From where the tool is drawn in the tray, which it must be by now, to where the finger must be.
         default: {
-            const Sprite& thumb = *tool().thumb;
-            const Vec2 takenAt = fromScreen(spotOn(thumb).value_or(thumb.screenBox().centre()));
+            const Vec2 takenAt = spotWhereDrawn(*tool().thumb);
             return showTheWay(takenAt, hintEnd(takenAt), wait);
         }
     }
