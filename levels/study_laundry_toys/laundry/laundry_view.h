@@ -146,6 +146,7 @@ private:
 
     // tools.cpp
     Tool& tool() { return tools_[toolNumber_ - 1]; }
+    const Tool& tool(ToolNumber number) const { return tools_[number - 1]; }
     /// The next tool slides into the tray.
     void ToolCome();
     void takeTool();
@@ -155,6 +156,8 @@ private:
     void hintTool(Seconds wait);
     /// Where the finger must end, having taken the tool at `takenAt`, for it to work.
     Vec2 hintEnd(Vec2 takenAt) const;
+    /// From the finger to a tool that is held where it was taken at `takenAt`.
+    Vec2 heldFrom(ToolNumber number, Vec2 takenAt) const;
     void putToolBack();
     void sendToolHome();
     void Progress_Go();
@@ -265,9 +268,9 @@ private:
     void advanceOnce(Seconds wait, Stage next);
 
     ToolNumber toolNumber_ = NoTool;
-    /// From the finger to the hammer, as it was taken. The hammer lies right under the rail, so it is held
-    /// where it was pressed: it does not jump up to the finger by its grip and strike at once.
-    Vec2 hammerGrip_{};
+    /// From the finger to the hammer or the welder, as it was taken. They lie right by where they go, so
+    /// each is held where it was pressed: it does not jump to the finger and land there at once.
+    Vec2 heldAt_{};
     /// Moves of the current tool on each wall spot.
     std::array<int, kWallSpots> strokes_{};
     Item held_;

@@ -18,7 +18,7 @@ constexpr Vec2 kWelderStands{724, 72};
 }  // namespace
 
 void LaundryView::carryHammer() {
-    tool().use->setPosition(touch_point + hammerGrip_);
+    tool().use->setPosition(touch_point + heldAt_);
     // The hammer's head, not its handle, strikes the buckled rail where it is drawn.
     if (reachesDirt(*tool().use, theBend())) hammerStand();
 }
@@ -43,7 +43,7 @@ void LaundryView::hammerStand() {
 
 void LaundryView::carryWelder() {
     Sprite& welder = *tool().use;
-    welder.setPosition(touch_point);
+    welder.setPosition(touch_point + heldAt_);
     // It stands where the ring on the floor shows.
     if (!landsOn(welder, finger(), *rings_[0])) return;
     beginScript();

@@ -22,8 +22,8 @@ constexpr std::array<ToolPlan, 9> kPlans{{
     {PickTool, BrushingWebs, {329, 498}},
     {PickTool, Mopping, {478, 170}},
     {PickTool, Sweeping, {546, 156}},
-    {PickTool, CarryingHammer, {}},  // to where its head strikes the rail, from where it is taken
-    {PickTool, CarryingWelder, {675, 119}},
+    {PickTool, CarryingHammer, {}},  // to where it works, from where it is taken
+    {PickTool, CarryingWelder, {}},
     {OpenDrawer, CarryingDetergent, {359, 352}},
     {OpenDrawerAgain, CarryingSecondDetergent, {374, 350}},
 }};
@@ -47,6 +47,10 @@ void LaundryView::ToolCome() {
 }
 
 // Once the first dirt is clean, the hand leads to dirt that is left: the finger puts the working end there.
+Vec2 LaundryView::heldFrom(ToolNumber number, Vec2 takenAt) const {
+    return tool(number).thumb->position() - takenAt;
+}
+
 Vec2 LaundryView::hintEnd(Vec2 takenAt) const {
     const Vec2 planned = kPlans[toolNumber_ - 1].hint;
     const auto leftOf = [&](std::span<Sprite* const> dirt, std::size_t first, auto isLeft) -> Vec2 {
@@ -64,11 +68,10 @@ Vec2 LaundryView::hintEnd(Vec2 takenAt) const {
         case Towel: return leftOf(wallSpots_, 0, dirtyIn(wallSpots_));
         case SpiderBrush: return leftOf(webs_, 0, dirtyIn(webs_));
         case Mop: return leftOf(stains_, 1, dirtyIn(stains_));
-        case Hammer: {
-            // The head on the buckled rail, with the hammer held where the finger takes it.
-            const Sprite& hammer = *tools_[Hammer - 1].use;
-            return holdFor(hammer, spotWhereDrawn(theBend())) - (tools_[Hammer - 1].thumb->position() - takenAt);
-        }
+        // Each is held where the finger takes it: the hammer's head on the buckled rail, the welder on its
+        // ring.
+        case Hammer: return holdFor(*tool(Hammer).use, spotWhereDrawn(theBend())) - heldFrom(Hammer, takenAt);
+        case Welder: return kWelderPlace - heldFrom(Welder, takenAt);
         default: return planned;
     }
 }
@@ -94,7 +97,7 @@ void LaundryView::takeTool() {
     tool().thumb->setVisible(false);
     tool().use->setPosition(tool_home_position);
     tool().use->setVisible(true);
-    if (toolNumber_ == Hammer) hammerGrip_ = tool_home_position - touch_point;
+    heldAt_ = toolNumber_ == Hammer || toolNumber_ == Welder ? tool_home_position - touch_point : Vec2{};
     // By now the right machine's door has been raised.
     if (toolNumber_ == SecondDetergent) tool().use->setZ(2);
     if (toolNumber_ <= Broom) progress_back->setVisible(true);
