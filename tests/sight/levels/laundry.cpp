@@ -168,8 +168,7 @@ std::vector<Chore> tidying() {
          .dirt = {"Ld_Cloth_Stand_2.png"},
          .part = "bend",
          .watch = {{"Ld_usetool_6.png", Shows::Moving}},
-         .once = true,
-         .owed = {Check::DeadDirt}},
+         .once = true},
         {.name = "welder",
          .reached = withThumb(PickTool, "Ld_thumb_tool_7.png"),
          .take = {"Ld_thumb_tool_7.png"},
@@ -218,7 +217,7 @@ std::vector<Chore> washing() {
             Watch{"Ld_Top_Door_2.png", Shows::Appearing}),
         owing(clothCarried("loading", waitingIn<Laundry>(PickClothToLoad), "Ld_Washing_Machine.png", "drum",
                            "in_Machine_1.png"),
-              {Check::Hint, Check::PickUp}),
+              {Check::Hint}),
         tap("shut door", waitingWhile(ShutDoor, std::not_fn(drumEmpty)), "Ld_Top_Door_2.png", {},
             Watch{"Ld_Top_Door_2.png", Shows::Fading}),
         tap("open drawer again", waitingIn<Laundry>(OpenDrawerAgain), "Ld_Washing_Machine.png", "drawer",
@@ -239,12 +238,12 @@ std::vector<Chore> washing() {
          .dirt = {"Ld_Basket_Use_1.png", "Ld_Basket_Use_2.png"},
          .watch = {{"Ld_ClothInBasklet_1.png", Shows::Appearing}},
          .once = true,
-         .owed = {Check::Hint, Check::PickUp}},
+         .owed = {Check::Hint}},
         tap("shut door again", waitingWhile(ShutDoor, drumEmpty), "Ld_Top_Door_2.png", {},
             Watch{"Ld_Top_Door_2.png", Shows::Fading}),
         owing(clothCarried("hanging", waitingIn<Laundry>(PickClothToHang), "Handing.png", {},
                            "Ld_Cloth_handing_6.png"),
-              {Check::DeadDirt, Check::Hint, Check::PickUp}),
+              {Check::DeadDirt, Check::Hint}),
     };
 }
 
