@@ -27,6 +27,12 @@ Chore owing(Chore chore, std::vector<Check> owed) {
     return chore;
 }
 
+/// `chore` with a check that cannot be judged for it, and why a child does not mind.
+Chore withReason(Chore chore, Reason reason) {
+    chore.reasons.push_back(std::move(reason));
+    return chore;
+}
+
 /// A tool dragged from the tray, and the dirt it works on.
 Chore rubbing(const std::string& name, int number, std::vector<std::string> tool,
               std::vector<std::string> dirt) {
@@ -139,8 +145,8 @@ std::vector<Chore> tidying() {
             Watch{"Ld_Top_Door_1.png", Shows::Fading}),
         rubbing("spray", 1, {"Ld_usetool_1.png", "Ld_usetool_12.png"},
                 numberedPictures("Ld_Dust_Use_%d.png", 5)),
-        owing(rubbing("towel", 2, {"Ld_usetool_2.png"}, numberedPictures("Ld_Dust_Use_%d.png", 5)),
-              {Check::FalseReach}),
+        withReason(rubbing("towel", 2, {"Ld_usetool_2.png"}, numberedPictures("Ld_Dust_Use_%d.png", 5)),
+                   {Check::FalseReach, "a towel wipes with all of it"}),
         rubbing("cobweb brush", 3, {"Ld_usetool_3.png"}, numberedPictures("Ld_Web_%d.png", 5)),
         {.name = "bottles",
          .reached = waitingIn<Laundry>(PickBottle),
