@@ -55,6 +55,32 @@ Rect Shape::cellBox(int column, int row, Size size) const {
     return {left, std::max(0.0, top - cell), std::min(size.width, left + cell), top};
 }
 
+Shape Shape::partIn(std::span<const Mark> marks, Size size) const {
+    Shape part = *this;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if (!isFilled(column, row)) continue;
+            // A cell belongs to a mark whose inside holds its middle; a mark smaller than a cell keeps at
+            // least the cell around its own middle.
+            const Rect box = cellBox(column, row, size);
+            const bool marked = std::ranges::any_of(marks, [&](const Mark& mark) {
+                return mark.contains(box.centre()) || box.contains(mark.bounds.centre());
+            });
+            if (!marked)
+                part.filled[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                            static_cast<std::size_t>(column)] = 0;
+        }
+    }
+    return part;
+}
+
+Shape Shape::whole(Size size, double cell) {
+    const int columns = std::max(1, static_cast<int>(std::ceil(size.width / cell)));
+    const int rows = std::max(1, static_cast<int>(std::ceil(size.height / cell)));
+    return {cell, columns, rows,
+            std::vector<std::uint8_t>(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 1)};
+}
+
 bool PlacedShape::meets(const PlacedMark& end, const std::optional<Rect>& within) const {
     if (!isUsable(shape)) return false;
     const std::optional<Affine> back = place.inverse();

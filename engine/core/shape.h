@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/convex.h"
@@ -33,6 +34,12 @@ struct Shape {
     /// The cell's box in the picture's space (design units, y up from its bottom-left corner), clipped to
     /// `size`, the picture's size.
     Rect cellBox(int column, int row, Size size) const;
+    /// The part of the picture that `marks` (in its space) single out: a copy in which only the filled cells
+    /// whose middle lies in one of them stay filled (and, for a mark smaller than a cell, the cell around its
+    /// middle).
+    Shape partIn(std::span<const Mark> marks, Size size) const;
+    /// A picture of `size` drawn all over, in cells of `cell` units: for one that the build gave no shape.
+    static Shape whole(Size size, double cell);
     friend bool operator==(const Shape&, const Shape&) = default;
 };
 

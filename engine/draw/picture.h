@@ -1,9 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
-#include <string>
-
 #include <optional>
+#include <string>
 
 #include "engine/core/geometry.h"
 #include "engine/core/mark.h"
@@ -27,6 +28,9 @@ struct Picture {
     std::optional<Mark> mark;
     /// Where it is drawn, as the build derived it from its pixels; null if the build gave it none.
     std::shared_ptr<const Shape> shape;
+    /// Where each part that its SVG marks as a target (`target-NAME`, with `NAME-2` and so on where one mark
+    /// does not cover it) is drawn: its shape, or its whole box, cut to those marks. By `NAME`.
+    std::map<std::string, std::shared_ptr<const Shape>, std::less<>> parts;
     mutable std::unique_ptr<RenderCache> cache;
 };
 

@@ -34,6 +34,12 @@ std::optional<PlacedShape> Sprite::placedShape(const Affine& toSpace) const {
     return PlacedShape{picture_->shape.get(), picture_->size, toSpace * mirror()};
 }
 
+std::optional<PlacedShape> Sprite::partOnScreen(std::string_view name) const {
+    const auto part = picture_->parts.find(name);
+    if (part == picture_->parts.end()) return std::nullopt;
+    return PlacedShape{part->second.get(), picture_->size, toScreen() * mirror()};
+}
+
 void Sprite::draw(const Painter& painter) const {
     painter.picture({picture_.get(), Rect::of(size())}, mirror(), color(), opacity());
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/draw/picture.h"
 #include "engine/scene/node.h"
@@ -31,6 +32,9 @@ public:
     std::optional<PlacedShape> shape() const { return placedShape(toParent()); }
     /// The same on the screen.
     std::optional<PlacedShape> shapeOnScreen() const { return placedShape(toScreen()); }
+    /// Where the part of the picture that its SVG marks `target-NAME` is drawn, on the screen. Nothing if the
+    /// picture marks no such part.
+    std::optional<PlacedShape> partOnScreen(std::string_view name) const;
 
 protected:
     void draw(const Painter& painter) const override;

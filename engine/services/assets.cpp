@@ -47,6 +47,25 @@ Shape readShape(const nlohmann::json& entry) {
     return shape;
 }
 
+Mark readMark(const nlohmann::json& entry) {
+    const auto box = entry.at("box").get<std::array<double, 4>>();
+    const std::string shape = entry.at("shape").get<std::string>();
+    if (shape != "ellipse" && shape != "box") throw std::invalid_argument(shape);
+    return {shape == "ellipse" ? Mark::Shape::Ellipse : Mark::Shape::Box, {box[0], box[1], box[2], box[3]}};
+}
+
+/// The part a target mark belongs to: `NAME` for `NAME`, `NAME-2`, `NAME-3` and so on.
+std::string partOf(const std::string& mark) {
+    const std::size_t dash = mark.rfind('-');
+    if (dash == std::string::npos || dash + 1 == mark.size()) return mark;
+    const bool numbered = std::all_of(mark.begin() + static_cast<std::ptrdiff_t>(dash + 1), mark.end(),
+                                      [](char c) { return c >= '0' && c <= '9'; });
+    return numbered ? mark.substr(0, dash) : mark;
+}
+
+/// The side of the cells of a part of a picture that the build gave no shape, as the build's own.
+constexpr double kWholeCell = 8;
+
 double bigEndian(std::string_view bytes) {
     double value = 0;
     for (const char byte : bytes) value = value * 256 + static_cast<unsigned char>(byte);
@@ -80,6 +99,7 @@ PictureRef Assets::picture(const std::string& name) {
     opened->size = measure(name);
     opened->mark = markOf(name);
     opened->shape = shapeOf(name);
+    cutParts(*opened);
     known = opened;
     ++picturesOpened_;
     return opened;
@@ -108,11 +128,7 @@ std::optional<Mark> Assets::markOf(const std::string& name) {
         try {
             const nlohmann::json all = nlohmann::json::parse(text.value_or(""));
             for (const auto& [picture, entry] : all.items()) {
-                const auto box = entry.at("box").get<std::array<double, 4>>();
-                const std::string shape = entry.at("shape").get<std::string>();
-                if (shape != "ellipse" && shape != "box") throw std::invalid_argument(shape);
-                (*marks_)[picture] = {shape == "ellipse" ? Mark::Shape::Ellipse : Mark::Shape::Box,
-                                      {box[0], box[1], box[2], box[3]}};
+                (*marks_)[picture] = readMark(entry);
             }
         } catch (const std::exception&) {
             marks_->clear();
@@ -142,6 +158,32 @@ std::shared_ptr<const Shape> Assets::shapeOf(const std::string& name) {
     }
     const auto found = shapes_->find(name);
     return found == shapes_->end() ? nullptr : found->second;
+}
+
+void Assets::cutParts(Picture& picture) {
+    if (!targets_) {
+        targets_.emplace();
+        std::error_code ignored;
+        if (!std::filesystem::is_regular_file(pathOf(kTargets), ignored)) return;
+        const std::optional<std::string> text = readText(kTargets);
+        try {
+            const nlohmann::json all = nlohmann::json::parse(text.value_or(""));
+            for (const auto& [name, marks] : all.items()) {
+                for (const auto& [mark, entry] : marks.items()) {
+                    (*targets_)[name][partOf(mark)].push_back(readMark(entry));
+                }
+            }
+        } catch (const std::exception&) {
+            targets_->clear();
+            reportFault(kTargets, "damaged");
+        }
+    }
+    const auto found = targets_->find(picture.name);
+    if (found == targets_->end()) return;
+    const Shape drawn = picture.shape ? *picture.shape : Shape::whole(picture.size, kWholeCell);
+    for (const auto& [part, marks] : found->second) {
+        picture.parts[part] = std::make_shared<const Shape>(drawn.partIn(marks, picture.size));
+    }
 }
 
 std::vector<PictureRef> Assets::livePictures() const {

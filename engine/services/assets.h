@@ -25,6 +25,9 @@ public:
     static constexpr const char* kMarks = "marks.json";
     /// The file of where pictures are drawn (see `Picture::shape`). A folder without one has none.
     static constexpr const char* kShapes = "shapes.json";
+    /// The file of the parts of pictures marked as targets (see `Picture::parts`). A folder without one has
+    /// none.
+    static constexpr const char* kTargets = "targets.json";
 
     /// Shared for as long as anything holds it. Never null: a faulty picture is an empty one.
     PictureRef picture(const std::string& name);
@@ -47,6 +50,7 @@ private:
     Size measure(const std::string& name);
     std::optional<Mark> markOf(const std::string& name);
     std::shared_ptr<const Shape> shapeOf(const std::string& name);
+    void cutParts(Picture& picture);
 
     std::string folder_;
     std::map<std::string, std::weak_ptr<const Picture>> pictures_;
@@ -55,6 +59,8 @@ private:
     std::optional<std::map<std::string, Mark>> marks_;
     /// Read at the first picture.
     std::optional<std::map<std::string, std::shared_ptr<const Shape>>> shapes_;
+    /// Read at the first picture: by picture, the marks of each part, by the part's name.
+    std::optional<std::map<std::string, std::map<std::string, std::vector<Mark>>>> targets_;
     std::vector<std::string> faults_;
     std::function<void(const std::string&)> onFault_;
 };

@@ -1,14 +1,17 @@
 #include "levels/common/sight.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <vector>
 
 namespace sudsworth {
 namespace {
 
-/// Where the picture is drawn on the screen: its shape, or for a picture without one, its whole box.
-PlacedShape drawnOnScreen(const Sprite& picture, Shape& wholeBox) {
+/// Where the picture is drawn on the screen: its shape, or for a picture without one, its whole box; with
+/// `part`, only the part of it so marked, and nowhere if it marks none.
+PlacedShape drawnOnScreen(const Sprite& picture, Shape& wholeBox, std::string_view part = {}) {
+    if (!part.empty()) return picture.partOnScreen(part).value_or(PlacedShape{});
     if (std::optional<PlacedShape> drawn = picture.shapeOnScreen()) return *drawn;
     // One cell as large as the picture, which `cellBox` clips to its size.
     const Size size = picture.size();
@@ -22,7 +25,7 @@ bool anyDrawn(const Drawn& thing, Test test) {
     return std::ranges::any_of(thing.pictures(), [&](const Sprite* picture) {
         if (picture == nullptr || !picture->isShowing()) return false;
         Shape wholeBox;
-        return test(drawnOnScreen(*picture, wholeBox));
+        return test(drawnOnScreen(*picture, wholeBox, thing.part()));
     });
 }
 
@@ -32,7 +35,8 @@ std::vector<Vec2> innerMiddles(const PlacedShape& drawn) {
     const Shape& shape = *drawn.shape;
     if (shape.filled.size() != shape.cellCount()) return {};
     const auto at = [&](int column, int row) {
-        return static_cast<std::size_t>((row * shape.columns) + column);
+        return (static_cast<std::size_t>(row) * static_cast<std::size_t>(shape.columns)) +
+               static_cast<std::size_t>(column);
     };
     std::vector<std::optional<Vec2>> seen(shape.cellCount());
     for (int row = 0; row < shape.rows; ++row) {
@@ -120,6 +124,25 @@ std::optional<Vec2> spotOn(const Drawn& thing) {
     const Vec2 spot = nearest(middles);
     std::erase_if(inner, [&](Vec2 each) { return (each - spot).length() > kFingertip; });
     return inner.empty() ? spot : nearest(inner);
+}
+
+Vec2 firstReach(const Sprite& tool, Vec2 from, Vec2 to, const Drawn& target) {
+    // Steps of this many units along the way, so that the end found is as near as a finger can tell.
+    constexpr double kStep = 2;
+    const std::optional<PlacedMark> end = tool.markOnScreen();
+    if (!end || tool.parent() == nullptr) return to;
+    // The tool follows the finger, and its working end moves with it.
+    const Vec2 held = tool.parent()->toScreen()(tool.position());
+    const int steps = std::max(1, static_cast<int>(std::ceil((to - from).length() / kStep)));
+    for (int i = 0; i <= steps; ++i) {
+        const Vec2 finger = from + (to - from) * (static_cast<double>(i) / steps);
+        PlacedMark there = *end;
+        there.place.origin = there.place.origin + (finger - held);
+        if (anyDrawn(target, [&](const PlacedShape& drawn) { return drawn.meets(there, kInSight); })) {
+            return finger;
+        }
+    }
+    return to;
 }
 
 Vec2 holdFor(const Sprite& tool, Vec2 target) {

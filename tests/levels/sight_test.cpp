@@ -17,6 +17,7 @@ namespace {
 /// 176..192 x 208..224. `plain.png` is the same picture without a shape, `ring.png` is drawn only along
 /// its edges, `flag.png` is a block of three cells by three on a bar one cell high, `tool.png` works in a
 /// small circle at its middle, and `hand.png` points near its top-left.
+/// `ring.png` marks its left half as the part `rail`; `plain.png` marks two spots as the part `cap`.
 class Sight : public OwnAssets {
 protected:
     Sight() {
@@ -29,6 +30,9 @@ protected:
         }
         write("marks.json", R"({"tool.png": {"shape": "ellipse", "box": [20, 20, 28, 28]},
                                 "hand.png": {"shape": "ellipse", "box": [4, 40, 8, 44]}})");
+        write("targets.json", R"({"ring.png": {"rail": {"shape": "box", "box": [0, 0, 24, 48]}},
+                                  "plain.png": {"cap": {"shape": "ellipse", "box": [20, 20, 28, 28]},
+                                                "cap-2": {"shape": "box", "box": [40, 40, 48, 48]}}})");
         tool = layer->addSprite("tool.png", {});
     }
 
@@ -61,6 +65,27 @@ TEST_F(Sight, AWorkingEndReachesDirtOnlyWhereItIsDrawn) {
     tool->setVisible(true);
     dirt->setVisible(false);
     EXPECT_FALSE(reachesDirt(*tool, *dirt)) << "hidden dirt is reached nowhere";
+}
+
+TEST_F(Sight, OnItsWayAToolFirstReachesDirtAtTheDrawnEdgeThatItComesTo) {
+    const Sprite* dirt = addSquare(*layer, {200, 200});  // drawn over 176..192 x 208..224
+    struct Case {
+        const char* way;
+        Vec2 from, to, first;
+    };
+    for (const Case& each : std::to_array<Case>({
+             {"from the left", {100, 216}, {184, 216}, {172, 216}},
+             {"from the clear corner of the box", {216, 184}, {184, 216}, {196, 204}},
+             {"past it", {100, 300}, {300, 300}, {300, 300}},
+         })) {
+        SCOPED_TRACE(each.way);
+        // Where the tool is makes no difference: it follows the finger.
+        tool->setPosition({600, 400});
+        EXPECT_LT((firstReach(*tool, each.from, each.to, *dirt) - each.first).length(), 4);
+    }
+    tool->setVisible(false);
+    EXPECT_LT((firstReach(*tool, {100, 216}, {184, 216}, *dirt) - Vec2{172, 216}).length(), 4)
+        << "a tool that waits hidden reaches it all the same once it shows";
 }
 
 TEST_F(Sight, DirtRunningUpUnderTheTopStripIsReachedOnlyBelowIt) {
@@ -174,6 +199,39 @@ TEST_F(Sight, ABottlePoursOnWhatLiesRightUnderItsSpout) {
     target->setPosition({200, 700});
     tool->setPosition({184, 760});
     EXPECT_FALSE(poursOn(*tool, *target)) << "on what lies under the strip";
+}
+
+TEST_F(Sight, AMarkedPartOfAPictureCountsOnlyWhereItIsDrawnInsideItsMarks) {
+    const Sprite* ring = layer->addSprite("ring.png", {600, 300});    // over 576..624 x 276..324
+    const Sprite* plain = layer->addSprite("plain.png", {400, 200});  // over 376..424 x 176..224
+    const Drawn rail(*ring, "rail");
+    const Drawn cap(*plain, "cap");
+    struct Case {
+        const char* where;
+        Vec2 finger;
+        const Drawn& part;
+        bool on;
+    };
+    for (const Case& each : {Case{"on the rail's drawn left edge", {578, 300}, rail, true},
+                             Case{"on the drawn right edge, outside the mark", {622, 300}, rail, false},
+                             Case{"inside the mark where nothing is drawn", {590, 300}, rail, false},
+                             Case{"in the first mark of a picture without a shape", {400, 200}, cap, true},
+                             Case{"in its second mark", {420, 220}, cap, true},
+                             Case{"in its box, outside both marks", {380, 180}, cap, false}}) {
+        SCOPED_TRACE(each.where);
+        EXPECT_EQ(fingerOn(each.finger, each.part), each.on);
+    }
+    EXPECT_TRUE(fingerOn({622, 300}, *ring)) << "the whole picture counts there";
+    EXPECT_FALSE(fingerOn({578, 300}, Drawn(*ring, "seat"))) << "a part that the picture does not mark";
+
+    tool->setPosition({578, 300});
+    EXPECT_TRUE(reachesDirt(*tool, rail));
+    tool->setPosition({622, 300});
+    EXPECT_FALSE(reachesDirt(*tool, rail));
+    EXPECT_TRUE(landsOn(*tool, {420, 220}, cap));
+    const std::optional<Vec2> spot = spotOn(rail);
+    ASSERT_TRUE(spot.has_value());
+    EXPECT_TRUE(fingerOn(*spot, rail)) << spot->x << ", " << spot->y;
 }
 
 TEST_F(Sight, TheSpotOnAThingIsWhereItIsDrawnAndSeen) {

@@ -110,6 +110,33 @@ TEST(Marks, AMarkThatBreaksTheFormatStopsTheBuild) {
     }
 }
 
+TEST(Marks, TargetsArePartsOfAPictureByNameBesideItsWorkingEnd) {
+    const std::string root = R"(width="100" height="50")";
+    const std::string text =
+        svg(root, std::string(R"(<rect id="target-shelf" x="0" y="0" width="20" height="10")") + kInvisible +
+                      R"(/><circle id="target-seat" cx="50" cy="40" r="5")" + kInvisible +
+                      R"(/><circle id="working-end" cx="1" cy="1" r="1")" + kInvisible + "/>");
+    const marks::Targets targets = marks::readTargets(text);
+    ASSERT_EQ(targets.size(), 2U);
+    EXPECT_EQ(targets[0].first, "shelf");
+    expectMark(targets[0].second, Mark::Shape::Box, {0, 40, 20, 50});
+    EXPECT_EQ(targets[1].first, "seat");
+    expectMark(targets[1].second, Mark::Shape::Ellipse, {45, 5, 55, 15});
+    EXPECT_TRUE(marks::readMark(text).has_value());
+    // The same rules as for a working end: a target drawn, or nested, stops the build.
+    EXPECT_THROW(marks::readTargets(svg(root, R"(<circle id="target-cap" cx="1" cy="1" r="1"/>)")),
+                 marks::BadMark);
+    EXPECT_THROW(
+        marks::readTargets(svg(
+            root, std::string(R"(<g><circle id="target-cap" cx="1" cy="1" r="1")") + kInvisible + "/></g>")),
+        marks::BadMark);
+
+    const auto json = nlohmann::json::parse(
+        marks::toJson(std::vector<std::pair<std::string, marks::Targets>>{{"room.png", targets}}));
+    EXPECT_EQ(json["room.png"]["seat"]["shape"], "ellipse");
+    EXPECT_EQ(json["room.png"]["shelf"]["box"], nlohmann::json::array({0, 40, 20, 50}));
+}
+
 TEST(Marks, TheGatheredFileNamesEachPictureWithItsShapeAndBox) {
     const auto json =
         nlohmann::json::parse(marks::toJson({{"brush.png", {Mark::Shape::Box, {1, 2, 3, 4}}},

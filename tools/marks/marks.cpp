@@ -11,7 +11,7 @@
 namespace marks {
 namespace {
 
-constexpr const char* kId = "working-end";
+constexpr std::string_view kTargetPrefix = "target-";
 
 double number(const pugi::xml_node& element, const char* name) {
     const pugi::xml_attribute attribute = element.attribute(name);
@@ -76,19 +76,8 @@ void expectInvisible(const pugi::xml_node& element) {
     }
 }
 
-}  // namespace
-
-std::optional<engine::Mark> readMark(std::string_view svg) {
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(svg.data(), svg.size());
-    if (!parsed) throw BadMark(std::string("not XML: ") + parsed.description());
-    const pugi::xml_node root = document.child("svg");
-    if (!root) throw BadMark("no <svg> root");
-
-    const pugi::xpath_node_set all = document.select_nodes("//*[@id='working-end']");
-    if (all.empty()) return std::nullopt;
-    if (all.size() > 1) throw BadMark("more than one mark");
-    const pugi::xml_node element = all.first().node();
+/// A mark element of `root` in the picture's design units, y up from its bottom-left corner.
+engine::Mark placed(const pugi::xml_node& root, const pugi::xml_node& element) {
     if (element.parent() != root) throw BadMark("the mark is not a direct child of <svg>");
     expectInvisible(element);
 
@@ -119,13 +108,59 @@ std::optional<engine::Mark> readMark(std::string_view svg) {
     return mark;
 }
 
-std::string toJson(const std::vector<std::pair<std::string, engine::Mark>>& marks) {
+pugi::xml_node rootOf(pugi::xml_document& document, std::string_view svg) {
+    const pugi::xml_parse_result parsed = document.load_buffer(svg.data(), svg.size());
+    if (!parsed) throw BadMark(std::string("not XML: ") + parsed.description());
+    const pugi::xml_node root = document.child("svg");
+    if (!root) throw BadMark("no <svg> root");
+    return root;
+}
+
+}  // namespace
+
+std::optional<engine::Mark> readMark(std::string_view svg) {
+    pugi::xml_document document;
+    const pugi::xml_node root = rootOf(document, svg);
+    const pugi::xpath_node_set all = document.select_nodes("//*[@id='working-end']");
+    if (all.empty()) return std::nullopt;
+    if (all.size() > 1) throw BadMark("more than one mark");
+    return placed(root, all.first().node());
+}
+
+Targets readTargets(std::string_view svg) {
+    pugi::xml_document document;
+    const pugi::xml_node root = rootOf(document, svg);
+    Targets targets;
+    for (const pugi::xpath_node& found : document.select_nodes("//*[starts-with(@id, 'target-')]")) {
+        const std::string name =
+            std::string(found.node().attribute("id").value()).substr(kTargetPrefix.size());
+        if (name.empty()) throw BadMark("a target mark without a name");
+        targets.emplace_back(name, placed(root, found.node()));
+    }
+    return targets;
+}
+
+namespace {
+
+nlohmann::ordered_json asJson(const std::vector<std::pair<std::string, engine::Mark>>& marks) {
     nlohmann::ordered_json all = nlohmann::ordered_json::object();
     for (const auto& [name, mark] : marks) {
         const engine::Rect& box = mark.bounds;
         all[name] = {{"shape", mark.shape == engine::Mark::Shape::Ellipse ? "ellipse" : "box"},
                      {"box", {box.left, box.bottom, box.right, box.top}}};
     }
+    return all;
+}
+
+}  // namespace
+
+std::string toJson(const std::vector<std::pair<std::string, engine::Mark>>& marks) {
+    return asJson(marks).dump(1) + '\n';
+}
+
+std::string toJson(const std::vector<std::pair<std::string, Targets>>& targets) {
+    nlohmann::ordered_json all = nlohmann::ordered_json::object();
+    for (const auto& [name, marks] : targets) all[name] = asJson(marks);
     return all.dump(1) + '\n';
 }
 

@@ -90,6 +90,7 @@ const bool
                          .take = {"hammer_panel_merin.png"},
                          .tool = {"hammer_use_merin.png"},
                          .dirt = {"nail_merin.png"},
+                         .watch = {{"nail_merin.png", Shows::Moving}},
                          .once =
                              true},  // a nail is struck at the first touch, and the hammer swings by itself
                         {.name = "cushion",

@@ -94,7 +94,10 @@ const bool added = addLevel({
              .take = {"Tc_Broom.png"},
              .tool = {"Tc_Broom.png"},
              .dirt = numberedPictures("Tc_Cookie_%d.png", 3),
-             .watch = {{"Tc_Cookie_1.png", Shows::Moving}}},
+             // Each crumb that is swept slides to the pile by the dustpan.
+             .watch = {{"Tc_Cookie_1.png", Shows::Moving},
+                       {"Tc_Cookie_2.png", Shows::Moving},
+                       {"Tc_Cookie_3.png", Shows::Moving}}},
         },
 });
 
