@@ -45,7 +45,7 @@ void Bathroom_Cleaning::showWay() {
     const Step& step = *stepWaitingIn(stage_);
     Vec2 target = step.target;
     if (stage_ == Stage::PickTowel) {
-        if (const auto dusty = wallDust_.firstLeft()) target = wallDust_[*dusty].position();
+        if (const auto dusty = wallDust_.firstLeft()) target = spotOf(wallDust_[*dusty]);
     } else if (stage_ == Stage::PickSpray && !flies_.empty()) {
         target = flies_.front().wayMiddle;
     }
