@@ -98,6 +98,12 @@ Vec2 ScrubLevel::spotOf(const Drawn& target) const {
     return spot ? fromScreen(*spot) : target.pictures().front()->position();
 }
 
+Vec2 ScrubLevel::firstReachOf(const Tool& tool, Vec2 finger, const Drawn& target) const {
+    if (tool.usePicture != nullptr) return finger;
+    const Vec2 from = toScreen()(spotOf(*tool.sprite));
+    return fromScreen(firstReach(*tool.sprite, from, toScreen()(finger), target));
+}
+
 Vec2 ScrubLevel::reachOf(const Tool& tool) {
     const Sprite& sprite = *tool.sprite;
     const PictureRef held = tool.usePicture != nullptr ? assets().picture(tool.usePicture)

@@ -129,6 +129,10 @@ protected:
     static Vec2 fingerFor(const Tool& tool, Vec2 spot) { return spot - reachOf(tool); }
     /// From the finger to the middle of the tool's working end, as the tool is held.
     static Vec2 reachOf(const Tool& tool);
+    /// Where the finger, on its way from the tool as drawn to `finger`, first brings the tool's working end
+    /// onto `target`: where a tool that works at its first touch has done its work. For a tool that keeps
+    /// its picture in the hand; `finger` itself for one that changes it.
+    Vec2 firstReachOf(const Tool& tool, Vec2 finger, const Drawn& target) const;
     /// Each replaces the hint that was showing. The hand's fingertip goes from the middle of `from` to
     /// `fingertip`, or taps there.
     void showDragHint(const Sprite& from, Vec2 fingertip);

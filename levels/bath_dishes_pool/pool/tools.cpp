@@ -33,10 +33,15 @@ void PoolCleaning_View::OneWayHand() {
     constexpr Vec2 kScrubPoint{451.358, 340.993};
     const Tool& tool = step().tool;
     const auto showTo = [&](Vec2 target) { showDragHint(*tool.sprite, fingerFor(tool, target)); };
+    // The brush scrubs from where it first touches the dust.
+    const auto showScrub = [&](Vec2 target, const Drawn& dust) {
+        showDragHint(*tool.sprite, firstReachOf(tool, fingerFor(tool, target), dust));
+    };
     const auto showRingsOn = [&](const ToDoList& targets) {
         showWay();
         for (std::size_t i = 0; i < kSpots; ++i) guideRings_[i]->Round1Indi1(targets[i].position(), 0s, 1.3);
     };
+    if (stage_ == Stage::PickBrush) return showScrub(kScrubPoint, *brushDust_.area.front());
     if (step().scrubs) return showTo(kScrubPoint);
     switch (stage_) {
         case Stage::PickGarbage: return showWay();
@@ -58,7 +63,9 @@ void PoolCleaning_View::showWay() {
             return;
         case Stage::PickNet:
             if (const auto left = floatingDirt_.firstLeft()) {
-                showDragHint(*net_.sprite, fingerFor(net_, floatingDirt_[*left].position()));
+                // It catches the dirt as soon as its hoop meets it.
+                const Sprite& dirt = floatingDirt_[*left];
+                showDragHint(*net_.sprite, firstReachOf(net_, fingerFor(net_, spotOf(dirt)), dirt));
             }
             return;
         // With the bottle over the ring, which then lies under its spout.

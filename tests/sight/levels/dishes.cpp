@@ -77,7 +77,7 @@ const bool added = addLevel({
              .dirt = {"Dish_rack_body_uvvum_1.png"},
              .once = true,
              .carried = true,
-             .owed = {Check::DeadDirt, Check::Hint, Check::PickUp}},
+             .owed = {Check::PickUp}},
         },
 });
 
