@@ -223,7 +223,8 @@ TEST_F(Dishes, TheRackTakesTheDishesWashedAtTheSinkEachHeldUprightAsItselfIntoIt
     constexpr Vec2 kHeld{850, 560};  // away from the rack
     waitIn(Stage::PickRackDish);
     down({837, 170});  // only the lowest dish of the stack is drawn there
-    EXPECT_EQ(level().stage(), Stage::DishToRack) << "the stack hands out its top dish wherever it is pressed";
+    EXPECT_EQ(level().stage(), Stage::DishToRack)
+        << "the stack hands out its top dish wherever it is pressed";
     letGo();
     for (const auto& dish : {std::pair("Dish_dirty_3_uvvum.png", "Dish_rack_body_uvvum_3.png"),
                              std::pair("Dish_dirty_2_uvvum.png", "Dish_rack_body_uvvum_5.png"),
