@@ -17,10 +17,10 @@ std::function<bool(Game&)> toolWaits(int tool) {
     return [tool](Game& game) {
         const KitchenCleaning* kitchen = game.screen<KitchenCleaning>();
         if (kitchen == nullptr || kitchen->isBusy()) return false;
+        if (!kitchen->canTake(static_cast<KitchenCleaning::Stage>(tool))) return false;
         const std::vector<Sprite*> thumbs = game.sprites(numbered("KV_thumbtool_%d.png", tool));
         return std::ranges::any_of(thumbs, [](const Sprite* thumb) {
-            return KitchenCleaning::isToDo(*thumb) && thumb->isVisible() && thumb->isIdle() &&
-                   thumb->position().x < kDesignSize.width;
+            return thumb->isVisible() && thumb->isIdle() && thumb->position().x < kDesignSize.width;
         });
     };
 }
@@ -34,9 +34,7 @@ std::vector<std::string> withPictures(std::vector<std::string> pictures,
 /// Tidying up begins once the items can be picked up, with nothing in the hand.
 bool itemsWait(Game& game) {
     const KitchenCleaning* kitchen = game.screen<KitchenCleaning>();
-    if (kitchen == nullptr || kitchen->isBusy()) return false;
-    const std::vector<Sprite*> items = game.sprites("Move_Item_Thumb_1.png");
-    return std::ranges::any_of(items, [](const Sprite* item) { return KitchenCleaning::isToDo(*item); });
+    return kitchen != nullptr && !kitchen->isBusy() && kitchen->isTidyingUp() && !kitchen->items().isDone(0);
 }
 
 const bool added = addLevel({
