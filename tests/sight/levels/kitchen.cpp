@@ -94,8 +94,7 @@ const bool added = addLevel({
              .dirt = numberedPictures("A_dust_towel_%d.png", 9),
              .reasons = {Reason{
                  Check::FalseReach,
-                 "a cloth wipes with all of itself: there is no part of it away from where it wipes"}},
-             .owed = {Check::Hint}},
+                 "a cloth wipes with all of itself: there is no part of it away from where it wipes"}}},
             {.name = "cobweb brush",
              .reached = toolWaits(8),
              .take = {"KV_thumbtool_8.png"},
