@@ -412,6 +412,15 @@ TEST_P(Pixels, TextIsCentredInsideItsOutlineAndOverItsShadow) {
     label->setText("HHHH");
     draw();
     EXPECT_GT(boxAround(kRed).w, 2 * letters.w);
+
+    // The same font at the same size, bare: no outline is left over from the last text.
+    label->setVisible(false);
+    auto* bare = layer->add<Label>("HH", TextStyle{.font = "font.ttf", .size = 60});
+    bare->setPosition(kMiddle);
+    bare->setColor(kRed);
+    draw();
+    EXPECT_NEAR(boxAround(kRed).w, letters.w, 1);
+    EXPECT_EQ(boxAround(kBlue).w, 0);
 }
 
 TEST_P(Pixels, ABlackVeilDarkensAllThatIsUnderItAndNothingOverIt) {
