@@ -75,7 +75,8 @@ struct Pixels {
 // By turns with the yardstick and the limit, so that a change in the machine's pace affects all alike. The
 // limit draws and shows in each of its frames as many pixels as the screen's frame of the same number in the
 // round before did. Both leave the window's buffer spoilt, so the screen is drawn whole, unmeasured, before
-// its round.
+// its round, but with what the renderer keeps apart left as it was: neither touched that, and at rest in the
+// game nothing would have it drawn again.
 void measureResting(benchmark::State& state, Machine* machine) {
     using FramePixels = platform::SdlRenderer::FramePixels;
     Game game(machine->rig());
@@ -90,6 +91,10 @@ void measureResting(benchmark::State& state, Machine* machine) {
         const bool drew = machine->window().show(game.engine.paint());
         frames[frame] = drew ? machine->window().renderer().pixels() : FramePixels{};
     };
+    const auto restore = [&] {
+        machine->redraw(game.engine.paint());
+        machine->window().showBoxes(machine->window().renderer().changed());
+    };
     machine->window().show(game.engine.paint());
     paced(*machine, rest);
 
@@ -102,7 +107,7 @@ void measureResting(benchmark::State& state, Machine* machine) {
             floors.add(paced(*machine, [&](int) { machine->showPicture(); }));
             limits.add(paced(
                 *machine, [&](int frame) { machine->showPart(frames[frame].drawn, frames[frame].shown); }));
-            machine->window().show(game.engine.paint());
+            restore();
             rests.add(paced(*machine, [&](int frame) {
                 rest(frame);
                 shown += frames[frame].shown > 0 ? 1 : 0;
