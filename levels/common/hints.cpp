@@ -22,11 +22,12 @@ void HintHand::HandTapEffect(Vec2 at, Seconds wait, double scale, double rotatio
     run(sequence(delay(wait), fadeIn(0s), forever(scaleTo(0.3s, scale - 0.1), scaleTo(0.3s, scale))));
 }
 
-void HintHand::OneWayHandMove(Vec2 from, Vec2 to, Seconds wait, double scale, double rotation) {
+void HintHand::OneWayHandMove(Vec2 from, Vec2 to, Seconds wait, double scale, double rotation, Seconds rest) {
     setPosition(from);
     setRotation(rotation);
     setScale(scale);
-    run(sequence(delay(wait), forever(fadeIn(0s), moveTo(1s, to), fadeOut(0.5s), moveTo(0s, from))));
+    run(sequence(delay(wait),
+                 forever(fadeIn(0s), delay(rest), moveTo(1s, to), fadeOut(0.5s), moveTo(0s, from))));
 }
 
 Vec2 HintHand::placeFor(Vec2 fingertip, double scale, double rotation) const {

@@ -23,8 +23,13 @@ public:
 
     /// Pulses over a point, growing from whatever scale it has.
     void HandTapEffect(Vec2 at, Seconds wait, double scale = 1, double rotation = 0);
-    /// Glides from one point to the other and fades there.
-    void OneWayHandMove(Vec2 from, Vec2 to, Seconds wait, double scale = 1, double rotation = 0);
+    /// How long a drag hint rests where it starts, unless it is told otherwise.
+    static constexpr Seconds kRestAtStart = 0.3s;
+
+    /// Glides from one point to the other and fades there, after resting for `rest` at the first each time:
+    /// where it starts, where the finger must take hold, is then where a child sees it first.
+    void OneWayHandMove(Vec2 from, Vec2 to, Seconds wait, double scale = 1, double rotation = 0,
+                        Seconds rest = kRestAtStart);
 
     /// Where the hand must be put, at `scale` and turned by `rotation` (degrees, clockwise) as the hint will
     /// turn it, for its fingertip (its picture's mark) to lie on `fingertip`; the point itself for a picture

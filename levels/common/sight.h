@@ -10,9 +10,9 @@
 //
 // `pieceTaken` says which of a chore's pieces a press takes up, also from a chest or a basket that hands
 // them out. Two more answer the other way round: `holdFor` says where the finger must take a tool for its
-// working end to lie on a point, and `spotOn` gives a point where a thing is drawn and seen. Between them
-// they say where a hint's hand should end (`HintHand::placeFor` puts its fingertip there) and where a player
-// presses.
+// working end to lie on a point, `firstReach` where on its way it first reaches a thing, and `spotOn` gives a
+// point where a thing is drawn and seen. Between them they say where a hint's hand should end
+// (`HintHand::placeFor` puts its fingertip there) and where a player presses.
 //
 // Everything is on the screen, in design units, y up: the space of `Node::screenBox` and
 // `Sprite::shapeOnScreen`, whatever the nodes' parents. A finger is given as its point on the screen. In a
@@ -111,6 +111,12 @@ bool poursOn(const Sprite& tool, const Drawn& target);
 /// A point on the screen where `thing` is drawn and can be seen, as near the middle of what can be seen of
 /// it as any: where a hand points at it, or a finger presses it. Nothing if none of it can be seen.
 std::optional<Vec2> spotOn(const Drawn& thing);
+
+/// Where, on a finger's straight way from `from` to `to` on the screen, the working end of a tool that
+/// follows the finger first reaches `target`: where the hand of a hint ends for a tool that does its work at
+/// the first touch, as a dustpan put beside a poo. `to` if it reaches it nowhere before; the tool need not
+/// show yet, as one that waits in a tray behind its thumb.
+Vec2 firstReach(const Sprite& tool, Vec2 from, Vec2 to, const Drawn& target);
 
 /// Where a tool that is held at its position must be put, in its parent's space, for the middle of its
 /// working end to lie on `target`: where the finger must be, as the hand should show. `target` itself if the

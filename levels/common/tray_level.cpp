@@ -8,6 +8,9 @@ namespace {
 
 /// How far the hand that taps at a bin is turned.
 constexpr double kTappingTilt = 140;
+/// How long a drag hint's hand rests on the tool before it glides, each time: long enough for a child to
+/// see where to press, and for a press where the hand is first seen to land on the tool.
+constexpr Seconds kRestOnTool = 0.3s;
 
 }  // namespace
 
@@ -20,11 +23,10 @@ void TrayLevel::buildWhiteFlash() {
     whiteFlash_ = addSprite("QE_Landscape_White_Screen.png", kScreenCentre, {.z = 100, .opacity = 0});
 }
 
-void TrayLevel::buildOverlays(Vec2 toolTip) {
+void TrayLevel::buildOverlays() {
     viewScale(*this);
     progress_ = add<ProgressPanel>("QE_progress_bar_01.png", "QE_progress_bar_02.png");
     progress_->setUp(room_.panelStart, {.z = 10});
-    tool_tip = addHitBox(toolTip);
     hint_hand = add<HintHand>("QE_Hand.png", 100);
     hint_hand->setGlobalZ(2);
 }
@@ -94,13 +96,10 @@ void TrayLevel::whiteFlashEffect(std::function<void()> swapView, std::function<v
 void TrayLevel::pickUpForBin(Sprite& piece, const Bin& bin, double hintScale) {
     const std::optional<Vec2> onBin = spotOn({bin.back, bin.front});
     const Vec2 fingertip = onBin ? fromScreen(*onBin) : bin.mouth;
-    pickUpForBin(piece, hint_hand->placeFor(fingertip, hintScale, kTappingTilt), hintScale);
-}
-
-void TrayLevel::pickUpForBin(Sprite& piece, Vec2 hint, double hintScale) {
     pickUp({&piece});
     piece.setGlobalZ(3);
-    hint_hand->HandTapEffect(hint, 0s, hintScale, kTappingTilt);
+    hint_hand->HandTapEffect(hint_hand->placeFor(fingertip, hintScale, kTappingTilt), 0s, hintScale,
+                             kTappingTilt);
 }
 
 void TrayLevel::putBack(Sprite& piece) {
@@ -191,8 +190,32 @@ void TrayLevel::showDragHint(Vec2 from, Vec2 to, Seconds wait) {
     hint_hand->OneWayHandMove(from, to, wait, room_.dragHintScale);
 }
 
-void TrayLevel::showToolHint(Vec2 from, const Sprite& tool, Vec2 target, Seconds wait) {
-    showDragHint(from, hint_hand->placeFor(holdFor(tool, target), room_.dragHintScale), wait);
+void TrayLevel::showToolHint(const Tool& tool, Vec2 target, Seconds wait) {
+    // Where the tool is drawn is known only once it has come to rest. Starting this with the hand's actions
+    // lets a pick-up, which stops them, call it off.
+    const auto glide = [this, thumb = tool.thumb, use = tool.use, target] {
+        const std::optional<Vec2> onTool = spotOn(*thumb);
+        if (!onTool) return;
+        const double scale = room_.dragHintScale;
+        hint_hand->OneWayHandMove(hint_hand->placeFor(fromScreen(*onTool), scale),
+                                  hint_hand->placeFor(holdFor(*use, target), scale), 0s, scale, 0,
+                                  kRestOnTool);
+    };
+    hint_hand->run(after(wait, glide));
+}
+
+void TrayLevel::showToolHint(const Tool& tool, const Sprite& target, std::string_view part, Seconds wait) {
+    const auto glide = [this, thumb = tool.thumb, use = tool.use, &target, part] {
+        const Drawn drawn(target, part);
+        const std::optional<Vec2> onTool = spotOn(*thumb);
+        const std::optional<Vec2> onTarget = spotOn(drawn);
+        if (!onTool || !onTarget) return;
+        const Vec2 touch = firstReach(*use, *onTool, toScreen()(holdFor(*use, fromScreen(*onTarget))), drawn);
+        const double scale = room_.dragHintScale;
+        hint_hand->OneWayHandMove(hint_hand->placeFor(fromScreen(*onTool), scale),
+                                  hint_hand->placeFor(fromScreen(touch), scale), 0s, scale, 0, kRestOnTool);
+    };
+    hint_hand->run(after(wait, glide));
 }
 
 void TrayLevel::hideHand() {

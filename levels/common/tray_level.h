@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "levels/common/dirt.h"
 #include "levels/common/hints.h"
@@ -77,8 +78,8 @@ protected:
     explicit TrayLevel(const Room& room);
     /// For a level with close-ups; before `buildOverlays`.
     void buildWhiteFlash();
-    /// The progress panel, the tool tip and the hint hand.
-    void buildOverlays(Vec2 toolTip);
+    /// The progress panel and the hint hand.
+    void buildOverlays();
     /// An invisible hit box.
     Sprite* addHitBox(Vec2 position);
     template <std::size_t Count>
@@ -123,8 +124,6 @@ protected:
     }
     /// Picks a piece up, and has the hand tap at the bin below it, its fingertip where the bin is drawn.
     void pickUpForBin(Sprite& piece, const Bin& bin, double hintScale);
-    /// On its way out, with the hand's place copied into the level: the same with the hand at `hint`.
-    void pickUpForBin(Sprite& piece, Vec2 hint, double hintScale);
     /// Sends a piece that was let go back to where it lay.
     void putBack(Sprite& piece);
     /// Counts the piece done, and lets it jump into the bin, which wobbles.
@@ -138,10 +137,6 @@ protected:
 
     // --- Working ---
 
-    /// Whether the tool's working end meets the dirt where it is drawn, while it is still to be rubbed clean.
-    static bool meetsDirt(const Sprite& tool, const Sprite& dirt) {
-        return notRubbedClean(dirt) && reachesDirt(tool, dirt);
-    }
     /// The tool has met something: shows its particles and keeps its sound going.
     void work(const Tool& tool, const RubSound& rubSound);
     /// Works `dirt` down a step. True if that has made it clean.
@@ -160,9 +155,14 @@ protected:
     // --- Hints and rewards ---
 
     void showDragHint(Vec2 from, Vec2 to, Seconds wait);
-    /// A drag hint from `from` to where the finger must take `tool` for its working end to meet `target`: the
-    /// hand's fingertip ends there.
-    void showToolHint(Vec2 from, const Sprite& tool, Vec2 target, Seconds wait);
+    /// A drag hint for the tool in the tray, once it rests there after `wait`: the hand's fingertip rests a
+    /// moment on the tool where it is drawn, where a press takes it, and then glides to where the finger must
+    /// take it for its working end to meet `target`, in the level's space.
+    void showToolHint(const Tool& tool, Vec2 target, Seconds wait);
+    /// The same for a tool that does its work at its first touch of `target`, or of the part of it that its
+    /// picture marks `part`: the hand leads it towards the middle of what is drawn there, and ends where the
+    /// working end first touches it.
+    void showToolHint(const Tool& tool, const Sprite& target, std::string_view part, Seconds wait);
     void Hand_Stop();
     /// Stars, a word of praise and a chime.
     void toolEndParticle(Vec2 at);
@@ -173,7 +173,6 @@ protected:
     /// Also the throttle of the rub sounds.
     Sprite* background_;
     ProgressPanel* progress_ = nullptr;
-    Sprite* tool_tip = nullptr;
     HintHand* hint_hand = nullptr;
 
 private:

@@ -49,14 +49,9 @@ void ToolStageLevel::addProgressPanel() {
 void ToolStageLevel::buildOverlays() {
     hint_hand = add<HintHand>("hand_indicator_merin.png", 200, Vec2{0.5, 0.9});
     for (GuideArrow*& arrow : arrows_) arrow = add<GuideArrow>(100, Vec2{0.5, 0});
-    hitSprite_ = addHitBox({313, 445}, 1.5);
     endParticle_ = addParticles("paperparticle.plist", {384, 1012}, {.z = 100});
     endParticle_->setDuration(3s);
     endParticle_->stop();
-}
-
-Sprite* ToolStageLevel::addHitBox(Vec2 position, double scale) {
-    return addSprite("CloseNormal.png", position, {.z = 10, .scale = scale, .visible = false});
 }
 
 // --- Stages ---
@@ -101,7 +96,7 @@ void ToolStageLevel::acceptTouch() {
 }
 
 bool ToolStageLevel::tryPickUp(const Tool& tool) {
-    if (!isTouched(*tool.thumb)) return false;
+    if (!fingerIsOn(*tool.thumb)) return false;
     acceptTouch();
     stage_ = stageAfter(tool.waitingStage);
     busy_flag = 1;
@@ -161,13 +156,6 @@ void ToolStageLevel::ProgressPanel_Go() {
 
 // --- Rubbing ---
 
-const Sprite& ToolStageLevel::aim(const Tool& tool) {
-    tool.use->setPosition(touch_point);
-    const std::optional<PlacedMark> end = tool.use->mark();
-    hitSprite_->setPosition(end ? end->centre() : touch_point);
-    return *hitSprite_;
-}
-
 void ToolStageLevel::work(const Tool& tool, const RubSound& rubSound) {
     playThrottled(rubSound, *sound_throttle);
     if (tool.particles != nullptr) tool.particles->setVisible(true);
@@ -208,38 +196,27 @@ Action ToolStageLevel::trickle(Seconds legTime, int longestLeg) {
 
 // --- Carrying things to their place ---
 
-bool ToolStageLevel::tryLift(Sprites things, Vec2 target) {
-    const auto found = std::ranges::find_if(things, [this](const Sprite* thing) {
-        return isTouched(*thing) && thing->isIdle() && isToDo(*thing);
-    });
-    if (found == things.end()) return false;
+bool ToolStageLevel::tryLift(ToDoList& things, Place place) {
+    const std::optional<std::size_t> found =
+        things.firstLeft([this](const Sprite& thing) { return thing.isIdle() && fingerIsOn(thing); });
+    if (!found) return false;
 
-    Sprite& thing = **found;
+    Sprite& thing = things[*found];
     acceptTouch();
     stage_ = stageAfter(stage_);
     busy_flag = 1;
-    lifted_ = {&thing, static_cast<std::size_t>(found - things.begin()), thing.z()};
+    lifted_ = {&thing, &things, *found, thing.z(), std::move(place)};
     tool_home_position = thing.position();
     thing.setZ(kLiftedZ);
-    hitSprite_->setPosition(target);
-    return true;
-}
-
-bool ToolStageLevel::tryLift(Sprites things, const Container& container) {
-    if (!tryLift(things, kFarAway)) return false;
-    lifted_.into = &container;
     return true;
 }
 
 bool ToolStageLevel::carry() {
     lifted_.sprite->setPosition(touch_point);
-    const bool arrived = lifted_.into != nullptr
-                             ? landsOn(*lifted_.sprite, finger(), {lifted_.into->back, lifted_.into->front})
-                             : lifted_.sprite->intersects(*hitSprite_);
-    if (!arrived) return false;
+    if (!landsOn(*lifted_.sprite, finger(), lifted_.place->drawn())) return false;
     lock();
     ++stage_counter;
-    lifted_.sprite->setOpacity(kDone);
+    lifted_.list->markDone(lifted_.index);
     arrows_[lifted_.index]->putAway();
     return true;
 }
@@ -258,7 +235,7 @@ void ToolStageLevel::bringIn(const Container& container, int waitingStage) {
     container.front->run(slideBy(-kOffLeft));
 }
 
-void ToolStageLevel::stow(const Container& container, Sprites things, int waitingStage, Step next) {
+void ToolStageLevel::stow(const Container& container, const ToDoList& things, int waitingStage, Step next) {
     lifted_.sprite->setZ(lifted_.z);
     container.front->setZ(5);
     container.back->run(gulp());
@@ -271,7 +248,7 @@ void ToolStageLevel::stow(const Container& container, Sprites things, int waitin
     }
     container.back->run(sequence(delay(2s), whooshBy(kOffLeft)));
     container.front->run(sequence(delay(2s), slideBy(kOffLeft), call(std::move(next))));
-    for (Sprite* thing : things) thing->run(sequence(delay(2s), slideBy(kOffLeft)));
+    for (Sprite* thing : things.sprites()) thing->run(sequence(delay(2s), slideBy(kOffLeft)));
 }
 
 // --- Close-ups, hints and rewards ---
@@ -299,17 +276,16 @@ void ToolStageLevel::pointAt(Sprites targets) {
     }
 }
 
-void ToolStageLevel::showCarryPath(Sprites things, Vec2 target, Seconds wait) {
-    const auto next = std::ranges::find_if(things, [](const Sprite* thing) { return isToDo(*thing); });
-    if (next == things.end()) return;
-    hint_hand->OneWayHandMove(hint_hand->placeFor((*next)->position(), kSmallHand),
-                              hint_hand->placeFor(target, kSmallHand), wait, kSmallHand);
-}
-
-void ToolStageLevel::showCarryPath(Sprites things, const Container& container, Seconds wait) {
-    run(after(wait, [this, things, &container] {
-        const std::optional<Vec2> onIt = spotOn({container.back, container.front});
-        if (busy_flag == 0 && onIt) showCarryPath(things, fromScreen(*onIt), 0s);
+void ToolStageLevel::showCarryPath(const ToDoList& things, Place place, Seconds wait) {
+    run(after(wait, [this, &things, place = std::move(place)] {
+        const std::optional<std::size_t> next = things.firstLeft();
+        if (busy_flag != 0 || !next) return;
+        const std::optional<Vec2> from = spotOn(things[*next]);
+        const std::optional<Vec2> to = spotOn(place.drawn());
+        if (!from || !to) return;
+        hint_hand->putAway();  // two glides at once would add up, and lead off the screen
+        hint_hand->OneWayHandMove(hint_hand->placeFor(fromScreen(*from), kSmallHand),
+                                  hint_hand->placeFor(fromScreen(*to), kSmallHand), 0s, kSmallHand);
     }));
 }
 

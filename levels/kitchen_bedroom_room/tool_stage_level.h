@@ -2,14 +2,17 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "levels/common/dirt.h"
 #include "levels/common/hints.h"
 #include "levels/common/level.h"
 #include "levels/common/praise.h"
 #include "levels/common/progress_panel.h"
-#include "levels/common/working_end.h"
+#include "levels/common/to_do.h"
 
 namespace sudsworth {
 
@@ -21,10 +24,7 @@ class ToolStageLevel : public Level {
 public:
     /// No touch does anything in this stage.
     static constexpr int kLocked = 1000;
-    /// The opacity of a thing that has been put right, and cannot be picked again.
-    static constexpr int kDone = 254;
 
-    static bool isToDo(const Sprite& thing) { return thing.opacity() == kOpaque; }
     /// A drop runs down in two legs of random length, and fades.
     static Action trickle(Seconds legTime, int longestLeg);
 
@@ -94,15 +94,28 @@ protected:
         Vec2 inside{};
     };
 
+    /// Where a carried thing goes, as it is drawn: some pictures, or the part of one that its SVG marks.
+    struct Place {
+        std::vector<const Sprite*> pictures;
+        std::string part{};
+
+        Place(const Container& container)
+            : pictures{container.back, container.front} {}  // NOLINT(*-explicit-*)
+        Place(const Sprite& picture, std::string part) : pictures{&picture}, part(std::move(part)) {}
+        Drawn drawn() const {
+            return part.empty() ? Drawn(std::span<const Sprite* const>(pictures))
+                                : Drawn(*pictures.front(), part);
+        }
+    };
+
     // --- Building: the constructor adds the top strip and the background, the level everything else ---
 
     explicit ToolStageLevel(const Room& room);
     /// Dims the room behind a close-up.
     void addDimOverlay();
     void addProgressPanel();
-    /// Last of all: the hints, the hit sprite and the end particle.
+    /// Last of all: the hints and the end particle.
     void buildOverlays();
-    Sprite* addHitBox(Vec2 position, double scale = 1);
 
     // --- Stages ---
 
@@ -139,8 +152,8 @@ protected:
 
     // --- Rubbing ---
 
-    /// Puts the tool at the touch and the hit sprite on its working end, where its picture marks it.
-    const Sprite& aim(const Tool& tool);
+    /// Puts the tool at the touch.
+    void aim(const Tool& tool) { tool.use->setPosition(touch_point); }
     /// The tool has met something: keeps its sound going and shows its particles.
     void work(const Tool& tool, const RubSound& rubSound);
     /// Works `dirt` down a step. True if that has made it clean, and so invisible.
@@ -151,12 +164,10 @@ protected:
 
     // --- Carrying things to their place ---
 
-    /// Lifts the first of `things` that is touched, at rest and still to do, and puts the hit sprite on
-    /// `target`.
-    bool tryLift(Sprites things, Vec2 target);
-    /// Lifts it the same way, to be carried onto `container` where it is drawn.
-    bool tryLift(Sprites things, const Container& container);
-    /// Moves the lifted thing to the touch. True if it has reached the target: then it is counted and marked
+    /// Lifts the first of `things` that the finger is on where it is drawn, at rest and still to do, to be
+    /// carried to `place`.
+    bool tryLift(ToDoList& things, Place place);
+    /// Moves the lifted thing to the touch. True if it has landed on its place: then it is counted and marked
     /// done, its arrow is put away and the stage is locked.
     bool carry();
     /// The lifted thing was let go on the way: it flies back to where it lay.
@@ -165,7 +176,7 @@ protected:
     void bringIn(const Container& container, int waitingStage);
     /// Drops the thing just carried into the container. After the last of `things` the container leaves with
     /// them all, and then `next` runs.
-    void stow(const Container& container, Sprites things, int waitingStage, Step next);
+    void stow(const Container& container, const ToDoList& things, int waitingStage, Step next);
 
     // --- Close-ups, hints and rewards ---
 
@@ -175,11 +186,11 @@ protected:
     void closeCloseUp(std::initializer_list<Sprite*> parts);
     /// Arrow n over target n.
     void pointAt(Sprites targets);
-    /// A hand that carries the first of `things` still to do to `target`, after `wait`: the way a piece
-    /// goes, where an arrow only shows which pieces are to go.
-    void showCarryPath(Sprites things, Vec2 target, Seconds wait);
-    /// The same, to where `container` is drawn once it rests.
-    void showCarryPath(Sprites things, const Container& container, Seconds wait);
+    void pointAt(const ToDoList& targets) { pointAt(targets.sprites()); }
+    /// After `wait`, unless the level is busy by then, a hand that carries the first of `things` still to
+    /// do from where it is drawn to where `place` is drawn: the way a piece goes, where an arrow only shows
+    /// which pieces are to go.
+    void showCarryPath(const ToDoList& things, Place place, Seconds wait);
     /// A celebration particle, the chime and a word of praise.
     void randompart(Vec2 at);
     void ViewComplete();
@@ -193,16 +204,13 @@ protected:
     ProgressPanel* progress_ = nullptr;
     HintHand* hint_hand = nullptr;
     std::array<GuideArrow*, 10> arrows_{};
-    /// A tool's tip, or the target of a carried thing.
-    Sprite* hitSprite_ = nullptr;
-
-    /// The thing lifted last, its place in its list, and the z it lay at.
-    struct {
+    /// The thing lifted last, its list and its place in it, the z it lay at, and where it goes.
+    struct Lifted {
         Sprite* sprite = nullptr;
+        ToDoList* list = nullptr;
         std::size_t index = 0;
         int z = 0;
-        /// Where it goes, as drawn; none for a thing carried onto the hit sprite.
-        const Container* into = nullptr;
+        std::optional<Place> place;
     } lifted_;
 
 private:

@@ -14,10 +14,6 @@ namespace sudsworth {
 /// the rewards, and the ways their things move. The levels derive from `KitLevel`, below.
 class CleaningKit : public Level {
 public:
-    /// The opacity that marks a sprite as dealt with.
-    static constexpr int kDone = 254;
-
-    static bool isDone(const Node& node) { return node.opacity() != kOpaque; }
     /// Only then do moves and the release count.
     bool isHolding() const { return busy_flag == kHolding; }
 

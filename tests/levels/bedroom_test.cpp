@@ -104,9 +104,12 @@ TEST_F(Bedroom, EachBulbTakesTwoTapsASecondApartAndOnlyTheOldOnesRemovalIsPraise
 TEST_F(Bedroom, TheNewBulbTappedAsItSlidesInHoversAboveTheSocket) {
     playTo(Stage::TapNewBulb);
     up();
+    // Tapped where it first shows below the top strip, on its way down.
+    constexpr Vec2 kFirstSeen{512, 660};
     const Sprite& bulb = sprite("NewBulb_merin.png");
-    waitUntil([&] { return bulb.contains({512, 760}); });
-    tap({512, 760});
+    waitUntil([&] { return fingerOn(level().toScreen()(kFirstSeen), bulb); });
+    ASSERT_FALSE(bulb.isIdle());
+    tap(kFirstSeen);
     wait(1s);
     EXPECT_LT(distance(bulb, {512, 571}), 0.001);
 }
@@ -183,29 +186,32 @@ TEST_F(Bedroom, AToyInTheBoxStaysThereAndLeavesWithIt) {
 }
 
 TEST_F(Bedroom, TheHandCarriesTheNextToyOrBookToWhereItGoesAgainAfterEachDropAndLetGo) {
-    const std::tuple<Stage, const char*, int, std::optional<Vec2>> chores[]{
-        {Stage::PickToy, "toys_%d_merin.png", 7, std::nullopt},  // where the box is drawn
-        {Stage::PickBook, "book_floor_%d_merin.png", 6, kShelf}};
+    const std::tuple<Stage, const char*, int> chores[]{{Stage::PickToy, "toys_%d_merin.png", 7},
+                                                       {Stage::PickBook, "book_floor_%d_merin.png", 6}};
     const Sprite& pointer = sprite("hand_indicator_merin.png");
-    for (const auto& [stage, pattern, count, place] : chores) {
+    for (const auto& [stage, pattern, count] : chores) {
         SCOPED_TRACE(pattern);
         settleAt(stage);
-        const Vec2 target =
-            place ? *place
-                  : level().fromScreen(
-                        spotOn({&sprite("box_down_merin.png"), &sprite("box_up_merin.png")}).value());
+        // Where the box or the shelf is drawn.
+        const Vec2 target = level().fromScreen(
+            (stage == Stage::PickToy ? spotOn({&sprite("box_down_merin.png"), &sprite("box_up_merin.png")})
+                                     : spotOn({sprite("BedroomBg_merin.png"), "shelf"}))
+                .value());
         const std::vector<Sprite*> things = hand().sprites(pattern, count);
-        // The hand glides from a piece to its place over and over.
+        // The hand glides from a piece, where it is drawn, to its place over and over.
         const auto handAt = [&](Vec2 point) {
             return waitUntil([&] { return distance(pointer, point) < 1; });
         };
-        EXPECT_TRUE(handAt(things[0]->position()));
+        const auto onPiece = [&](std::size_t index) {
+            return level().fromScreen(spotOn(*things[index]).value());
+        };
+        EXPECT_TRUE(handAt(onPiece(0)));
         EXPECT_TRUE(handAt(target)) << "it leads to where they go";
-        drag(things[0]->position(), target);
-        EXPECT_TRUE(handAt(things[1]->position())) << "then from the next";
-        drag(things[1]->position(), {500, 400});
+        drag(onPiece(0), target);
+        EXPECT_TRUE(handAt(onPiece(1))) << "then from the next";
+        drag(onPiece(1), {500, 400});
         wait(0.4s);
-        EXPECT_TRUE(handAt(things[1]->position())) << "and again from the one let go";
+        EXPECT_TRUE(handAt(onPiece(1))) << "and again from the one let go";
         EXPECT_GT(pointer.opacity(), 0);
     }
 }

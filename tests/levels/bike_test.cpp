@@ -1,4 +1,4 @@
-#include "levels/common/working_end.h"
+#include "levels/common/sight.h"
 #include "levels/living_pet_bike/bike/bike_cleaning_view.h"
 #include "tests/levels/level_fixture.h"
 
@@ -169,6 +169,22 @@ TEST_F(Bike, EachHintOfTheTyreBrushLeadsToTheDustThatIsLeft) {
     EXPECT_EQ(level().stage(), Stage::PickPolisher);
 }
 
+TEST_F(Bike, WhereTheHandIsFirstSeenItRestsOnTheToolAsDrawnAndAPressThereTakesIt) {
+    playTo(Stage::PickPolisher);  // a narrow tool, most of whose box is clear
+    const Sprite& polisher = sprite("QE_singing_tool_01.png");
+    Sprite& pointer = sprite("QE_Hand.png");
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(waitUntil([&] { return pointer.opacity() == kOpaque; }));
+        const Vec2 fingertip = pointer.markOnScreen()->centre();
+        EXPECT_TRUE(fingerOn(fingertip, polisher)) << "round " << round;
+        wait(0.25s);
+        EXPECT_LT((pointer.markOnScreen()->centre() - fingertip).length(), 0.001) << "it rests";
+        down(fingertip);
+        ASSERT_EQ(level().stage(), Stage::Polishing);
+        letGo();
+    }
+}
+
 TEST_F(Bike, ThePolisherSpinsOnceHoweverOftenItIsPickedUp) {
     playTo(Stage::Polishing);
     const Sprite& polisher = sprite("QE_singing_tool_01.png");
@@ -189,7 +205,10 @@ TEST_F(Bike, TheNozzleGoesBackIfDroppedAndEndsTheLevelAtTheTank) {
 
     down(kTray);
     move(fingerFor("QE_fuel_use_1.png", {411, 430}));
-    EXPECT_EQ(level().stage(), Stage::Fuelling) << "anywhere on the bike, the nozzle goes to the cap";
+    EXPECT_EQ(level().stage(), Stage::CarryingNozzle) << "on the tank below the cap";
+    const Vec2 cap = *spotOn(Drawn(sprite("QE_bike.png"), BikeCleaningView::kCap));
+    move(fingerFor("QE_fuel_use_1.png", cap));
+    EXPECT_EQ(level().stage(), Stage::Fuelling);
     EXPECT_NEAR(secondsUntil([this] { return recording.timesPlayed("cheer.mp3") > 0; }), 3.2, kAFrame);
     EXPECT_EQ(recording.timesPlayed("petrol_filling.mp3"), 1);
 }

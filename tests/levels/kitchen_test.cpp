@@ -145,8 +145,8 @@ TEST_F(Kitchen, AFingerThatFollowsTheHandPutsEveryToolToWork) {
         playTo(stage);
         up();
         const auto state = [&chore] {
-            std::vector<std::pair<int, int>> all;
-            for (const Sprite* spot : chore.dirt) all.emplace_back(spot->opacity(), spot->tag());
+            std::vector<std::pair<int, std::string>> all;
+            for (const Sprite* spot : chore.dirt) all.emplace_back(spot->opacity(), spot->pictureName());
             return all;
         };
         ASSERT_TRUE(waitUntil([&] { return pointer.opacity() == kOpaque; }));
@@ -169,8 +169,16 @@ TEST_F(Kitchen, AToolCaughtOnItsWayHomeStaysInTheHand) {
         playTo(stage);
         const Sprite& waiting = thumb(stage);
         wait(1.1s);
+        // The tool in the hand; a spray flickers between its two pictures.
+        const Sprite* gliding = nullptr;
+        for (const char* pattern : {"KV_usetool_%d.png", "KV_thumbtool_%d.png"}) {
+            for (const Sprite* each : sprites(numbered(pattern, static_cast<int>(stage)))) {
+                if (each != &waiting) gliding = each;
+            }
+        }
+        ASSERT_NE(gliding, nullptr);
         up();
-        down(waiting.position());
+        down(level().fromScreen(spotOn(*gliding).value()));  // where it is drawn on its way
         wait(0.5s);
         ASSERT_TRUE(level().isBusy());
         EXPECT_FALSE(waiting.isVisible()) << static_cast<int>(stage);
@@ -426,7 +434,17 @@ TEST_F(KitchenTable, IsSprayedThenBrushedHalfCleanThenWiped) {
     EXPECT_EQ(dirt.opacity(), 126);
     EXPECT_NEAR(bar(), 12.595, 0.01);
     up();
-    EXPECT_EQ(handTarget("hand_indicator_1.png"), (Vec2{435.424, 60.209} - Vec2{0, 40}));
+    // The hand leads from the brush to where, held there, it meets the next patch as drawn.
+    const Level& table = *screen<Level>();
+    const Sprite& pointer = sprite("hand_indicator_1.png");
+    handTarget("hand_indicator_1.png");
+    const Vec2 end = table.fromScreen(pointer.markOnScreen().value().centre());
+    const Sprite& next = sprite("QE_TableItemsDust_2.png");
+    down(table.fromScreen(spotOn(sprite("QE_K_brush_panel.png")).value()));
+    move(end);
+    rubAt(end, 2);
+    EXPECT_LT(next.opacity(), kOpaque);
+    up();
 
     playTo(TableStage::Wiping);
     rubAt(kFirstPatch, 86);

@@ -15,15 +15,17 @@ namespace {
 
 /// CloseNormal.png, 48 x 48, is drawn only in its top-left 16 x 16 (four cells of 8): at (200, 200) over
 /// 176..192 x 208..224. `plain.png` is the same picture without a shape, `ring.png` is drawn only along
-/// its edges, `tool.png` works in a small circle at its middle, and `hand.png` points near its top-left.
+/// its edges, `flag.png` is a block of three cells by three on a bar one cell high, `tool.png` works in a
+/// small circle at its middle, and `hand.png` points near its top-left.
 /// `ring.png` marks its left half as the part `rail`; `plain.png` marks two spots as the part `cap`.
 class Sight : public OwnAssets {
 protected:
     Sight() {
         write("shapes.json",
               R"({"CloseNormal.png": {"cell": 8, "columns": 6, "rows": ["c0", "c0", "00", "00", "00", "00"]},
-                  "ring.png": {"cell": 8, "columns": 6, "rows": ["fc", "84", "84", "84", "84", "fc"]}})");
-        for (const char* copy : {"plain.png", "tool.png", "ring.png", "hand.png"}) {
+                  "ring.png": {"cell": 8, "columns": 6, "rows": ["fc", "84", "84", "84", "84", "fc"]},
+                  "flag.png": {"cell": 8, "columns": 6, "rows": ["e0", "e0", "e0", "fc", "00", "00"]}})");
+        for (const char* copy : {"plain.png", "tool.png", "ring.png", "flag.png", "hand.png"}) {
             std::filesystem::copy(folder() + "/CloseNormal.png", folder() + "/" + copy);
         }
         write("marks.json", R"({"tool.png": {"shape": "ellipse", "box": [20, 20, 28, 28]},
@@ -63,6 +65,27 @@ TEST_F(Sight, AWorkingEndReachesDirtOnlyWhereItIsDrawn) {
     tool->setVisible(true);
     dirt->setVisible(false);
     EXPECT_FALSE(reachesDirt(*tool, *dirt)) << "hidden dirt is reached nowhere";
+}
+
+TEST_F(Sight, OnItsWayAToolFirstReachesDirtAtTheDrawnEdgeThatItComesTo) {
+    const Sprite* dirt = addSquare(*layer, {200, 200});  // drawn over 176..192 x 208..224
+    struct Case {
+        const char* way;
+        Vec2 from, to, first;
+    };
+    for (const Case& each : std::to_array<Case>({
+             {"from the left", {100, 216}, {184, 216}, {172, 216}},
+             {"from the clear corner of the box", {216, 184}, {184, 216}, {196, 204}},
+             {"past it", {100, 300}, {300, 300}, {300, 300}},
+         })) {
+        SCOPED_TRACE(each.way);
+        // Where the tool is makes no difference: it follows the finger.
+        tool->setPosition({600, 400});
+        EXPECT_LT((firstReach(*tool, each.from, each.to, *dirt) - each.first).length(), 4);
+    }
+    tool->setVisible(false);
+    EXPECT_LT((firstReach(*tool, {100, 216}, {184, 216}, *dirt) - Vec2{172, 216}).length(), 4)
+        << "a tool that waits hidden reaches it all the same once it shows";
 }
 
 TEST_F(Sight, DirtRunningUpUnderTheTopStripIsReachedOnlyBelowIt) {
@@ -223,6 +246,16 @@ TEST_F(Sight, TheSpotOnAThingIsWhereItIsDrawnAndSeen) {
     ASSERT_TRUE(low.has_value());
     EXPECT_TRUE(fingerOn(*low, *high));
     EXPECT_FALSE(spotOn(*layer->addSprite("ring.png", {500, 740})).has_value()) << "all under the strip";
+
+    // The middle of the flag's hull lies at the block's edge, beside the bar: a finger a little off it,
+    // as a child's finger is, would press nothing there.
+    const Sprite* flag = layer->addSprite("flag.png", {200, 200});
+    const std::optional<Vec2> inside = spotOn(*flag);
+    ASSERT_TRUE(inside.has_value());
+    for (const Vec2 off : {Vec2{6, 0}, Vec2{-6, 0}, Vec2{0, 6}, Vec2{0, -6}, Vec2{5, 5}, Vec2{-5, -5}}) {
+        EXPECT_TRUE(fingerOn(*inside + off, *flag))
+            << "well inside what is drawn, off by " << off.x << ", " << off.y;
+    }
 }
 
 TEST_F(Sight, TheHintHandsFingertipEndsOnThePointHoweverTheHandIsScaledAndTurned) {

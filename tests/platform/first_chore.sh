@@ -52,7 +52,7 @@ toy_box_has_come() {
 
 # A drag that comes while the game is still busy with the last piece is lost, so this may take a second round.
 clear_the_floor() {
-    for piece in 812,136 627,75 495,28 93,137 800,226 758,41 132,67 423,92 314,57 244,95; do
+    for piece in 770,136 627,75 495,28 93,137 800,226 758,41 132,67 423,92 314,57 244,95; do
         toy_box_has_come && return
         drag_to_bin "${piece%,*}" "${piece#*,}"
         sleep 1.5

@@ -20,8 +20,9 @@ Sprite& nextDirt(const Hand& hand, const std::string& pattern, int count) {
     return firstOf(hand.sprites(pattern, count), dirtShows);
 }
 
-Sprite& nextToDo(const Hand& hand, const std::string& pattern, int count) {
-    return firstOf(hand.sprites(pattern, count), BedroomCleaning::isToDo);
+/// The first of them still to do, or else the first of all.
+Sprite& nextToDo(const ToDoList& things) {
+    return things[things.firstLeft().value_or(0)];
 }
 
 /// Goes for a drop that can be seen, and while there is none scribbles over the wet area.
@@ -41,14 +42,17 @@ void wipe(Hand& hand, const std::string& tool, const Rect& wetArea) {
 
 void playBedroom(Hand& hand) {
     using enum BedroomCleaning::Stage;
-    constexpr Vec2 kShelf{194, 700};
-    constexpr Vec2 kSofa{595, 326};
+    // Where the background draws the shelf and the armchair's seat.
+    const auto onBackground = [&hand](const char* part) {
+        return hand.game().screen()->fromScreen(spotOn({hand.sprite("BedroomBg_merin.png"), part}).value());
+    };
 
     // Brings the working end of the tool in hand to the next dirt of a kind.
     const auto work = [&hand](const std::string& tool, const std::string& pattern, int count) {
         hand.dragTo(fingerFor(hand, tool, nextDirt(hand, pattern, count).position()));
     };
-    switch (hand.game().screen<BedroomCleaning>()->stage()) {
+    const BedroomCleaning& level = *hand.game().screen<BedroomCleaning>();
+    switch (level.stage()) {
         case PickBroom: return hand.press(hand.sprite("broom_pamnel_shadow_merin.png"));
         case SweepingWebs: return work("broom_use_merin.png", "spider_%d_merin.png", 3);
         case TapLamp: return hand.press(hand.sprite("NightLamp_merin.png"));
@@ -63,18 +67,16 @@ void playBedroom(Hand& hand) {
         case SprayingWindow: return work("SprayUse_merin.png", "ZoomDustWindow_%d_merin.png", 3);
         case PickWiper: return hand.press(hand.sprite("wiper_merin.png"));
         case WipingWindow: return wipe(hand, "wiper_merin.png", kGlass);
-        case PickToy: return hand.press(nextToDo(hand, "toys_%d_merin.png", 7));
+        case PickToy: return hand.press(nextToDo(level.toys()));
         case CarryingToy: return hand.dragTo(hand.sprite("box_down_merin.png"));
-        case PickBook: return hand.press(nextToDo(hand, "book_floor_%d_merin.png", 6));
-        case CarryingBook: return hand.dragTo(kShelf);
+        case PickBook: return hand.press(nextToDo(level.books()));
+        case CarryingBook: return hand.dragTo(onBackground("shelf"));
         case PickHammer: return hand.press(hand.sprite("hammer_panel_merin.png"));
         case CarryingHammer:
-            return hand.dragTo(
-                fingerFor(hand, "hammer_use_merin.png",
-                          firstOf(hand.sprites("nail_merin.png"), BedroomCleaning::isToDo).position()));
+            return hand.dragTo(fingerFor(hand, "hammer_use_merin.png", nextToDo(level.nails()).position()));
         case PickCushion: return hand.press(hand.sprite("orange_small_cushion_merin.png"));
-        case CarryingCushion: return hand.dragTo(kSofa);
-        case TapFrames: return hand.press(nextToDo(hand, "frame_%d_merin.png", 2));
+        case CarryingCushion: return hand.dragTo(onBackground("seat"));
+        case TapFrames: return hand.press(nextToDo(level.frames()));
         case TapSticker: return hand.press(hand.sprite("sticker_merin.png"));
         case PickStickerSpray: return hand.press(hand.sprite("spray_panel_shadow_merin.png"));
         case SprayingStickerDust:

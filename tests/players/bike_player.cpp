@@ -1,4 +1,4 @@
-#include "levels/common/working_end.h"
+#include "levels/common/sight.h"
 #include "levels/living_pet_bike/bike/bike_cleaning_view.h"
 #include "tests/players/players.h"
 
@@ -21,6 +21,12 @@ Sprite& polisher(const Hand& hand) {
 /// Drags the held tool so that its working end comes to the middle of `target`.
 void work(Hand& hand, const std::string& tool, const Node& target) {
     hand.dragTo(holdFor(hand.sprite(tool), hand.middleOf(target)));
+}
+
+/// Where the nozzle's spout goes, in the level's space.
+Vec2 tankCap(const Hand& hand) {
+    const std::optional<Vec2> cap = spotOn(Drawn(hand.sprite("QE_bike.png"), BikeCleaningView::kCap));
+    return hand.game().screen<BikeCleaningView>()->fromScreen(cap.value_or(kScreenCentre));
 }
 
 }  // namespace
@@ -47,8 +53,7 @@ void playBike(Hand& hand) {
         case Rinsing: return work(hand, "QE_shower.png", hand.sprite("QE_bike.png"));
         case Polishing: return hand.dragTo(hand.sprite("QE_bike.png"));
         case PickNozzle: return hand.press(hand.sprite("QE_fuel_thumb.png"));
-        case CarryingNozzle:
-            return hand.dragTo(holdFor(hand.sprite("QE_fuel_use_1.png"), BikeCleaningView::kFuelTarget));
+        case CarryingNozzle: return hand.dragTo(holdFor(hand.sprite("QE_fuel_use_1.png"), tankCap(hand)));
         case Fuelling: return hand.rest();
     }
 }

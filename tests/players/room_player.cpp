@@ -33,9 +33,12 @@ void playRoom(Hand& hand) {
     const auto work = [&hand](const std::string& tool, const std::string& pattern) {
         hand.dragTo(fingerFor(hand, tool, nextDirt(hand, pattern).position()));
     };
-    switch (hand.game().screen<RoomCleaning>()->stage()) {
-        case PickGarbage:
-            return hand.press(firstOf(hand.sprites("garbage_0%d_merin.png", 10), RoomCleaning::isToDo));
+    const RoomCleaning& level = *hand.game().screen<RoomCleaning>();
+    switch (level.stage()) {
+        case PickGarbage: {
+            const ToDoList& garbage = level.garbage();
+            return hand.press(garbage[garbage.firstLeft().value_or(0)]);
+        }
         case CarryingGarbage: {
             const Rect bin = hand.sprite("dustbin_back_merin.png").boundingBox();
             return hand.dragTo({bin.centre().x, bin.top});

@@ -23,7 +23,9 @@ const Sprite& held(const Hand& hand, std::initializer_list<const char*> pictures
 }
 
 Sprite& nextLyingAbout(const Hand& hand, const std::string& pattern, int count) {
-    return firstOf(hand.sprites(pattern, count), StudyRoomView::isLyingAbout);
+    const auto* room = hand.game().screen<StudyRoomView>();
+    return firstOf(hand.sprites(pattern, count),
+                   [room](const Sprite& thing) { return room->isLyingAbout(thing); });
 }
 
 Sprite& nextDirt(const Hand& hand, const std::string& pattern, int count) {

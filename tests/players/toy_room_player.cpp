@@ -17,7 +17,9 @@ void bringWorkingEnd(Hand& hand, const Sprite& tool, Vec2 target) {
 }
 
 Sprite& firstToDo(const Hand& hand, const std::string& pattern, int count) {
-    return firstOf(hand.sprites(pattern, count), [](const Sprite& thing) { return !View::isDone(thing); });
+    const auto* room = hand.game().screen<View>();
+    return firstOf(hand.sprites(pattern, count),
+                   [room](const Sprite& thing) { return !room->isDone(thing); });
 }
 
 Sprite& firstDirty(const Hand& hand, const std::string& pattern) {
@@ -49,7 +51,8 @@ const Sprite& mop(const Hand& hand) {
 Sprite& emptySilhouette(const Hand& hand) {
     for (int toy = 1; toy < View::kToys; ++toy) {
         Sprite& silhouette = hand.sprite(numbered("Tc_Toy_s_0%d.png", toy));
-        const bool isCovered = View::isDone(hand.sprite(numbered("Toy_Use_0%d.png", toy)));
+        const bool isCovered =
+            hand.game().screen<View>()->isDone(hand.sprite(numbered("Toy_Use_0%d.png", toy)));
         if (silhouette.opacity() > 0 && !isCovered) return silhouette;
     }
     return hand.sprite(numbered("Tc_Toy_s_0%d.png", View::kToys));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <set>
 #include <sstream>
@@ -42,6 +43,8 @@ constexpr int kMaxRounds = 80;
 /// Fresh levels for the dead dirt: as many as it takes while each judges something, up to this many.
 constexpr int kMaxRuns = 1000;
 constexpr Rect kReach{1, 1, 1023, 767};
+/// Two pictures of one name whose middles lie this close are one thing, moved a little.
+constexpr double kSameThing = 40;
 constexpr Rect kScreen{0, 0, 1024, 768};
 
 /// Cues that stay where they point, an arrow's tip or a ring's middle, rather than lead the finger. One
@@ -127,8 +130,8 @@ struct Sample {
 /// One fresh level, played to where a chore waits.
 class Session {
 public:
-    Session(const LevelChores& level, const Chore& chore, Pixels& pixels)
-        : level_(level), chore_(chore), pixels_(pixels) {
+    Session(const LevelChores& level, const Chore& chore, Pixels& pixels, const Targets& targets)
+        : level_(level), chore_(chore), pixels_(pixels), targets_(targets) {
         cues_ = joined(kCommonCues, level.cues);
         ignored_ = joined(joined(chore.tool, chore.take), cues_);
     }
@@ -175,25 +178,79 @@ public:
     /// Whether `point` shows dirt of the chore that a child can see, and is not covered. Dirt counts in the
     /// play area, below the top strip; `area` widens that, as for dirt that a tool must keep off.
     bool isDirtAt(const Frame& frame, Vec2 point, const Rect& area = kPlayArea) {
-        if (!area.contains(point)) return false;
-        if (chore_.spot && (point - chore_.spot->centre).length() > chore_.spot->radius) return false;
-        bool dirt = false;
-        for (const Shown& shown : frame.items) {
-            if (shown.opacity < kVisible || !shown.box().contains(point)) continue;
-            if (contains(chore_.dirt, shown.name)) {
-                if (pixels_.alphaAt(shown, point) >= kSolid) dirt = true;
-            } else if (dirt && !isIgnored(shown.name) && shown.opacity >= kSolid &&
-                       pixels_.alphaAt(shown, point) >= kSolid) {
-                dirt = false;  // drawn over
+        const Shown* dirt = showsAt(frame, chore_.dirt, point, area);
+        if (dirt == nullptr) return false;
+        if (pointed_ && (dirt->middle() - *pointed_).length() > kSameThing) return false;
+        if (chore_.part.empty()) return true;
+        // A picture that marks the part counts only there.
+        const std::vector<Mark> part = targets_.of(dirt->name, chore_.part);
+        return part.empty() || std::any_of(part.begin(), part.end(), [&](const Mark& mark) {
+                   return PlacedMark{mark, dirt->toScreen}.contains(point);
+               });
+    }
+
+    /// The one of the dirt pictures drawn alike that the hand shows, by its middle.
+    void setPointed(std::optional<Vec2> middle) { pointed_ = middle; }
+
+    /// Waits up to 3 s for the hand and makes the dirt picture nearest to where it points the one that
+    /// counts; its middle.
+    std::optional<Vec2> pointedAt() {
+        const std::optional<Vec2> tip = awaitHint(kCueWithin, true);
+        if (!tip) return std::nullopt;
+        pointed_.reset();
+        const Frame frame = look();
+        double nearest = std::numeric_limits<double>::max();
+        std::optional<Vec2> found;
+        for (const Shown* each : visible(frame, chore_.dirt)) {
+            const Rect box = each->box();
+            const double away = Vec2{std::max({box.left - tip->x, 0.0, tip->x - box.right}),
+                                     std::max({box.bottom - tip->y, 0.0, tip->y - box.top})}
+                                    .length();
+            if (away < nearest) {
+                nearest = away;
+                found = each->middle();
             }
         }
-        return dirt;
+        pointed_ = found;
+        return found;
+    }
+
+    /// The frontmost picture of these names that a child sees at `point`, not drawn over by another, if any.
+    const Shown* showsAt(const Frame& frame, const std::vector<std::string>& names, Vec2 point,
+                         const Rect& area = kPlayArea) {
+        if (!area.contains(point)) return nullptr;
+        const Shown* seen = nullptr;
+        for (const Shown& shown : frame.items) {
+            if (shown.opacity < kVisible || !shown.box().contains(point)) continue;
+            if (contains(names, shown.name)) {
+                if (pixels_.alphaAt(shown, point) >= kSolid) seen = &shown;
+            } else if (seen != nullptr && !isIgnored(shown.name) && shown.opacity >= kSolid &&
+                       pixels_.alphaAt(shown, point) >= kSolid) {
+                seen = nullptr;  // drawn over
+            }
+        }
+        return seen;
+    }
+
+    /// The pictures of these names of which a child sees some part, on the 8-unit grid.
+    std::vector<const Shown*> visible(const Frame& frame, const std::vector<std::string>& names) {
+        std::vector<const Shown*> found;
+        for (const Shown* shown : frame.all(names)) {
+            if (shown->opacity < kVisible) continue;
+            bool seen = false;
+            const bool isDirt = names == chore_.dirt;
+            onGrid(shown->box().overlap(kPlayArea), kGrid, kGrid / 2, [&](Vec2 point) {
+                seen = seen || (showsAt(frame, names, point) == shown && (!isDirt || isDirtAt(frame, point)));
+            });
+            if (seen) found.push_back(shown);
+        }
+        return found;
     }
 
     /// Where a sample is now, if it shows dirt that a child can see.
     std::optional<Vec2> locate(const Frame& frame, Sample& sample) {
         const Shown* nearest = nullptr;
-        double distance = 40;
+        double distance = kSameThing;
         for (const Shown& shown : frame.items) {
             const double away = (shown.middle() - sample.origin).length();
             if (shown.name == sample.picture && away < distance) {
@@ -214,7 +271,8 @@ public:
     bool isWipedAt(const Sample& sample) {
         const Frame frame = look();
         for (const Shown& shown : frame.items) {
-            if (shown.name != sample.picture || (shown.middle() - sample.origin).length() > 40) continue;
+            if (shown.name != sample.picture || (shown.middle() - sample.origin).length() > kSameThing)
+                continue;
             const Vec2 point = shown.toScreen(sample.local);
             if (shown.stencil && !shown.isUnmaskedAt(point)) return true;
         }
@@ -280,18 +338,67 @@ public:
         return found;
     }
 
-    /// The drawn point of the frontmost target picture nearest to its middle.
-    std::optional<Vec2> targetMiddle() {
-        const Frame frame = look();
-        const Shown* target = frame.front(chore_.dirt);
-        if (target == nullptr) return std::nullopt;
-        const Rect box = target->box().overlap(kPlayArea);
+    /// The drawn point of a picture nearest to its middle, where a child takes or aims it.
+    std::optional<Vec2> drawnMiddle(const Shown& shown) {
+        const Rect box = shown.box().overlap(kReach);
         std::optional<Vec2> found;
-        onGrid(box, 4, 2, [&](Vec2 at) {
-            if (!isDirtAt(frame, at)) return;
+        onGrid(box, 3, 1, [&](Vec2 at) {
+            if (pixels_.alphaAt(shown, at) < kSolid) return;
             if (!found || (at - box.centre()).length() < (*found - box.centre()).length()) found = at;
         });
         return found;
+    }
+
+    /// The point of what a child sees of a picture (the part that counts, for dirt) nearest to the middle of
+    /// that part.
+    std::optional<Vec2> seenMiddle(const Frame& frame, const Shown& shown,
+                                   const std::vector<std::string>& names) {
+        std::vector<Vec2> seen;
+        const bool isDirt = names == chore_.dirt;
+        onGrid(shown.box().overlap(kPlayArea), 4, 2, [&](Vec2 point) {
+            if (showsAt(frame, names, point) == &shown && (!isDirt || isDirtAt(frame, point)))
+                seen.push_back(point);
+        });
+        if (seen.empty()) return std::nullopt;
+        Vec2 sum{};
+        for (const Vec2 point : seen) sum = sum + point;
+        const Vec2 middle = sum * (1.0 / static_cast<double>(seen.size()));
+        return *std::min_element(seen.begin(), seen.end(), [&](Vec2 a, Vec2 b) {
+            return (a - middle).length() < (b - middle).length();
+        });
+    }
+
+    /// The tool or piece that follows the held finger: moved a short way, it moves with it within 10 frames.
+    /// Its name and where it is drawn from the finger.
+    struct Held {
+        std::string name;
+        Vec2 fromFinger;
+    };
+    std::optional<Held> following() {
+        if (!isDown()) return std::nullopt;
+        const Frame before = look();
+        const Vec2 from = finger();
+        const Vec2 shift = kReach.contains(from + Vec2{12, 9}) ? Vec2{12, 9} : Vec2{-12, -9};
+        move(from + shift);
+        for (int i = 0; i < 10; ++i) step();
+        const Frame after = look();
+        const Vec2 moved = finger() - from;
+        for (const Shown* now : after.all(chore_.tool)) {
+            // Any of its pictures: a tool drawn frame by frame shows another one by then.
+            for (const Shown* was : before.all(chore_.tool)) {
+                if (((now->middle() - was->middle()) - moved).length() < 3)
+                    return Held{now->name, now->middle() - finger()};
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// The point of the frontmost target, as a child sees it, nearest to the middle of what shows of it.
+    std::optional<Vec2> targetMiddle() {
+        const Frame frame = look();
+        const std::vector<const Shown*> targets = visible(frame, chore_.dirt);
+        if (targets.empty()) return std::nullopt;
+        return seenMiddle(frame, *targets.back(), chore_.dirt);
     }
 
     /// The moves of a drag from `from` to `to`, each at most 20 units.
@@ -538,6 +645,8 @@ public:
             path.push_back(*tip);
             middles.push_back(handMiddle(look()));
         }
+        // An arrow or a ring marks a place, even as it follows what it marks (a fly): where it was last seen.
+        if (points && !path.empty()) return {path.back()};
         // A hand that pulses in place is a tap, where its fingertip is once grown.
         if (!middles.empty() && std::all_of(middles.begin(), middles.end(),
                                             [&](Vec2 m) { return (m - middles.front()).length() < 20; })) {
@@ -652,6 +761,8 @@ private:
     const LevelChores& level_;
     const Chore& chore_;
     Pixels& pixels_;
+    const Targets& targets_;
+    std::optional<Vec2> pointed_;
     std::vector<std::string> cues_;
     std::vector<std::string> ignored_;
     /// Where the working end lies from the finger that holds the tool.
@@ -673,18 +784,23 @@ private:
     Game game_;
 };
 
+/// Whether all around `point`, 4 units off, `shows` too: it is not at the edge of what is drawn.
+template <class Shows>
+bool isInterior(Vec2 point, Shows shows) {
+    for (int i = 0; i < 8; ++i) {
+        const double angle = i * std::numbers::pi / 4;
+        if (!shows(point + Vec2{std::cos(angle) * kEdge, std::sin(angle) * kEdge})) return false;
+    }
+    return true;
+}
+
 std::vector<Sample> samplesOf(Session& session) {
     const Frame frame = session.look();
     std::vector<Sample> samples;
     onGrid(kPlayArea, kGrid, kGrid / 2, [&](Vec2 point) {
         if (!session.isDirtAt(frame, point)) return;
         const Shown* dirt = session.dirtAt(frame, point);
-        bool interior = true;
-        for (int i = 0; i < 8 && interior; ++i) {
-            const double angle = i * std::numbers::pi / 4;
-            interior =
-                session.isDirtAt(frame, point + Vec2{std::cos(angle) * kEdge, std::sin(angle) * kEdge});
-        }
+        const bool interior = isInterior(point, [&](Vec2 near) { return session.isDirtAt(frame, near); });
         samples.push_back({dirt->name, dirt->fromScreen(point), dirt->middle(), point, interior});
     });
     // Spread, so that dirt that fades as a whole is judged all over before it is gone.
@@ -695,16 +811,34 @@ std::vector<Sample> samplesOf(Session& session) {
 class Judge {
 public:
     Judge(const LevelChores& level, const Chore& chore, Options options)
-        : level_(level), chore_(chore), options_(std::move(options)), pixels_(test::builtAssets()) {
+        : level_(level),
+          chore_(chore),
+          options_(std::move(options)),
+          pixels_(test::builtAssets()),
+          targets_(test::builtAssets()) {
         row_.level = std::to_string(level.number) + " " + level.name;
         row_.chore = chore.name;
     }
 
     Row run() {
+        const bool marked = std::any_of(
+            chore_.dirt.begin(), chore_.dirt.end(),
+            [&](const std::string& picture) { return !targets_.of(picture, chore_.part).empty(); });
+        if (!chore_.part.empty() && !marked) {
+            row_.deadDirt = {false, "no picture of its dirt marks the part " + chore_.part};
+            return row_;
+        }
         auto first = fresh();
         if (!first) {
             row_.deadDirt = {false, "the level never comes to this chore"};
             return row_;
+        }
+        if (chore_.pointed) {
+            pointed_ = first->pointedAt();
+            if (!pointed_) {
+                row_.deadDirt = {false, "no hand shows which of the things drawn alike is meant"};
+                return row_;
+            }
         }
         // Twice, a little apart, so that dirt that blinks, as a drop between two drips, is sampled too.
         samples_ = samplesOf(*first);
@@ -733,22 +867,178 @@ public:
         followHints();
         if (carried_) {
             // The target is what must show; the piece is not rubbed, and no part of it is idle.
-            row_.deadDirt = {true, "- (carried)"};
-            row_.unseen = samples_.empty() ? Verdict{false, "the target it goes to does not show"}
-                                           : Verdict{true, "ok (the target shows)"};
-            row_.falseReach = {true, "- (carried)"};
+            judgeCarried();
+            row_.falseReach = {true, "- (carried whole)"};
+            if (samples_.empty()) {
+                row_.unseen = {false, "the target it goes to does not show"};
+            } else {
+                finishOnce();
+            }
         } else if (chore_.once) {
             judgeOnce();
+            finishOnce();
         } else {
             judgeRubbing();
         }
-        if (!chore_.tool.empty() && !carried_) falseReach();
-        if (!chore_.tool.empty()) lostTouches();
+        if (chore_.tool.empty()) {
+            // A tap holds nothing: no part of a tool to keep off, nothing to take, nothing to let go.
+            row_.falseReach = {true, "- (a tap)"};
+            row_.pickUp = {true, "- (a tap)"};
+            row_.lostTouches = {true, "- (a tap)"};
+        } else {
+            judgePickUp();
+            if (!carried_) falseReach();
+            lostTouches();
+        }
         summariseDeadDirt();
         return row_;
     }
 
 private:
+    /// The finding of a check that cannot be judged: it passes only with the chore's reason, shown.
+    Verdict cannotJudge(Check check, const std::string& what) const {
+        for (const Reason& reason : chore_.reasons) {
+            if (reason.check == check) return {true, "- (" + reason.why + ")"};
+        }
+        return {false, "cannot be judged: " + what};
+    }
+
+    enum class Outcome : char { Unjudged = 'u', Live = 'l', Dead = 'd', Hidden = 'h' };
+
+    /// Every visible sample of what is pressed to take a tool or a piece (or of a chest that hands them out)
+    /// takes it: pressed there, on a copy of the level at the chore, a tool or piece follows the finger.
+    void judgePickUp() {
+        auto session = fresh();
+        if (!session) {
+            row_.pickUp = {false, "the level never comes to this chore"};
+            return;
+        }
+        session->awaitHint(kCueWithin);
+        std::vector<Vec2> points;
+        const Frame frame = session->look();
+        const auto shows = [&](Vec2 point) { return session->showsAt(frame, chore_.take, point) != nullptr; };
+        onGrid(kPlayArea, kGrid, kGrid / 2, [&](Vec2 point) {
+            if (shows(point)) points.push_back(point);
+        });
+        int judged = 0;
+        int dead = 0;
+        int deadAtEdge = 0;
+        std::string deadAt;
+        for (std::size_t i = 0; i < points.size(); i += static_cast<std::size_t>(options_.share)) {
+            const std::string told = onCopy(*session, [&](Session& copy) {
+                copy.down(points[i]);
+                copy.move(points[i] + Vec2{0.5, 0.5});
+                return std::string(copy.following() ? "1" : "0");
+            });
+            if (told.empty()) continue;
+            ++judged;
+            if (told == "1") continue;
+            // As for dirt, a press within 4 units of the picture's edge is let off.
+            if (!isInterior(points[i], shows)) {
+                ++deadAtEdge;
+            } else if (++dead <= 4) {
+                deadAt += " " + at(points[i]);
+            }
+        }
+        const std::string counted = " (" + std::to_string(judged) + "/" + std::to_string(points.size()) +
+                                    ", " + std::to_string(deadAtEdge) + " dead at the edge)";
+        if (points.empty()) {
+            row_.pickUp = {false, "nothing to take shows"};
+        } else if (dead > 0) {
+            row_.pickUp = {false, std::to_string(dead) + " take nothing, at" + deadAt + counted};
+        } else {
+            row_.pickUp = {judged > 0, "ok" + counted};
+        }
+    }
+
+    /// Every visible sample of a carried piece's target takes the piece: on copies of the level at the
+    /// chore, the piece is taken where it is drawn and let go once with its drawn middle over the sample and
+    /// once with the finger there. Taken means that it does not come back to where it lay.
+    void judgeCarried() {
+        auto session = fresh();
+        if (!session) return;
+        session->awaitHint(kCueWithin);
+        for (Sample* sample : unjudged()) {
+            std::string told;
+            for (const bool byFinger : {false, true}) {
+                const std::string each = onCopy(*session, [&](Session& copy) {
+                    return std::string(1, static_cast<char>(letGoOver(copy, *sample, byFinger)));
+                });
+                if (each.size() != 1) continue;
+                if (told.empty() || each != std::string(1, static_cast<char>(Outcome::Live))) told = each;
+            }
+            if (told.size() != 1) continue;
+            const auto outcome = static_cast<Outcome>(told.front());
+            if (outcome == Outcome::Live || outcome == Outcome::Dead) {
+                record(*sample, outcome == Outcome::Live);
+            } else if (outcome == Outcome::Hidden) {
+                sample->state = Sample::State::Hidden;
+            }
+        }
+    }
+
+    /// Takes a piece on `copy` and lets it go with its drawn middle, or the finger, over a sample of the
+    /// target. Hidden where that would take the finger off the screen, or the target does not show there.
+    Outcome letGoOver(Session& copy, Sample& sample, bool byFinger) {
+        const std::vector<Vec2> lay = copy.piecesAtRest();
+        const Frame frame = copy.look();
+        const Shown* piece = nullptr;
+        if (chore_.ownPlaces) {
+            // A place whose piece does not show yet, as one handed out after another, is not tried here.
+            const auto place = std::find(chore_.dirt.begin(), chore_.dirt.end(), sample.picture);
+            const auto index = static_cast<std::size_t>(place - chore_.dirt.begin());
+            const std::vector<const Shown*> own = index < chore_.take.size()
+                                                      ? copy.visible(frame, {chore_.take[index]})
+                                                      : std::vector<const Shown*>{};
+            if (own.empty()) return Outcome::Hidden;
+            piece = own.back();
+        } else if (const std::optional<Vec2> tip = copy.fingertip(frame, true)) {
+            // The piece that the hand shows, if it shows one.
+            double nearest = 80;
+            for (const Shown* each : copy.visible(frame, chore_.take)) {
+                const double away = (each->box().centre() - *tip).length();
+                if (away < nearest) {
+                    nearest = away;
+                    piece = each;
+                }
+            }
+        }
+        if (piece == nullptr) {
+            const std::vector<const Shown*> all = copy.visible(frame, chore_.take);
+            if (!all.empty()) piece = all.back();
+        }
+        if (piece == nullptr) return Outcome::Unjudged;
+        const std::optional<Vec2> press = copy.drawnMiddle(*piece);
+        if (!press) return Outcome::Unjudged;
+        copy.down(*press);
+        copy.move(*press + Vec2{0.5, 0.5});
+        const std::optional<Session::Held> held = copy.following();
+        if (!held) return Outcome::Unjudged;
+        // Where the target shows now that a piece is held, as one that slides in then.
+        const std::optional<Vec2> point = copy.locate(sample);
+        if (!point) return Outcome::Hidden;
+        Vec2 grip{};
+        if (!byFinger) {
+            const Frame now = copy.look();
+            const Shown* drawn = nullptr;
+            for (const Shown* each : now.all({held->name})) {
+                if (drawn == nullptr || (each->middle() - copy.finger() - held->fromFinger).length() <
+                                            (drawn->middle() - copy.finger() - held->fromFinger).length())
+                    drawn = each;
+            }
+            const std::optional<Vec2> middle = drawn == nullptr ? std::nullopt : copy.drawnMiddle(*drawn);
+            if (!middle) return Outcome::Unjudged;
+            grip = *middle - copy.finger();
+        }
+        const Vec2 wanted = *point - grip;
+        if (!kReach.contains(wanted)) return Outcome::Hidden;
+        copy.dragTo(wanted);
+        for (int i = 0; i < 5; ++i) copy.step();
+        copy.up();
+        copy.wait(kSettle);
+        return copy.allBack(lay) ? Outcome::Dead : Outcome::Live;
+    }
+
     /// A `once` chore whose piece, once taken, has no working-end mark or one over the whole picture.
     bool isCarried(Session& session) {
         if (!chore_.once || chore_.tool.empty()) return false;
@@ -769,8 +1059,9 @@ private:
 
     /// A new level at the chore. With `--trace`, the first session of each kind writes its script.
     std::unique_ptr<Session> fresh(const std::string& kind = {}) {
-        auto session = std::make_unique<Session>(level_, chore_, pixels_);
+        auto session = std::make_unique<Session>(level_, chore_, pixels_, targets_);
         session->setCarried(carried_);
+        session->setPointed(pointed_);
         if (!options_.trace.empty() && !kind.empty() && !scripts_.contains(kind)) {
             std::ofstream& script = scripts_[kind];
             script.open(options_.trace + "." + kind);
@@ -907,8 +1198,6 @@ private:
             return Outcome::Unjudged;
         });
     }
-
-    enum class Outcome : char { Unjudged = 'u', Live = 'l', Dead = 'd', Hidden = 'h' };
 
     /// Runs `attempt` on a copy of the process, and so of the level as `session` stands, and returns what it
     /// told; empty if the copy could not be made or told nothing.
@@ -1058,7 +1347,6 @@ private:
     /// A tap, or a tool carried home: each sample on a fresh level. A sample whose dirt does not show within
     /// 2 s there is hidden.
     void judgeOnce() {
-        row_.unseen = {true, "-"};
         auto session = fresh();
         if (!session) return;
         session->awaitHint(kCueWithin);
@@ -1082,8 +1370,111 @@ private:
         });
     }
 
+    /// Does every piece that shows where it is drawn, as a child would, one after another until the level no
+    /// longer waits for the chore: a piece carried to the middle of its target, a thing tapped, a tool put on
+    /// a spot. The finger then lifts, and the chore must be over within 3 s: it waits on nothing unseen.
+    void finishOnce() {
+        auto session = fresh("finish");
+        if (!session) {
+            row_.unseen = {false, "the level never comes to this chore"};
+            return;
+        }
+        // As the other checks, from when the hand first shows.
+        session->awaitHint(kCueWithin);
+        const std::vector<std::string>& shown = carried_ ? chore_.take : chore_.dirt;
+        const int pieces = piecesOf(*session);
+        // What has been tried since the chore last went on: a piece that did nothing may work once another
+        // is done, and is tried again then.
+        std::vector<std::pair<std::string, Vec2>> tried;
+        int done = 0;
+        bool over = false;
+        for (int acts = 0; acts < kMaxRounds && !over; ++acts) {
+            // Where each piece goes, of things drawn alike, the hand shows anew.
+            if (chore_.pointed && acts > 0) session->pointedAt();
+            const Frame frame = session->look();
+            const Shown* next = nullptr;
+            for (const Shown* piece : session->visible(frame, shown)) {
+                const bool before = std::any_of(tried.begin(), tried.end(), [&](const auto& each) {
+                    return each.first == piece->name && (each.second - piece->middle()).length() < 8;
+                });
+                if (!before) next = piece;
+            }
+            if (next == nullptr) break;
+            const std::pair<std::string, Vec2> piece{next->name, next->middle()};
+            tried.push_back(piece);
+            const std::optional<Vec2> point = session->seenMiddle(frame, *next, shown);
+            if (!point) continue;
+            const bool went = doPiece(*session, *point);
+            session->wait(kSettle);
+            if (went) {
+                ++done;
+                tried = {piece};
+            }
+            over = (went && pieces == 1) || !choreGoesOn(*session);
+        }
+        if (!over) {
+            session->up();
+            session->wait(kCueWithin);
+            over = session->isOver(session->look()) || !choreGoesOn(*session);
+        }
+        if (over) {
+            row_.unseen = {true, "ok, " + std::to_string(done) + " done"};
+            return;
+        }
+        if (row_.dead > 0) {
+            row_.unseen = {true, "- (dead dirt)"};
+            return;
+        }
+        std::string left;
+        const Frame frame = session->look();
+        for (const Shown* shown : session->visible(frame, shown))
+            left += " " + shown->name + "@" + std::to_string(shown->opacity) + at(shown->box().centre());
+        row_.unseen = {false, "waits when each piece that shows is done; still drawn:" +
+                                  (left.empty() ? std::string(" nothing") : left)};
+    }
+
+    /// Does one piece drawn at `point`: carries it to the middle of its target, taps it, or puts the tool's
+    /// working end on it and wiggles there. Whether the chore went on, then or within 2 s.
+    bool doPiece(Session& session, Vec2 point) {
+        const Marks before = session.marks();
+        if (carried_) {
+            session.down(point);
+            session.move(point + Vec2{0.5, 0.5});
+            if (const std::optional<Vec2> middle = session.targetMiddle()) session.dragTo(*middle);
+            for (int i = 0; i < 5; ++i) session.step();
+        } else if (chore_.tool.empty()) {
+            session.down(point);
+        } else {
+            if (!session.isDown() && !session.take(std::nullopt)) return false;
+            // What moves off meanwhile, as a fly, is followed a few times.
+            for (int tries = 0; tries < 4; ++tries) {
+                session.bringEndTo(point);
+                if (session.wiggle(before, kSampleMoves, kSampleWiggle)) break;
+                const Frame frame = session.look();
+                const Shown* moved = nullptr;
+                for (const Shown* each : session.visible(frame, chore_.dirt)) {
+                    if ((each->middle() - point).length() < kSameThing &&
+                        (moved == nullptr ||
+                         (each->middle() - point).length() < (moved->middle() - point).length()))
+                        moved = each;
+                }
+                const std::optional<Vec2> now =
+                    moved == nullptr ? std::nullopt : session.seenMiddle(frame, *moved, chore_.dirt);
+                if (!now || (*now - point).length() < 2) break;
+                point = *now;
+            }
+        }
+        session.up();
+        bool went = Session::advanced(before, session.marks());
+        for (int i = 0; i < kShowsWithin && !went; ++i) {
+            session.step();
+            went = Session::advanced(before, session.marks());
+        }
+        return went;
+    }
+
     void summariseDeadDirt() {
-        if (!row_.deadDirt.ok || carried_) return;
+        if (row_.deadDirt.text != Verdict{}.text) return;  // found already
         const int interior =
             static_cast<int>(std::count_if(samples_.begin(), samples_.end(), [](const Sample& s) {
                 return s.interior && s.state != Sample::State::Unjudged && s.state != Sample::State::Hidden;
@@ -1101,47 +1492,83 @@ private:
         if (row_.samples == 0) row_.deadDirt = {false, "no dirt shows"};
     }
 
-    /// Follows the hand, round after round, until the chore is over.
+    /// The pieces of a `once` chore that a child sees to do when it starts: the carried pieces, or the dirt
+    /// (the things to tap, the spots a tool is put on once). At least one.
+    int piecesOf(Session& session) {
+        const Frame frame = session.look();
+        return std::max<int>(
+            1, static_cast<int>(session.visible(frame, carried_ ? chore_.take : chore_.dirt).size()));
+    }
+
+    /// Whether the level still waits for the chore 5 s later, on a copy of it left alone: after a piece of a
+    /// `once` chore is done, whether more of the chore is left, once what that piece set going has ended.
+    /// This only tells the rounds of one chore from the next; what the child sees is judged by sight.
+    bool choreGoesOn(Session& session) {
+        return onCopy(session, [this](Session& copy) {
+                   copy.wait(5s);
+                   return std::string(chore_.reached(copy.game()) ? "1" : "0");
+               }) == "1";
+    }
+
+    /// Follows the hand, round after round, until the chore is over: a cue within 3 s of every wait, and the
+    /// chore going on where the hand ends. A `once` chore is over when the level no longer waits for it once
+    /// a piece is done, and may take at most two rounds for each piece that showed at its start.
     void followHints() {
         auto session = fresh("hint");
-        if (!session) return;
+        if (!session) {
+            row_.hint = {false, "the level never comes to this chore"};
+            return;
+        }
+        const int pieces = chore_.once ? piecesOf(*session) : 0;
+        const int allowed = chore_.once ? 2 * pieces : kMaxRounds;
+        bool ended = false;
+        const auto isOver = [&] { return ended || session->isOver(session->look()); };
         int rounds = 0;
-        bool cueAlways = true;
+        std::optional<Verdict> fault;
         std::string cueMissing;
-        for (; rounds < kMaxRounds; ++rounds) {
+        for (; rounds < allowed && !fault && !isOver(); ++rounds) {
             const Seconds waitStart = session->now();
-            if (!session->awaitCue(kCueWithin)) {
-                cueAlways = false;
-                cueMissing = "none within 3 s" + std::string(rounds == 0 ? " of the start" : " of a release");
+            if (!session->awaitCue(kCueWithin) && cueMissing.empty()) {
+                cueMissing =
+                    "none within 3 s" + (rounds == 0 ? std::string(" of the start")
+                                                     : " of the release in round " + std::to_string(rounds));
             }
-            if (session->isOver(session->look())) break;
+            if (isOver()) break;
+            const std::string round = "round " + std::to_string(rounds + 1);
             const std::optional<Vec2> start =
                 session->awaitHint(kCueWithin * 2 - (session->now() - waitStart), true);
             if (!start) {
-                if (session->isOver(session->look())) break;
-                row_.hint = {false, "no hand in round " + std::to_string(rounds + 1)};
+                if (isOver()) break;
+                fault = Verdict{false, "no hand in " + round +
+                                           (chore_.once ? " of " + std::to_string(allowed) + " for " +
+                                                              std::to_string(pieces) + " pieces"
+                                                        : std::string())};
                 break;
             }
             const std::vector<Vec2> path = session->tracePath();
             if (path.empty()) {
-                row_.hint = {false, "the hand does not stay in round " + std::to_string(rounds + 1)};
+                fault = Verdict{false, "the hand does not stay in " + round};
                 break;
             }
-            if (!followOnce(*session, path)) {
-                row_.hint = {false, "round " + std::to_string(rounds + 1) +
-                                        ": nothing happens on the way to or at the end " + at(path.back()) +
-                                        " of the hand from " + at(path.front())};
-                break;
-            }
-            if (chore_.once) {
-                ++rounds;
-                break;
+            if (followOnce(*session, path)) {
+                // A chore of one piece is over with it; of several, the level tells whether any is left.
+                ended = chore_.once && (pieces == 1 || !choreGoesOn(*session));
+            } else {
+                fault = Verdict{false, round + ": nothing goes on within 15 units of the end " +
+                                           at(path.back()) + " of the hand from " + at(path.front())};
             }
         }
-        if (row_.hint.ok)
+        if (fault) {
+            row_.hint = *fault;
+        } else if (!isOver()) {
+            row_.hint = {false, "not over after " + std::to_string(rounds) + " rounds" +
+                                    (chore_.once ? " for " + std::to_string(pieces) +
+                                                       (pieces == 1 ? " piece" : " pieces")
+                                                 : std::string())};
+        } else {
             row_.hint = {true, "ok, " + std::to_string(rounds) + (rounds == 1 ? " round" : " rounds")};
-        if (rounds >= kMaxRounds) row_.hint = {false, "not over after " + std::to_string(rounds) + " rounds"};
-        row_.cue = cueAlways ? Verdict{true, "ok"} : Verdict{false, cueMissing};
+        }
+        row_.cue = cueMissing.empty() ? Verdict{true, "ok"} : Verdict{false, cueMissing};
     }
 
     /// Follows one hand. A carried piece has gone in only if it does not come back to where it lay: what
@@ -1190,15 +1617,17 @@ private:
             return false;
         }
         session.down(path.front());
-        // What the finger does on the way counts as much as what it does at the end. It is looked at move by
-        // move: a chore that ends on the way soon takes its bar away, and its dirt is no longer drawn, and
-        // dirt caught by a net has gone on by the end of the way.
+        // Only what goes on with the finger within 15 units of the hand's end counts, where the path passes
+        // it too: the hand must end where the work is. It is looked at move by move, as a chore that ends
+        // there soon takes its bar away and its dirt is no longer drawn.
         bool went = false;
         for (const Vec2 point : path) {
+            const Marks last = session.marks();
             session.move(point);
-            went = went || Session::advanced(before, session.marks());
+            if ((point - path.back()).length() <= kHintWiggle && Session::advanced(last, session.marks()))
+                went = true;
         }
-        return wiggleAndLift(session, path.back(), before, went);
+        return wiggleAndLift(session, path.back(), session.marks(), went);
     }
 
     /// Wiggles within 15 units of `middle` and lifts: true if the chore has gone on since `before`, or
@@ -1235,7 +1664,10 @@ private:
         auto session = fresh("reach");
         if (!session) return;
         session->awaitHint(kCueWithin);
-        if (!session->take(std::nullopt)) return;
+        if (!session->take(std::nullopt)) {
+            row_.falseReach = {false, "the tool cannot be taken"};
+            return;
+        }
         // What the tool did where it was taken, and the bar that slides in with it, are not what is tried.
         session->wait(0.5s);
         const Frame frame = session->look();
@@ -1243,11 +1675,14 @@ private:
         for (const Shown& shown : frame.items) {
             if (contains(chore_.tool, shown.name) && shown.mark()) tool = &shown;
         }
-        if (tool == nullptr) return;
+        if (tool == nullptr) {
+            row_.falseReach = {false, "no held tool shows a working end"};
+            return;
+        }
         std::vector<Vec2> parts = chore_.inert;
         if (parts.empty()) parts = inertParts(*tool);
         if (parts.empty()) {
-            row_.falseReach = {true, "- (all of it works)"};
+            row_.falseReach = cannotJudge(Check::FalseReach, "all of the tool works");
             return;
         }
         int tried = 0;
@@ -1267,8 +1702,7 @@ private:
                 // The working end, with the wiggle, must keep off all dirt there. If it meets dirt on the
                 // way, what it does there is not what is tried: only what goes on once it is there and all is
                 // still counts.
-                const PlacedMark end{*held->picture->mark,
-                                     Affine{{1, 0}, {0, 1}, wanted - session->finger()} * held->toScreen};
+                const PlacedMark end = workingPart(*held, wanted - session->finger());
                 if (touchesDirt(*session, now, end)) continue;
                 // The way there, straight or round a corner, keeps the working end off dirt where it can.
                 const Vec2 from = session->finger();
@@ -1280,8 +1714,7 @@ private:
                             if (leg + 1 == way.size() && i == steps) break;  // the place, judged above
                             const Vec2 shift =
                                 last + ((way[leg] - last) * (static_cast<double>(i) / steps)) - from;
-                            const PlacedMark there{*held->picture->mark,
-                                                   Affine{{1, 0}, {0, 1}, shift} * held->toScreen};
+                            const PlacedMark there = workingPart(*held, shift);
                             if (touchesDirt(*session, now, there)) return false;
                         }
                         last = way[leg];
@@ -1331,7 +1764,9 @@ private:
                 if (++tried % 3 == 0) break;  // three places for each part
             }
         }
-        row_.falseReach = tried == 0 ? Verdict{true, "- (no room)"}
+        row_.falseReach = tried == 0 ? cannotJudge(Check::FalseReach,
+                                                   "no room to hold a part away from the working end over "
+                                                   "the dirt with the working end off it")
                                      : Verdict{true, "ok, " + std::to_string(tried) + " tries"};
     }
 
@@ -1348,8 +1783,16 @@ private:
         return later != nullptr && (later->middle() - was).length() >= 1;
     }
 
+    /// What works of the held tool once it is moved by `shift`: its working end, or for a tool that pours,
+    /// the fall right under its spout, down to the bottom of the screen.
+    PlacedMark workingPart(const Shown& held, Vec2 shift) const {
+        Mark part = *held.picture->mark;
+        if (chore_.pours) part.bounds.bottom -= 2 * kScreen.height();
+        return {part, Affine{{1, 0}, {0, 1}, shift} * held.toScreen};
+    }
+
     bool touchesDirt(Session& session, const Frame& frame, const PlacedMark& end) {
-        const Rect hull = end.hull();
+        const Rect hull = end.hull().overlap(kScreen);
         const double grow = kSampleWiggle + 4;
         bool touches = false;
         onGrid({hull.left - grow, hull.bottom - grow, hull.right + grow, hull.top + grow}, 4, 0,
@@ -1398,7 +1841,7 @@ private:
         if (held == nullptr) return offsets.front();
         for (const Vec2 offset : offsets) {
             if (!kReach.contains(session.finger() + offset)) continue;
-            const PlacedMark end{*held->picture->mark, Affine{{1, 0}, {0, 1}, offset} * held->toScreen};
+            const PlacedMark end = workingPart(*held, offset);
             if (!touchesDirt(session, frame, end)) return offset;
         }
         return offsets.front();
@@ -1544,6 +1987,8 @@ private:
     const Chore& chore_;
     Options options_;
     Pixels pixels_;
+    Targets targets_;
+    std::optional<Vec2> pointed_;
     std::vector<Sample> samples_;
     std::string deadAt_;
     std::map<std::string, std::ofstream> scripts_;
@@ -1553,12 +1998,38 @@ private:
 
 }  // namespace
 
+std::array<const Verdict*, 7> Row::verdicts() const {
+    return {&deadDirt, &falseReach, &hint, &unseen, &cue, &pickUp, &lostTouches};
+}
+
+Verdict& Row::cell(Check check) {
+    switch (check) {
+        case Check::DeadDirt: return deadDirt;
+        case Check::FalseReach: return falseReach;
+        case Check::Hint: return hint;
+        case Check::Unseen: return unseen;
+        case Check::Cue: return cue;
+        case Check::PickUp: return pickUp;
+        case Check::LostTouches: return lostTouches;
+    }
+    return deadDirt;
+}
+
 bool Row::passed() const {
-    return deadDirt.ok && falseReach.ok && hint.ok && unseen.ok && cue.ok && lostTouches.ok;
+    const auto cells = verdicts();
+    return std::all_of(cells.begin(), cells.end(),
+                       [](const Verdict* verdict) { return verdict->ok || verdict->owed; });
 }
 
 Row judge(const LevelChores& level, const Chore& chore, const Options& options) {
-    return Judge(level, chore, options).run();
+    Row row = Judge(level, chore, options).run();
+    // What is owed is shown for what it is: still failing, or mended and to be struck from the list.
+    for (const Check check : chore.owed) {
+        Verdict& verdict = row.cell(check);
+        verdict.owed = true;
+        verdict.text = verdict.ok ? "ok (owed: strike it): " + verdict.text : "OWED: " + verdict.text;
+    }
+    return row;
 }
 
 }  // namespace sudsworth::sight

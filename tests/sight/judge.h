@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -7,10 +8,12 @@
 
 namespace sudsworth::sight {
 
-/// One check's finding: passed or not, and what was seen.
+/// One check's finding: passed or not, and what was seen. A check that never came to a finding fails.
 struct Verdict {
-    bool ok = true;
-    std::string text = "-";
+    bool ok = false;
+    std::string text = "not judged";
+    /// Listed as owed by the chore: shown as such, and it does not fail the row.
+    bool owed = false;
 };
 
 /// A row of the table.
@@ -28,8 +31,13 @@ struct Row {
     Verdict hint;
     Verdict unseen;
     Verdict cue;
+    Verdict pickUp;
     Verdict lostTouches;
 
+    Verdict& cell(Check check);
+    /// Every cell in the order of the table.
+    std::array<const Verdict*, 7> verdicts() const;
+    /// Every cell passes or is owed.
     bool passed() const;
 };
 

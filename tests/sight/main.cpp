@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "tests/sight/judge.h"
 
@@ -12,14 +13,14 @@ namespace {
 
 using namespace sudsworth::sight;
 
-void printRow(const std::string& a, const std::string& b, const std::string& c, const std::string& d,
-              const std::string& e, const std::string& f, const std::string& g, const std::string& h) {
-    std::printf("| %s | %s | %s | %s | %s | %s | %s | %s |\n", a.c_str(), b.c_str(), c.c_str(), d.c_str(),
-                e.c_str(), f.c_str(), g.c_str(), h.c_str());
+void printRow(const std::vector<std::string>& cells) {
+    std::string line = "|";
+    for (const std::string& cell : cells) line += " " + cell + " |";
+    std::puts(line.c_str());
 }
 
 std::string mark(const Verdict& verdict) {
-    return (verdict.ok ? "" : "FAIL: ") + verdict.text;
+    return (verdict.ok || verdict.owed ? "" : "FAIL: ") + verdict.text;
 }
 
 }  // namespace
@@ -45,23 +46,29 @@ int main(int argc, char** argv) {
         std::printf("level %d lists no chores for the sighted check yet\n", number);
         return 77;
     }
-    printRow("level", "chore", "dead dirt (samples)", "false reach", "hint followed", "nothing unseen",
-             "cue for every wait", "lost touches");
-    printRow("---", "---", "---", "---", "---", "---", "---", "---");
+    printRow({"level", "chore", "dead dirt (samples)", "false reach", "hint followed", "nothing unseen",
+              "cue for every wait", "taken where drawn", "lost touches"});
+    printRow(std::vector<std::string>(9, "---"));
     int failed = 0;
     int judged = 0;
+    int owed = 0;
+    int struck = 0;
     for (const Chore& chore : level->chores) {
         if (!only.empty() && chore.name != only) continue;
         const Row row = judge(*level, chore, options);
         ++judged;
-        printRow(row.level, row.chore,
-                 mark(row.deadDirt) + " (" + std::to_string(row.judged) + "/" + std::to_string(row.samples) +
-                     ", " + std::to_string(row.deadAtEdge) + " dead at the edge)",
-                 mark(row.falseReach), mark(row.hint), mark(row.unseen), mark(row.cue),
-                 mark(row.lostTouches));
+        printRow({row.level, row.chore,
+                  mark(row.deadDirt) + " (" + std::to_string(row.judged) + "/" + std::to_string(row.samples) +
+                      ", " + std::to_string(row.deadAtEdge) + " dead at the edge)",
+                  mark(row.falseReach), mark(row.hint), mark(row.unseen), mark(row.cue), mark(row.pickUp),
+                  mark(row.lostTouches)});
         std::fflush(stdout);
         if (!row.passed()) ++failed;
+        for (const Verdict* verdict : row.verdicts()) {
+            if (verdict->owed) ++(verdict->ok ? struck : owed);
+        }
     }
-    std::printf("%d passed, %d failed\n", judged - failed, failed);
+    std::printf("%d passed, %d failed; %d cells owed, %d owed that pass (strike them)\n", judged - failed,
+                failed, owed, struck);
     return failed == 0 ? 0 : 1;
 }

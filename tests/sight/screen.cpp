@@ -3,8 +3,11 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 namespace sudsworth::sight {
 
@@ -27,6 +30,30 @@ double Shown::shownShare() const {
     if (picture == nullptr || picture->size.width <= 0 || picture->size.height <= 0) return 0;
     const Rect whole = Rect::of(picture->size);
     return part.width() * part.height() / (whole.width() * whole.height()) * sweep;
+}
+
+Targets::Targets(const std::string& folder) {
+    std::ifstream file(folder + "/targets.json");
+    if (!file) return;
+    const nlohmann::json all = nlohmann::json::parse(file);
+    for (const auto& [picture, parts] : all.items()) {
+        for (const auto& [name, mark] : parts.items()) {
+            const auto box = mark.at("box").get<std::array<double, 4>>();
+            marks_[picture].emplace_back(
+                name, Mark{mark.at("shape") == "ellipse" ? Mark::Shape::Ellipse : Mark::Shape::Box,
+                           {box[0], box[1], box[2], box[3]}});
+        }
+    }
+}
+
+std::vector<Mark> Targets::of(const std::string& picture, const std::string& name) const {
+    std::vector<Mark> found;
+    const auto parts = marks_.find(picture);
+    if (name.empty() || parts == marks_.end()) return found;
+    for (const auto& [each, mark] : parts->second) {
+        if (each == name || each.starts_with(name + "-")) found.push_back(mark);
+    }
+    return found;
 }
 
 const Pixels::Sheet& Pixels::sheet(const std::string& name) {

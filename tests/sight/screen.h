@@ -60,6 +60,19 @@ private:
     std::map<std::string, Sheet> sheets_;
 };
 
+/// The marks of targets that are parts of bigger pictures (`id="target-NAME"` in their SVGs), as the build
+/// gathers them.
+class Targets {
+public:
+    explicit Targets(const std::string& folder);
+    /// The marks of the part `name` of a picture: `NAME`, and `NAME-2` and so on, where one shape does not
+    /// cover it.
+    std::vector<Mark> of(const std::string& picture, const std::string& name) const;
+
+private:
+    std::map<std::string, std::vector<std::pair<std::string, Mark>>> marks_;
+};
+
 /// One frame, back to front.
 struct Frame {
     std::vector<Shown> items;

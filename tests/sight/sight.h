@@ -36,10 +36,14 @@ struct Watch {
     Shows shows;
 };
 
-/// A circle on the screen, for a target that is only part of a larger picture, such as a tank's cap.
-struct Spot {
-    Vec2 centre;
-    double radius;
+/// The columns of a chore's row.
+enum class Check { DeadDirt, FalseReach, Hint, Unseen, Cue, PickUp, LostTouches };
+
+/// Why a check cannot be judged for a chore and a child does not mind, as for a sponge that works all over:
+/// printed in its cell, which passes only with it.
+struct Reason {
+    Check check;
+    std::string why;
 };
 
 /// One thing that the child does in a level, as the screen shows it.
@@ -48,28 +52,45 @@ struct Chore {
     /// Whether the level has come to wait for this chore; the level's player plays until it holds. This is
     /// the one place that may read the level, and only to get there: nothing is judged by it.
     std::function<bool(Game&)> reached{};
-    /// What the child presses to take the tool, such as its picture in the tray. Empty for a tap.
+    /// What the child presses to take the tool or a piece, such as its picture in the tray, or a chest that
+    /// hands out pieces. Empty for a tap.
     std::vector<std::string> take{};
     /// The pictures that follow the finger and work, each carrying its working-end mark. Empty for a tap.
     std::vector<std::string> tool{};
-    /// Where the child must work or tap: the visible pixels of these pictures, as they are drawn when the
-    /// chore starts.
+    /// Where the child must work or tap, or where a carried piece goes (all of the target as drawn): the
+    /// visible pixels of these pictures, as they are drawn when the chore starts.
     std::vector<std::string> dirt{};
-    /// Only this part of the dirt pictures counts, if set.
-    std::optional<Spot> spot{};
+    /// If set, only this part of the dirt pictures counts, as a tank's cap of a bike: the mark
+    /// `id="target-NAME"` of their SVGs.
+    std::string part{};
+    /// Of dirt drawn more than once alike (two machines), only the one that the hand shows counts: at the
+    /// chore's start, and anew for each piece when everything that shows is done.
+    bool pointed = false;
     /// Besides the dirt fading and the progress bar rising, what shows that the chore goes on.
     std::vector<Watch> watch{};
     /// Points of the first tool picture, in its own design units (y up), that do not work, such as its
     /// handle or hose; if empty, the check picks the picture's opaque pixels farthest from the working end.
     std::vector<Vec2> inert{};
-    /// The chore is done by the first touch that works (a tap, a nozzle put in), so each sample is judged
-    /// on a fresh level.
+    /// Each piece of the chore is done by the first touch that works on it (a tap, a nozzle put in, a piece
+    /// let go over its target), so each sample is judged on a fresh level, and the hand is followed once a
+    /// piece, at most two rounds for each.
     bool once = false;
-    /// With `once`: a piece carried whole to where it goes, as trash into a bin. It is judged by the hand
-    /// followed, the target showing and the piece going back to where it lay when let go short of it; it is
-    /// not rubbed. A `once` chore whose tool pictures carry no working-end mark, or one that covers the whole
-    /// picture, is carried without saying so.
+    /// With `once`: a piece carried whole to where it goes, as trash into a bin. Its samples are those of
+    /// the target, where the piece, as drawn or by the finger, is let go; it is not rubbed. A `once` chore
+    /// whose tool pictures carry no working-end mark, or one that covers the whole picture, is carried
+    /// without saying so.
     bool carried = false;
+    /// With `carried`: each piece has a place of its own, `take[i]` going to `dirt[i]`.
+    bool ownPlaces = false;
+    /// The checks that cannot be judged here, each with why a child does not mind. Any other check that
+    /// cannot be judged fails the row.
+    std::vector<Reason> reasons{};
+    /// The tool is a bottle that pours on what lies right under its working end, its spout, down to the
+    /// bottom of the screen: no other part of it may work where that fall misses all it works on.
+    bool pours = false;
+    /// The checks known to fail still: faults found and not yet mended, each struck from the list once it
+    /// is mended, so that the list only shrinks. An owed check does not fail the row, whatever it finds.
+    std::vector<Check> owed{};
 };
 
 struct LevelChores {

@@ -51,6 +51,10 @@ public:
     BedroomCleaning();
 
     Stage stage() const { return static_cast<Stage>(stage_); }
+    const ToDoList& toys() const { return toys_; }
+    const ToDoList& books() const { return floorBooks_; }
+    const ToDoList& nails() const { return nails_; }
+    const ToDoList& frames() const { return frames_; }
 
 private:
     /// The steps in the order of play.
@@ -115,6 +119,9 @@ private:
     /// Points the arrow at a drop still to be wiped.
     void pointAtDrop(const Drops& drops);
     void showCushionPath(Seconds wait);
+    /// The shelf and the armchair's seat, which the background draws.
+    Place shelf() const { return {*background_, "shelf"}; }
+    Place seat() const { return {*background_, "seat"}; }
 
     // cleaning.cpp
     void Tool1_Action();  // the broom on the webs
@@ -146,9 +153,9 @@ private:
     void Tool7_Action();  // a book to the shelf
     void dropBook();
     void Tool9_Action();  // the cushion to the sofa
-    /// Moves what is dragged to the touch. True if it has met `target`: then the stage is locked and the
-    /// meeting is heard.
-    bool dragOnto(Sprite& thing, const Node& target);
+    /// Moves what is dragged to the touch. True if it has landed on `target` as drawn: then the stage is
+    /// locked and the landing is heard.
+    bool dragOnto(Sprite& thing, const Drawn& target);
     void straightenFrame();
 
     // mending.cpp
@@ -175,17 +182,17 @@ private:
     Drops stickerDrops_;
 
     Container toyBox_;
-    std::array<Sprite*, 7> toys_{};
-    std::array<Sprite*, 6> floorBooks_{};
+    ToDoList toys_;
+    ToDoList floorBooks_;
     std::array<Sprite*, 6> shelfBooks_{};
     Sprite* placedCushion_ = nullptr;
-    std::array<Sprite*, 2> frames_{};
+    ToDoList frames_;
 
     Sprite* nightLamp_ = nullptr;
     Sprite* repairedBed_ = nullptr;
     Sprite* damagedBed_ = nullptr;
     Sprite* crack_ = nullptr;
-    std::array<Sprite*, 2> nails_{};
+    ToDoList nails_;
 
     /// Frames both close-ups.
     Sprite* closeUpFrame_ = nullptr;

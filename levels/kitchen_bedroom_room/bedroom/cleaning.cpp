@@ -93,7 +93,7 @@ void BedroomCleaning::Tool5_Action() {
 // --- The sticker ---
 
 void BedroomCleaning::peelSticker() {
-    if (!isTouched(*sticker_)) return;
+    if (!fingerIsOn(*sticker_)) return;
     lock();
     acceptTouch();
     sticker_->run(sequence(moveBy(0.5s, {0, -1000}), call([this] {
@@ -132,7 +132,7 @@ void BedroomCleaning::Tool11_Action() {
 
 void BedroomCleaning::startDrips(const Tool& spray, const Drops& drops, Action (*drip)(Vec2 spot)) {
     for (const auto& [sprite, spot] : drops) {
-        if (sprite->tag() == kDripping || !worksOn(*spray.use, *sprite)) continue;
+        if (sprite->tag() == kDripping || !reachesDirt(*spray.use, *sprite)) continue;
         sprite->setTag(kDripping);
         sprite->run(drip(spot));
     }

@@ -7,8 +7,6 @@ constexpr Vec2 kAboveSocket{512, 571};
 
 /// Where the end of the hammer's handle is while it strikes each nail.
 constexpr std::array<Vec2, 2> kStrikeSpots{{{295, 325}, {403, 329}}};
-/// The opacity of a nail that has been driven in.
-constexpr int kDrivenIn = 253;
 /// Five swings, a pause and the flight home.
 constexpr Seconds kHammerTime = 4s;
 
@@ -17,7 +15,7 @@ constexpr Seconds kHammerTime = 4s;
 // --- The lamp ---
 
 void BedroomCleaning::openLampCloseUp() {
-    if (!isTouched(*nightLamp_)) return;
+    if (!fingerIsOn(*nightLamp_)) return;
     lock();
     acceptTouch();
     audio().play("pop_up_open.mp3");
@@ -27,7 +25,7 @@ void BedroomCleaning::openLampCloseUp() {
 }
 
 bool BedroomCleaning::tapBulb(Sprite& bulb) {
-    if (!isTouched(bulb)) return false;
+    if (!fingerIsOn(bulb)) return false;
     const int tapStage = stage_;
     stage_ = kLocked;
     if (++stage_counter == 2) {
@@ -69,16 +67,16 @@ void BedroomCleaning::NewBulbAniEffect() {
 
 void BedroomCleaning::Tool8_Action() {
     hammer_.use->setPosition(touch_point);
-    for (std::size_t i = 0; i < nails_.size(); ++i) {
-        if (isToDo(*nails_[i]) && reachesDirt(*hammer_.use, *nails_[i])) return driveIn(i);
-    }
+    const std::optional<std::size_t> nail =
+        nails_.firstLeft([this](const Sprite& each) { return reachesDirt(*hammer_.use, each); });
+    if (nail) driveIn(*nail);
 }
 
 void BedroomCleaning::driveIn(std::size_t index) {
-    Sprite* nail = nails_[index];
+    Sprite* nail = &nails_[index];
     lock();
     Intersects_Sound();
-    nail->setOpacity(kDrivenIn);
+    nails_.markDone(index);
     rings_[index]->putAway();
 
     const Action swing = sequence(rotateTo(0.3s, -10), rotateTo(0.3s, 10), sound("HS_Hammer.mp3"),
@@ -87,6 +85,8 @@ void BedroomCleaning::driveIn(std::size_t index) {
     hammer_.use->run(repeat(5, swing));
     flyHome(hammer_, 0.5s, kHammerTime - 0.5s);
 
+    // The blows drive it into the bed.
+    nail->run(moveBy(3s, {0, -10}));
     const Action vanish = call([this, nail] {
         hammerShot_->stop();
         randompart(nail->position());

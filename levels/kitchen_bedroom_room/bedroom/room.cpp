@@ -73,7 +73,7 @@ void BedroomCleaning::buildFurniture() {
     repairedBed_ = addSprite("repairt_bed_merin.png", {290, 410}, kHidden);
     damagedBed_ = addSprite("damage_bed_merin.png", {289, 411});
     crack_ = addSprite("crack_merin.png", {289, 411});
-    nails_ = addNumbered("nail_merin.png", kNailSpots);
+    nails_ = ToDoList(addNumbered("nail_merin.png", kNailSpots));
     addSprite("window_merin.png", {911, 590});
     windowDust_ = addSprite("windowdust_merin.png", {921, 584});
     addSprite("curtain_merin.png", {907, 592});
@@ -83,17 +83,17 @@ void BedroomCleaning::buildFurniture() {
     stickerDust_ = addSprite("sticker_dust_merin.png", {101, 445}, kHidden);
     sticker_ = addSprite("sticker_merin.png", kStickerSpot);
     webs_ = addNumbered("spider_%d_merin.png", kWebSpots);
-    frames_ = addNumbered("frame_%d_merin.png", kFrameSpots, {.rotation = -45});
+    frames_ = ToDoList(addNumbered("frame_%d_merin.png", kFrameSpots, {.rotation = -45}));
 }
 
 void BedroomCleaning::buildClutter() {
     constexpr Vec2 kToyBoxSpot{101, 70};
     constexpr Vec2 kCushionSpot{902, 133};
     toyBox_.back = addSprite("box_down_merin.png", kToyBoxSpot + kOffLeft);
-    toys_ = addNumbered("toys_%d_merin.png", kToySpots);
+    toys_ = ToDoList(addNumbered("toys_%d_merin.png", kToySpots));
     toyBox_.front = addSprite("box_up_merin.png", kToyBoxSpot + kOffLeft);
     toyBox_.inside = {107, 81};
-    floorBooks_ = addNumbered("book_floor_%d_merin.png", kFloorBookSpots);
+    floorBooks_ = ToDoList(addNumbered("book_floor_%d_merin.png", kFloorBookSpots));
     cushion_ = {PickCushion, kCushionSpot, addSprite("orange_small_cushion_merin.png", kCushionSpot)};
 }
 

@@ -1,11 +1,6 @@
 #include "levels/kitchen_bedroom_room/bedroom/bedroom_cleaning.h"
 
 namespace sudsworth {
-namespace {
-
-constexpr Vec2 kSofaSeat{581, 286};
-
-}  // namespace
 
 void BedroomCleaning::ToolCome(Chore chore) {
     switch (chore) {
@@ -30,10 +25,7 @@ void BedroomCleaning::ToolCome(Chore chore) {
             bringIn(hammer_);
             ringNails();
             return showHammerPath(kHintWait);
-        case Chore::Cushion:
-            beginStep(PickCushion);
-            hitSprite_->setPosition(kSofaSeat);
-            return showCushionPath(kHintWait);
+        case Chore::Cushion: beginStep(PickCushion); return showCushionPath(kHintWait);
         case Chore::Frames: beginStep(TapFrames); return pointAt(frames_);
         case Chore::Sticker: return askForTap(TapSticker, {102, 399}, 1);
         case Chore::StickerDust: bringIn(stickerSpray_); return pointAt({&stickerDust_, 1});
@@ -114,7 +106,7 @@ void BedroomCleaning::askForTap(Stage stage, Vec2 at, double handScale) {
 
 void BedroomCleaning::ringNails() {
     for (std::size_t i = 0; i < nails_.size(); ++i) {
-        rings_[i]->Round1Indi1(nails_[i]->position(), kHintWait, 0.8);
+        rings_[i]->Round1Indi1(nails_[i].position(), kHintWait, 0.8);
     }
 }
 
@@ -122,12 +114,12 @@ void BedroomCleaning::showHammerPath(Seconds wait) {
     // The hammer is held by the end of its handle and strikes with its head: the hand leads the finger from
     // the hammer to where the head lies on a nail still to be driven in. It starts once the hammer rests.
     run(after(wait, [this] {
-        const auto nail = std::ranges::find_if(nails_, [](const Sprite* each) { return isToDo(*each); });
+        const std::optional<std::size_t> nail = nails_.firstLeft();
         const std::optional<Vec2> onHammer = spotOn(*hammer_.thumb);
-        if (stage_ != PickHammer || nail == nails_.end() || !onHammer) return;
-        hint_hand->OneWayHandMove(hint_hand->placeFor(fromScreen(*onHammer), kSmallHand),
-                                  hint_hand->placeFor(holdFor(*hammer_.use, (*nail)->position()), kSmallHand),
-                                  0s, kSmallHand);
+        if (stage_ != PickHammer || !nail || !onHammer) return;
+        hint_hand->OneWayHandMove(
+            hint_hand->placeFor(fromScreen(*onHammer), kSmallHand),
+            hint_hand->placeFor(holdFor(*hammer_.use, nails_[*nail].position()), kSmallHand), 0s, kSmallHand);
     }));
 }
 
@@ -147,7 +139,12 @@ void BedroomCleaning::showWiperPath() {
 }
 
 void BedroomCleaning::showCushionPath(Seconds wait) {
-    hint_hand->OneWayHandMove({908, 121}, {595, 326}, wait, kSmallHand);
+    // From the cushion where it lies to the armchair's seat, each where it is drawn.
+    const std::optional<Vec2> from = spotOn(*cushion_.thumb);
+    const std::optional<Vec2> to = spotOn(seat().drawn());
+    if (!from || !to) return;
+    hint_hand->OneWayHandMove(hint_hand->placeFor(fromScreen(*from), kSmallHand),
+                              hint_hand->placeFor(fromScreen(*to), kSmallHand), wait, kSmallHand);
 }
 
 }  // namespace sudsworth

@@ -5,8 +5,6 @@
 namespace sudsworth {
 namespace {
 
-constexpr Vec2 kShelf{191, 664};
-
 /// Three buttons of the top strip cover the shelf, so they make way while a book is carried.
 void uncoverShelf() {
     for (Sprite* button : {coin_BRV->MoreGames_Btn, coin_BRV->PlayMore_Btn, coin_BRV->Video_Btn}) {
@@ -39,11 +37,11 @@ void BedroomCleaning::showToyPath(Seconds wait) {
 }
 
 void BedroomCleaning::liftBook() {
-    if (tryLift(floorBooks_, kShelf)) uncoverShelf();
+    if (tryLift(floorBooks_, shelf())) uncoverShelf();
 }
 
 void BedroomCleaning::showBookPath(Seconds wait) {
-    showCarryPath(floorBooks_, kShelf, wait);
+    showCarryPath(floorBooks_, shelf(), wait);
 }
 
 void BedroomCleaning::Tool7_Action() {
@@ -67,9 +65,9 @@ void BedroomCleaning::dropBook() {
     run(after(kSnapBack.time, [this] { showBookPath(0s); }));
 }
 
-bool BedroomCleaning::dragOnto(Sprite& thing, const Node& target) {
+bool BedroomCleaning::dragOnto(Sprite& thing, const Drawn& target) {
     thing.setPosition(touch_point);
-    if (!thing.intersects(target)) return false;
+    if (!landsOn(thing, finger(), target)) return false;
     lock();
     Intersects_Sound();
     return true;
@@ -77,7 +75,7 @@ bool BedroomCleaning::dragOnto(Sprite& thing, const Node& target) {
 
 void BedroomCleaning::Tool9_Action() {
     Sprite& cushion = *cushion_.use;
-    if (!dragOnto(cushion, *hitSprite_)) return;
+    if (!dragOnto(cushion, seat().drawn())) return;
     cushion.run(sequence(jumpTo(0.5s, placedCushion_->position(), 20, 2), hide(), call([this] {
                              placedCushion_->setVisible(true);
                              randompart(placedCushion_->position());
@@ -86,20 +84,21 @@ void BedroomCleaning::Tool9_Action() {
 }
 
 void BedroomCleaning::straightenFrame() {
-    for (std::size_t i = 0; i < frames_.size(); ++i) {
-        Sprite* frame = frames_[i];
-        if (!isTouched(*frame) || !isToDo(*frame)) continue;
-        lock();
-        acceptTouch();
-        frame->run(sequence(rotateTo(0.5s, 0), call([this, frame, i] {
-                                randompart(frame->position());
-                                arrows_[i]->putAway();
-                                frame->setOpacity(kDone);
-                            })));
-        const bool wasLast = ++stage_counter == std::ssize(frames_);
-        run(wasLast ? after(1s, onTo(Chore::Sticker)) : sequence(delay(0.6s), resuming(TapFrames)));
-        return;
-    }
+    const std::optional<std::size_t> tapped =
+        frames_.firstLeft([this](const Sprite& frame) { return frame.isIdle() && fingerIsOn(frame); });
+    if (!tapped) return;
+    const std::size_t i = *tapped;
+    Sprite* frame = &frames_[i];
+    lock();
+    acceptTouch();
+    frames_.markDone(i);
+    // It is lifted a little off its hook as it turns straight.
+    frame->run(sequence(together(rotateTo(0.5s, 0), jumpBy(0.5s, {0, 0}, 8)), call([this, frame, i] {
+                            randompart(frame->position());
+                            arrows_[i]->putAway();
+                        })));
+    const bool wasLast = ++stage_counter == std::ssize(frames_);
+    run(wasLast ? after(1s, onTo(Chore::Sticker)) : sequence(delay(0.6s), resuming(TapFrames)));
 }
 
 }  // namespace sudsworth

@@ -33,7 +33,7 @@ void KitchenCleaning::Tool1_Action() {
     busy_flag = 0;
     ++stage_counter;
     audio().play("HS_Put_Sound.mp3");
-    trash->setTag(kOutOfPlay);
+    binned_.markDone(static_cast<std::size_t>(loose_ - trash_.data()));
     trash->setPosition({938, 165});
 
     const Action getBehindBinFront = call([trash] { trash->setZ(kTrashZ); });
@@ -59,30 +59,32 @@ void KitchenCleaning::afterBinning() {
 void KitchenCleaning::releaseToScript() {
     busy_flag = 0;
     audio().play("open_the_popup.mp3");
-    tool(stage_).thumb->setTag(kOutOfPlay);
+    tool(stage_).isFree = false;
 }
 
 void KitchenCleaning::Tool2_Action() {
-    for (const Pile& pile : piles_) {
-        if (!isToDo(*pile.sprite) || !worksOn(*tool(Stage::Dustpan).use, *pile.sprite)) continue;
-        pile.sprite->setTag(kBesidePan);
-        releaseToScript();
-        tool(Stage::Dustpan).use->run(sequence(hopTo(pile.panPoint), call([this] {
-                                                   tool(Stage::Broom).thumb->setTag(kToDo);
-                                                   ShowHandHint(Stage::Broom);
-                                               })));
-        return;
-    }
+    const std::optional<std::size_t> met =
+        laid_.firstLeft([this](const Sprite& pile) { return reachesDirt(*tool(Stage::Dustpan).use, pile); });
+    if (!met) return;
+    laid_.markDone(*met);
+    releaseToScript();
+    tool(Stage::Dustpan).use->run(sequence(hopTo(piles_[*met].panPoint), call([this] {
+                                               tool(Stage::Broom).isFree = true;
+                                               ShowHandHint(Stage::Broom);
+                                           })));
 }
 
 void KitchenCleaning::Tool3_Action() {
     const auto swish = [](double angle) {
         return together(rotateBy(0.2s, angle), sound("TV_Cream_Sound.mp3"));
     };
-    for (const Pile& pile : piles_) {
-        if (!isBesidePan(*pile.sprite) || !worksOn(*tool(Stage::Broom).use, *pile.sprite)) continue;
+    for (std::size_t i = 0; i < piles_.size(); ++i) {
+        const Pile& pile = piles_[i];
+        if (!laid_.isDone(i) || swept_.isDone(i) || !reachesDirt(*tool(Stage::Broom).use, *pile.sprite)) {
+            continue;
+        }
         ++stage_counter;
-        pile.sprite->setTag(kSwept);
+        swept_.markDone(i);
         releaseToScript();
         tool(Stage::Broom)
             .use->run(sequence(hopTo(pile.broomPoint), repeat(2, sequence(swish(5), swish(-5))),
@@ -106,7 +108,7 @@ void KitchenCleaning::afterSweeping() {
     Sprite* dustpan = tool(Stage::Dustpan).thumb;
     dustpan->setVisible(true);
     if (stage_counter < std::ssize(piles_)) {
-        dustpan->setTag(kToDo);
+        tool(Stage::Dustpan).isFree = true;
         ShowHandHint(Stage::Dustpan);
         return;
     }
@@ -120,7 +122,7 @@ void KitchenCleaning::afterSweeping() {
 
 void KitchenCleaning::Tool4_Action() {
     Sprite* spray = tool(Stage::PantrySpray).use;
-    if (!worksOn(*spray, *pantryDust_)) return;
+    if (!reachesDirt(*spray, *pantryDust_)) return;
     releaseToScript();
 
     const Action sprayTable = sequence(jumpTo(0.3s, {603.121, 397.471}, 100), rotateTo(0.2s, -50),
@@ -172,7 +174,7 @@ void KitchenCleaning::retireTool(Seconds glide, Seconds linger) {
     stopLoopSound();
     busy_flag = 0;
     stage_counter = 0;
-    tool(stage_).thumb->setTag(kOutOfPlay);  // picking it up again would cut its way home short
+    tool(stage_).isFree = false;  // picking it up again would cut its way home short
     tool(stage_).use->run(goHome(glide, [this, stage = stage_, linger] {
         Exit_Progress_Bar();
         ToolOut(stage, linger);
@@ -194,17 +196,18 @@ void KitchenCleaning::Tool5_Action() {
 }
 
 void KitchenCleaning::Tool6_Action() {
-    for (Sprite* drop : drops_) {
-        if (!isToDo(*drop) || !reachesDirt(*tool(Stage::WaterSpray).use, *drop)) continue;
+    for (std::size_t i = 0; i < drops_.size(); ++i) {
+        Sprite* drop = drops_[i];
+        if (wetted_.isDone(i) || !reachesDirt(*tool(Stage::WaterSpray).use, *drop)) continue;
         drop->setPicture(kWetDrop);
         drop->setOpacity(kOpaque);
-        drop->setTag(kWet);
+        wetted_.markDone(i);
         logDebug("counter %d", ++stage_counter);
         if (stage_counter != kEnoughDrops) continue;
-        for (Sprite* dry : drops_) {
-            if (!isToDo(*dry)) continue;
-            dry->setOpacity(0);
-            dry->setPicture(kWetDrop);
+        for (std::size_t dry = 0; dry < drops_.size(); ++dry) {
+            if (wetted_.isDone(dry)) continue;
+            drops_[dry]->setOpacity(0);
+            drops_[dry]->setPicture(kWetDrop);
         }
         return retireTool(0.3s, 1s);
     }
@@ -217,8 +220,8 @@ void KitchenCleaning::Tool7_Action() {
     // Some were wiped in the table's close-up.
     const bool isDone =
         std::ranges::none_of(towelSpots_, [](const Sprite* spot) { return anyDirtLeft(*spot); });
-    for (Sprite* drop : drops_) {
-        if (isDone || (drop->tag() == kWet && worksOn(towel, *drop))) wipeAway(*drop);
+    for (std::size_t i = 0; i < drops_.size(); ++i) {
+        if (isDone || (wetted_.isDone(i) && reachesDirt(towel, *drops_[i]))) wipeAway(*drops_[i]);
     }
     if (!isDone) return;
     wrapUpScrubbing();
@@ -238,13 +241,13 @@ void KitchenCleaning::Tool8_Action() {
 
 void KitchenCleaning::Tool_Move_Action() {
     const Loose& item = *loose_;
-    if (!tool_tip->intersects(*item.silhouette)) return;
+    // The item is carried above the finger: it goes in when it, as drawn, or the finger is on its place.
+    if (!landsOn(*item.sprite, finger(), *item.silhouette)) return;
     arrow_->putAway();
     busy_flag = 0;
     ++stage_counter;
     audio().play("open_the_popup.mp3");
-    item.sprite->setTag(kOutOfPlay);
-    item.silhouette->setTag(kOutOfPlay);
+    placed_.markDone(static_cast<std::size_t>(&item - items_.data()));
     item.silhouette->setColor(kWhite);
     item.silhouette->stopAllActions();
     item.silhouette->setZ(kItemZ);

@@ -26,10 +26,10 @@ void KitchenCleaning::ToolCome(Stage stage, Seconds wait) {
 
 // Unseen, they would give the child nothing to aim at.
 void KitchenCleaning::showDryDrops() {
-    for (Sprite* drop : drops_) {
-        if (!isToDo(*drop)) continue;
-        drop->setPicture(kDryDrop);
-        drop->setOpacity(kOpaque);
+    for (std::size_t i = 0; i < drops_.size(); ++i) {
+        if (wetted_.isDone(i)) continue;
+        drops_[i]->setPicture(kDryDrop);
+        drops_[i]->setOpacity(kOpaque);
     }
 }
 
@@ -39,10 +39,7 @@ void KitchenCleaning::ToolOut(Stage stage, Seconds wait) {
 }
 
 void KitchenCleaning::beginTidyUp() {
-    for (const Loose& item : items_) {
-        item.sprite->setTag(kToDo);
-        item.silhouette->setTag(kToDo);
-    }
+    isTidyingUp_ = true;
     ShowHandHint(Stage::TidyUp);
 }
 
@@ -50,43 +47,45 @@ void KitchenCleaning::ShowHandHint(Stage stage) {
     hint_hand->putAway();
     const std::optional<Vec2> target = hintTarget(stage);
     if (!target) return;
-    switch (stage) {
-        case Stage::Trash:
-        case Stage::TidyUp: arrow_->ArrowIndication(*target, 0s); break;
-        // The hand ends where the finger must be for the tool's working end to meet the target.
-        case Stage::Dustpan:
-            hint_hand->OneWayHandMove(tool(stage).home - Vec2{30, 0}, *target - reach(tool(stage)), 0s);
-            break;
-        default: hint_hand->OneWayHandMove(tool(stage).home, *target - reach(tool(stage)), 0s);
-    }
+    if (stage == Stage::Trash || stage == Stage::TidyUp) return arrow_->ArrowIndication(*target, 0s);
+    // The hand starts on the tool where it is drawn, and ends where the finger must be for the tool's
+    // working end to meet the target.
+    const Tool& shown = tool(stage);
+    const std::optional<Vec2> onTool = spotOn(*shown.thumb);
+    const Vec2 from = onTool ? fromScreen(*onTool) : shown.home;
+    hint_hand->OneWayHandMove(hint_hand->placeFor(from), hint_hand->placeFor(*target - reach(shown)), 0s);
 }
 
 std::optional<Vec2> KitchenCleaning::hintTarget(Stage stage) const {
-    using Wanted = bool (*)(const Sprite&);
-    const auto firstLoose = [](std::span<const Loose> things) -> std::optional<Vec2> {
-        for (const Loose& thing : things) {
-            if (isToDo(*thing.sprite)) return thing.home;
-        }
-        return std::nullopt;
+    const auto homeOfFirst = [](std::span<const Loose> things, const ToDoList& toDo) -> std::optional<Vec2> {
+        const std::optional<std::size_t> next = toDo.firstLeft();
+        return next ? std::optional(things[*next].home) : std::nullopt;
     };
-    const auto first = [](Sprites sprites, Wanted wanted) -> std::optional<Vec2> {
+    const auto first = [](const ToDoList& things) -> std::optional<Vec2> {
+        const std::optional<std::size_t> next = things.firstLeft();
+        return next ? std::optional(things[*next].position()) : std::nullopt;
+    };
+    const auto firstDirty = [](Sprites sprites) -> std::optional<Vec2> {
         for (const Sprite* sprite : sprites) {
-            if (wanted(*sprite)) return sprite->position();
+            if (anyDirtLeft(*sprite)) return sprite->position();
         }
         return std::nullopt;
     };
-    const std::array piles{piles_[0].sprite, piles_[1].sprite, piles_[2].sprite};
 
     switch (stage) {
-        case Stage::Trash: return firstLoose(trash_);
-        case Stage::Dustpan: return first(piles, isToDo);
-        case Stage::Broom: return first(piles, isBesidePan);
+        case Stage::Trash: return homeOfFirst(trash_, binned_);
+        case Stage::Dustpan: return first(laid_);
+        case Stage::Broom:  // the pile that the dustpan lies beside
+            for (std::size_t i = 0; i < piles_.size(); ++i) {
+                if (laid_.isDone(i) && !swept_.isDone(i)) return piles_[i].sprite->position();
+            }
+            return std::nullopt;
         case Stage::PantrySpray: return pantryDust_->position();
-        case Stage::Mop: return first(mopSpots_, anyDirtLeft);
-        case Stage::WaterSpray: return first(drops_, isToDo);
-        case Stage::Towel: return first(towelSpots_, anyDirtLeft);
-        case Stage::CobwebBrush: return first(cobwebs_, anyDirtLeft);
-        case Stage::TidyUp: return firstLoose(items_);
+        case Stage::Mop: return firstDirty(mopSpots_);
+        case Stage::WaterSpray: return first(wetted_);
+        case Stage::Towel: return firstDirty(towelSpots_);
+        case Stage::CobwebBrush: return firstDirty(cobwebs_);
+        case Stage::TidyUp: return homeOfFirst(items_, placed_);
     }
     return std::nullopt;
 }

@@ -13,11 +13,11 @@ constexpr int kHeldItemsPlaceZ = kCarriedZ - 1;
 }  // namespace
 
 void KitchenCleaning::touchBegan() {
-    if (const Loose* trash = touchedAmong(trash_)) {
+    if (const Loose* trash = touchedAmong(trash_, binned_)) {
         pickUpLoose(Stage::Trash, *trash, kAboveBin);
     } else if (const std::optional<Stage> stage = touchedTool()) {
         pickUpTool(*stage);
-    } else if (const Loose* item = touchedAmong(items_)) {
+    } else if (const Loose* item = isTidyingUp_ ? touchedAmong(items_, placed_) : nullptr) {
         pickUpItem(*item);
     }
 }
@@ -45,18 +45,19 @@ void KitchenCleaning::touchEnded() {
     if (isBusy()) ToolEnd();
 }
 
-const KitchenCleaning::Loose* KitchenCleaning::touchedAmong(std::span<const Loose> things) const {
-    for (const Loose& thing : things) {
-        if (isToDo(*thing.sprite) && isTouched(*thing.sprite)) return &thing;
-    }
-    return nullptr;
+const KitchenCleaning::Loose* KitchenCleaning::touchedAmong(std::span<const Loose> things,
+                                                            const ToDoList& toDo) const {
+    const std::optional<std::size_t> touched =
+        toDo.firstLeft([this](const Sprite& thing) { return fingerIsOn(thing); });
+    return touched ? &things[*touched] : nullptr;
 }
 
 std::optional<KitchenCleaning::Stage> KitchenCleaning::touchedTool() const {
     if (!background_->isIdle()) return std::nullopt;
     for (Stage stage = Stage::Dustpan; stage != Stage::TidyUp; stage = stageAfter(stage)) {
-        const Sprite& thumb = *tool(stage).thumb;
-        if (isToDo(thumb) && thumb.isIdle() && isTouched(thumb)) return stage;
+        const Tool& each = tool(stage);
+        // On its way home, the tool is drawn by its use sprite.
+        if (each.isFree && each.thumb->isIdle() && fingerIsOn({each.thumb, each.use})) return stage;
     }
     return std::nullopt;
 }
@@ -109,11 +110,9 @@ void KitchenCleaning::pickUpTool(Stage stage) {
 void KitchenCleaning::carry() {
     if (stage_ == Stage::Trash || stage_ == Stage::TidyUp) {
         loose_->sprite->setPosition(touch_point + kCarriedAbove);
-        tool_tip->setPosition(loose_->sprite->position());
     } else {
         const Tool& held = tool(stage_);
         held.use->setPosition(touch_point + held.grip);
-        tool_tip->setPosition(touch_point + reach(held));
     }
 }
 
@@ -126,7 +125,6 @@ void KitchenCleaning::ToolEnd() {
     busy_flag = 0;
     stopLoopSound();
     arrow_->putAway();
-    tool_tip->setPosition(kFarAway);
 }
 
 void KitchenCleaning::putBackTrash() {

@@ -9,15 +9,15 @@
 #include "levels/common/hints.h"
 #include "levels/common/level.h"
 #include "levels/common/progress_panel.h"
-#include "levels/common/working_end.h"
+#include "levels/common/to_do.h"
 
 namespace sudsworth {
 
 /// Level 7. Trash is binned, dust swept up, the table sprayed (which opens its close-up), the floor mopped,
 /// stains wetted and wiped, cobwebs brushed down, and everything put back in its place.
 ///
-/// What can be picked up is decided by tags and by what has slid into view, not by the stage. The level is
-/// busy only while something is in the hand.
+/// What can be picked up is decided by what is left to do, which tools are free and what has slid into view,
+/// not by the stage. The level is busy only while something is in the hand.
 ///
 /// room.cpp builds the scene, handling.cpp picks things up and lets them go, chores.cpp is what they do, and
 /// guidance.cpp brings the tools, the hints and the rewards.
@@ -26,26 +26,29 @@ public:
     /// Also the number of the stage's tool. The trash's is the bin; tidying up has none.
     enum class Stage { Trash = 1, Dustpan, Broom, PantrySpray, Mop, WaterSpray, Towel, CobwebBrush, TidyUp };
 
-    /// The tags. A thumb, a piece of trash or an item can be picked up only while it is `kToDo`.
-    static constexpr int kToDo = kNoTag;
-    static constexpr int kOutOfPlay = 10;
-    static constexpr int kWet = 10;
-    static constexpr int kBesidePan = 10;
-    static constexpr int kSwept = 20;
     /// How a dry drop shows while the water spray is in play: a pale, dashed drop to aim at.
     static constexpr const char* kDryDrop = "QE_Water_drop_dry.png";
     static constexpr const char* kWetDrop = "QE_Water_drop.png";
     /// The towel spots on the tablecloth, by index: the table's close-up wipes them.
     static constexpr std::array<std::size_t, 3> kTowelSpotsOnTable{1, 2, 3};
 
-    static bool isToDo(const Sprite& thing) { return thing.tag() == kToDo; }
-    static bool isBesidePan(const Sprite& pile) { return pile.tag() == kBesidePan; }
-
     static ScenePtr createScene() { return Scene::holding<KitchenCleaning>(); }
     KitchenCleaning();
 
     /// That of the thing picked up last.
     Stage stage() const { return stage_; }
+    /// Whether the tool can be picked up, once it is in view.
+    bool canTake(Stage stage) const { return tool(stage).isFree; }
+    /// Done once it is in the bin.
+    const ToDoList& trash() const { return binned_; }
+    /// Dust piles, done once the dustpan lies beside them, and once they are swept into it.
+    const ToDoList& pilesLaid() const { return laid_; }
+    const ToDoList& pilesSwept() const { return swept_; }
+    /// Done once wetted.
+    const ToDoList& drops() const { return wetted_; }
+    /// Done once in their places; to be put away only once tidying up has begun.
+    const ToDoList& items() const { return placed_; }
+    bool isTidyingUp() const { return isTidyingUp_; }
 
 private:
     /// The thumb waits at home and the use sprite follows the finger.
@@ -57,6 +60,8 @@ private:
         Vec2 grip;
         /// Only the two sprays have one.
         ParticleSystem* mist = nullptr;
+        /// Whether it can be picked up while it is in view: not while it waits its turn, nor on its way home.
+        bool isFree = true;
     };
 
     /// A piece of trash or an item to tidy away.
@@ -93,6 +98,7 @@ private:
     static constexpr Vec2 kPanelOut{-500, 374};
 
     const Tool& tool(Stage stage) const { return tools_[static_cast<std::size_t>(stage) - 1]; }
+    Tool& tool(Stage stage) { return tools_[static_cast<std::size_t>(stage) - 1]; }
     /// From the finger to where the tool works, as its picture marks it.
     static Vec2 reach(const Tool& tool);
     static std::string thumbPicture(Stage stage);
@@ -108,7 +114,8 @@ private:
     void touchBegan() override;
     void touchMoved() override;
     void touchEnded() override;
-    const Loose* touchedAmong(std::span<const Loose> things) const;
+    /// The first still to do of `things`, listed in `toDo`, that the finger is on where it is drawn.
+    const Loose* touchedAmong(std::span<const Loose> things, const ToDoList& toDo) const;
     std::optional<Stage> touchedTool() const;
     void takeInHand(Stage stage);
     void pickUpLoose(Stage stage, const Loose& thing, Vec2 destination);
@@ -161,6 +168,7 @@ private:
     void ViewComplete();
 
     Stage stage_ = Stage::Trash;
+    bool isTidyingUp_ = false;
     /// The trash or the item picked up last.
     const Loose* loose_ = nullptr;
     bool isPanelIn_ = false;
@@ -180,9 +188,9 @@ private:
     std::array<Sprite*, 9> towelSpots_{};
     std::array<Sprite*, 3> cobwebs_{};
     std::array<Loose, 11> items_;
+    ToDoList binned_, laid_, swept_, wetted_, placed_;
     HintHand* hint_hand = nullptr;
     GuideArrow* arrow_ = nullptr;
-    Sprite* tool_tip = nullptr;
     ProgressPanel* progress_ = nullptr;
     ParticleSystem* latestBurst_ = nullptr;
 };

@@ -127,7 +127,7 @@ void KitchenCleaning::buildTools() {
             tools_[i].use->addParticles("SprayParticle_ZUTR.plist", {3, 150}, {.visible = false});
         tools_[i].mist->stop();
     }
-    tool(Stage::Broom).thumb->setTag(kOutOfPlay);  // until the dustpan lies ready
+    tool(Stage::Broom).isFree = false;  // until the dustpan lies ready
     preload("KV_usetool_5_1.png");
     preload(kDryDrop);
 }
@@ -135,6 +135,7 @@ void KitchenCleaning::buildTools() {
 void KitchenCleaning::buildDirt() {
     const auto trash = addNumbered("KV_Tool1_Dirt_%d.png", kTrashSpots, {.z = kTrashZ});
     for (std::size_t i = 0; i < trash_.size(); ++i) trash_[i] = {trash[i], kTrashSpots[i]};
+    binned_ = ToDoList(trash);
 
     Sprite* dustpan = tool(Stage::Dustpan).use;
     for (int i = 0; i < std::ssize(piles_); ++i) {
@@ -144,10 +145,14 @@ void KitchenCleaning::buildDirt() {
                      dustpan->addSprite(picture, {39, 38}, {.scale = plan.scaleInPan, .visible = false}),
                      plan.panPoint, plan.broomPoint, plan.sweepPoint};
     }
+    const std::array piles{piles_[0].sprite, piles_[1].sprite, piles_[2].sprite};
+    laid_ = ToDoList(piles);
+    swept_ = ToDoList(piles);
 
     pantryDust_ = addSprite("KV_4_dust_pantry.png", {605.65, 401.41}, {.z = 6});
     mopSpots_ = addNumbered("A_dust_mop_%d.png", kMopSpots, {.z = 4});
     drops_ = addNumbered("QE_Water_drop.png", kDropSpots, {.z = 6, .opacity = 0});
+    wetted_ = ToDoList(drops_);
     startDripping(drops_);
     towelSpots_ = addNumbered("A_dust_towel_%d.png", kTowelSpots, {.z = 5});
     cobwebs_ = addNumbered("A_dust_spider_%d.png", kCobwebSpots, {.z = 5});
@@ -156,22 +161,24 @@ void KitchenCleaning::buildDirt() {
 void KitchenCleaning::buildItems() {
     addSprite("A_stand_spoon.png", {307.916, 449.767});
     addSprite("A_Thumb_dish.png", {450.551, 461.76});
+    std::array<Sprite*, 11> items{};
     for (int i = 0; i < std::ssize(items_); ++i) {
         const ItemPlan& plan = kItems[i];
-        items_[i] = {addSprite(numbered("Move_Item_Thumb_%d.png", i + 1), plan.spot,
-                               {.z = kItemZ, .rotation = plan.rotation, .tag = kOutOfPlay}),
-                     plan.spot,
-                     addSprite(numbered("Move_Item_Use_%d.png", i + 1), plan.place,
-                               {.z = kItemZ, .visible = i == 0, .tag = kOutOfPlay})};
+        items_[i] = {
+            addSprite(numbered("Move_Item_Thumb_%d.png", i + 1), plan.spot,
+                      {.z = kItemZ, .rotation = plan.rotation}),
+            plan.spot,
+            addSprite(numbered("Move_Item_Use_%d.png", i + 1), plan.place, {.z = kItemZ, .visible = i == 0})};
         items_[i].silhouette->setColor(kSilhouetteGrey);
+        items[i] = items_[i].sprite;
     }
+    placed_ = ToDoList(items);
     preload("Move_Item_Use_1_1.png");
 }
 
 void KitchenCleaning::buildOverlays() {
     hint_hand = add<HintHand>("Rof_hand_indicator_1.png", 100);
     arrow_ = add<GuideArrow>("Rof_arrow.png", 100, Vec2{0.5, 0});
-    tool_tip = addSprite("A_dummy_dot.png", {582, 363}, {.z = -1, .scale = 2});
     progress_ = add<ProgressPanel>("QE_progress_bar_01.png", "QE_progress_bar_02.png");
     progress_->setUp(kPanelOut, {.z = 5});
 }

@@ -13,24 +13,20 @@ constexpr const char* kPatchPicture = "QE_TableItemsDust_%d.png";
 
 constexpr Vec2 kTraySpot{915, 177.925};
 constexpr Vec2 kPanelOut{-460, 374};
-constexpr Vec2 kHintStart{918, 82};
 
-struct PatchPlan {
-    Vec2 zone;
-    double zoneScale;
-    /// The middle of its picture, which is mostly transparent.
-    Vec2 dirt{535.381, 231.954};
-};
-constexpr std::array<PatchPlan, 8> kPatches{{
-    {{473.621, 446.67}, 4},
-    {{435.424, 60.209}, 4},
-    {{585.964, 374.77}, 4},
-    {{869.069, 132.108}, 4},
-    {{864.575, 545.531}, 5},
-    {{179.281, 242.204}, 5},
-    {{160, 556}, 4, {535.381, 141.954}},
-    {{947.709, 266.919}, 3},
+/// The middle of each patch's picture, which is mostly transparent.
+constexpr std::array<Vec2, 8> kPatches{{
+    {535.381, 231.954},
+    {535.381, 231.954},
+    {535.381, 231.954},
+    {535.381, 231.954},
+    {535.381, 231.954},
+    {535.381, 231.954},
+    {535.381, 141.954},
+    {535.381, 231.954},
 }};
+/// The table is wet after so many moves of the spray over it.
+constexpr int kSprayMoves = 245;
 constexpr std::array<Vec2, 28> kDropSpots{{
     {297, 706}, {961, 604}, {278, 344}, {74, 291},  {739, 199}, {382, 178}, {251, 521},
     {445, 388}, {611, 467}, {412, 606}, {921, 198}, {825, 199}, {196, 681}, {986, 510},
@@ -55,7 +51,8 @@ KitchanClean_Popup::KitchanClean_Popup()
                  .panelStart = kPanelOut,
                  .panelIn = {40, 374},
                  .panelOut = kPanelOut,
-                 .dragHintScale = 1}) {
+                 .dragHintScale = 1}),
+      sprayMovesLeft_(kSprayMoves) {
     // Every stage has one of the three tools, or none once the table is done.
     static_assert([] {
         for (int stage = 1; stage <= static_cast<int>(Stage::Done); ++stage) {
@@ -68,12 +65,6 @@ KitchanClean_Popup::KitchanClean_Popup()
     progress_ = add<ProgressPanel>("QE_progress_bar_01.png", "QE_progress_bar_02.png");
     progress_->setPosition(kPanelOut);
     buildTools();
-    // The mist wets the table wherever it falls on the tablecloth, which fills the close-up below the top
-    // strip of buttons.
-    constexpr Rect kTable{0, 0, kDesignSize.width, 672};
-    sprayZone_ = addHitBox(kTable.centre());
-    sprayZone_->setScale(
-        Scale{kTable.width() / sprayZone_->size().width, kTable.height() / sprayZone_->size().height});
     hint_hand = add<HintHand>("hand_indicator_1.png", 100);
     hint_hand->setGlobalZ(2);
     ToolCome();
@@ -82,11 +73,10 @@ KitchanClean_Popup::KitchanClean_Popup()
 void KitchanClean_Popup::buildTable() {
     addSprite("QE_TableItems_1.png", {516.779, 662.826});
     addSprite("QE_TableItems_2.png", {835.835, 301.081});
-    for (int i = 0; i < std::ssize(patches_); ++i) {
-        const PatchPlan& plan = kPatches[i];
-        patches_[i] = {addSprite(numbered(kPatchPicture, i + 1), plan.dirt), addHitBox(plan.zone)};
-        patches_[i].zone->setScale(plan.zoneScale);
-    }
+    std::array<Sprite*, kPatches.size()> patches{};
+    for (int i = 0; i < std::ssize(patches); ++i)
+        patches[i] = addSprite(numbered(kPatchPicture, i + 1), kPatches[i]);
+    patches_ = ToDoList(patches);
     drops_ = addNumbered("QE_Water_drop.png", kDropSpots, {.opacity = 0});
     startDripping(drops_);
 }
@@ -109,7 +99,7 @@ void KitchanClean_Popup::buildTools() {
 // --- Tools coming and going ---
 
 void KitchanClean_Popup::touchBegan() {
-    if (!hasTool() || !isTouched(*tool().thumb)) return;
+    if (!hasTool() || !fingerIsOn(*tool().thumb)) return;
     pickUp(tool());
     stage_ = stageAfter(stage_);
     ProgreebarComeGo(Panel::Come, 0s);
@@ -150,10 +140,11 @@ void KitchanClean_Popup::ToolOut(std::function<void()> next) {
 }
 
 void KitchanClean_Popup::showHint(Seconds wait) {
-    if (currentTool() == Spray) return showDragHint(kHintStart, {515, 437}, wait);
-    for (const Patch& patch : patches_) {
-        if (patch.zone->opacity() == 0) continue;
-        return showDragHint(kHintStart, patch.zone->position() - Vec2{0, 40}, wait);
+    // From the tool where it rests to where its working end meets the tablecloth, or a patch still to do,
+    // as drawn.
+    if (currentTool() == Spray) return showToolHint(tool(), {515, 437}, wait);
+    if (const std::optional<std::size_t> patch = patches_.firstLeft()) {
+        showToolHint(tool(), patches_[*patch], {}, wait);
     }
 }
 
@@ -161,20 +152,18 @@ void KitchanClean_Popup::showHint(Seconds wait) {
 
 void KitchanClean_Popup::spray() {
     Sprite* bottle = tool().use;
-    if (!worksOn(*bottle, *sprayZone_)) return;  // the mist, not the bottle
+    if (!reachesDirt(*bottle, {*background_, "cloth"})) return;  // the mist, not the bottle
     if (!hasSprayPumped_) {
         hasSprayPumped_ = true;  // for good: it pumps only until it is first let go
         bottle->run(forever(animate({"QE_K_SprayThumb_1.png", "QE_K_SprayThumb.png"}, 0.11s)));
     }
     tool().particles->setVisible(true);
-    sprayZone_->setOpacity(sprayZone_->opacity() - 1);
     for (Sprite* drop : drops_) drop->setOpacity(drop->opacity() + 1);
     progress_->advance(0.4);
-    if (notRubbedClean(*sprayZone_)) return;
+    if (--sprayMovesLeft_ > 0) return;
 
     stopPumping();
-    sprayZone_->setOpacity(0);
-    toolEndParticle(sprayZone_->position());
+    toolEndParticle({492, 384});
     for (Sprite* drop : drops_) drop->run(sequence(delay(0.7s), fadeOut(1s)));
     ToolOut([this] { ToolCome(); });
 }
@@ -187,16 +176,16 @@ void KitchanClean_Popup::stopPumping() {
 }
 
 void KitchanClean_Popup::brush() {
-    if (!workPatches({{{"tooth_brush4.mp3", 0.34s}, 0.0984}, 127, kBrushed})) return;
+    if (!workPatches({{{"tooth_brush4.mp3", 0.34s}, 0.0984, 1, kBrushed + 1}, kBrushed})) return;
     ToolOut([this] {
-        for (const Patch& patch : patches_) patch.zone->setOpacity(kBrushed);
+        patches_.markAllLeft();  // for the hanky
         ToolCome();
     });
 }
 
 void KitchanClean_Popup::wipe() {
     // Fainter than 40, a patch cannot be seen, so it counts as wiped.
-    if (!workPatches({{{"towel.mp3", 0.65s}, 0.102}, 39, 0})) return;
+    if (!workPatches({{{"towel.mp3", 0.65s}, 0.102, 1, 39}, 0})) return;
     toolEndParticle({456, 390});
     ToolOut([this] {
         viewComplete_Particle();
@@ -206,20 +195,18 @@ void KitchanClean_Popup::wipe() {
 
 bool KitchanClean_Popup::workPatches(const Pass& pass) {
     // Patch 2 runs off the bottom of the screen, where no child can see what the tool would do.
-    const std::optional<PlacedMark> end = workingEnd(*tool().use);
+    const std::optional<PlacedMark> end = tool().use->markOnScreen();
     if (!end || !Rect::of(kDesignSize).contains(end->centre())) return false;
-    for (const auto& [dirt, zone] : patches_) {
-        // The zone keeps the patch's state; the tool works where it meets the dirt as drawn.
-        if (zone->opacity() == 0 || !sudsworth::reachesDirt(*tool().use, *dirt)) continue;
-        rub(tool(), *zone, pass.stroke);
-        dirt->setOpacity(zone->opacity());
-        if (zone->opacity() > pass.doneAt) continue;
+    for (std::size_t i = 0; i < patches_.size(); ++i) {
+        Sprite& dirt = patches_[i];
+        if (patches_.isDone(i) || !reachesDirt(*tool().use, dirt) || !rub(tool(), dirt, pass.stroke))
+            continue;
         if (tool().particles != nullptr) tool().particles->setVisible(false);
-        dirt->setOpacity(pass.leftOver);
-        countClean(*zone);
-        toolEndParticle(zone->position());
+        countClean(patches_, i);
+        dirt.setOpacity(pass.leftOver);
+        toolEndParticle(fromScreen(spotOn(dirt).value_or(dirt.screenBox().centre())));
     }
-    return stage_counter == std::ssize(patches_);
+    return patches_.allDone();
 }
 
 void KitchanClean_Popup::viewComplete_Particle() {

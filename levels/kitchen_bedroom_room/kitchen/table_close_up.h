@@ -29,16 +29,10 @@ public:
 private:
     enum ToolNumber { Spray = 1, Brush, Hanky };
 
-    /// A dirty part of the table. The zone is its hit box, and is at opacity 0 once the tool is done with it.
-    struct Patch {
-        Sprite* dirt = nullptr;
-        Sprite* zone = nullptr;
-    };
-
-    /// How the brush or the hanky works a patch: down to `doneAt`, which leaves its dirt at `leftOver`.
+    /// How the brush or the hanky works a patch: down to the stroke's `clean`, which leaves its dirt at
+    /// `leftOver`.
     struct Pass {
         Stroke stroke;
-        int doneAt;
         int leftOver;
     };
 
@@ -76,9 +70,12 @@ private:
     bool hasSprayPumped_ = false;
 
     std::array<Tool, Hanky> tools_;
-    std::array<Patch, 8> patches_;
+    /// The dirty parts of the table, each drawn by a picture of its own, done once the tool in hand is done
+    /// with them.
+    ToDoList patches_;
     std::array<Sprite*, 28> drops_{};
-    Sprite* sprayZone_ = nullptr;
+    /// Moves of the spray over the tablecloth still to come before the table is wet.
+    int sprayMovesLeft_;
 };
 
 }  // namespace sudsworth

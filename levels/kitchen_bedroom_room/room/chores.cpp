@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 
 #include "levels/kitchen_bedroom_room/room/room_cleaning.h"
 
@@ -55,8 +54,8 @@ Sprite* RoomCleaning::dropUnderMist() const {
     if (met != drops_.end()) return *met;
     // The glass between the drops gets wet too, where the middle of the mist is over it: the nearest drop
     // takes the water. A mist that only grazes the glass, as from where the shower is taken, wets nothing.
-    const std::optional<PlacedMark> mist = workingEnd(*shower_.use);
-    if (!mist || !worksOver(*shower_.use, glass_->dust())) return nullptr;
+    const std::optional<PlacedMark> mist = shower_.use->markOnScreen();
+    if (!mist || !fingerOn(mist->centre(), glass_->dust())) return nullptr;
     return *std::ranges::min_element(drops_, {}, [&](const Sprite* drop) {
         return (drop->screenBox().centre() - mist->centre()).length();
     });
@@ -80,24 +79,16 @@ void RoomCleaning::Tool6_Action() {
 void RoomCleaning::Tool7_Action() {
     towel_.use->setPosition(touch_point);
     glass_->wipe(touch_before, touch_point);
-    if (touch_point != touch_before && isTouched(glass_->dust())) work(towel_, kWiping);
+    if (touch_point != touch_before && fingerIsOn(glass_->dust())) work(towel_, kWiping);
     // The glass counts as wiped wherever the cloth went between two moves, as it shows wiped there.
-    constexpr double kTipStep = 24;
-    const Vec2 stroke = touch_point - touch_before;
-    const int steps = std::max(1, static_cast<int>(std::ceil(stroke.length() / kTipStep)));
-    int met = 0;
-    for (int step = 1; step <= steps; ++step) {
-        towelTip_->setPosition(touch_before + stroke * (static_cast<double>(step) / steps));
-        met += glass_->countPointsUnder(*towelTip_);
-    }
-    progress_->advance(1.851 * met);
+    progress_->advance(1.851 * glass_->countReachedAlong(*towel_.use, fingerBefore(), finger()));
     wipeDrops();
     if (glass_->isClean()) finishWindow();
 }
 
 void RoomCleaning::wipeDrops() {
     for (Sprite* drop : drops_) {
-        if (drop->opacity() <= 10 || !towelTip_->intersects(*drop)) continue;
+        if (drop->opacity() <= 10 || !reachesDirt(*towel_.use, *drop)) continue;
         drop->run(trickle(0.5s, 10));
         drop->setOpacity(drop->opacity() - kDropStep);
         if (!dirtShows(*drop)) drop->setOpacity(0);

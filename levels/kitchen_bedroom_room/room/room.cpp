@@ -42,7 +42,8 @@ constexpr RubOffSurface::Layout kGlass{.picture = "window_dust_popup_merin.png",
                                        .spacing = {73, 63},
                                        .columns = 9,
                                        .rows = 6,
-                                       .pointSize = 48};
+                                       // Small, so that one counts once the cloth covers it.
+                                       .pointSize = 8};
 
 }  // namespace
 
@@ -72,7 +73,7 @@ void RoomCleaning::buildDirt() {
 
 void RoomCleaning::buildGarbage() {
     bin_.back = addSprite("dustbin_back_merin.png", kToolRest + kOffLeft);
-    garbage_ = addNumbered("garbage_0%d_merin.png", kGarbageSpots);
+    garbage_ = ToDoList(addNumbered("garbage_0%d_merin.png", kGarbageSpots));
     bin_.front = addSprite("dustbin_up_merin.png", kToolRest + kOffLeft);
     bin_.inside = {104, 90};
 }
@@ -97,7 +98,6 @@ void RoomCleaning::buildCloseUp() {
     shower_.particles = shower_.use->addParticles("SprayParticle_ZUTR.plist", {79, 131},
                                                   {.scale = {-1, 1}, .visible = false});
     towel_ = addTool(PickTowel, "roomtowel_merin.png", {.rotation = 45});
-    towelTip_ = addHitBox({491, 510});
 }
 
 RoomCleaning::Tool RoomCleaning::addTool(Stage waitingStage, const std::string& picture, const Setup& setup) {

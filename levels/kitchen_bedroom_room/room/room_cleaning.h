@@ -36,6 +36,7 @@ public:
     RoomCleaning();
 
     Stage stage() const { return static_cast<Stage>(stage_); }
+    const ToDoList& garbage() const { return garbage_; }
 
 private:
     /// The steps in the order of play.
@@ -77,10 +78,9 @@ private:
     void finishWindow();
 
     Tool mop_, broom_, spiderTool_, wallDustTool_, shower_, towel_;
-    Sprite* towelTip_ = nullptr;
 
     Container bin_;
-    std::array<Sprite*, 10> garbage_{};
+    ToDoList garbage_;
     std::array<Sprite*, 4> waterStains_{};
     Sprite* floorDust_ = nullptr;
     std::array<Sprite*, 4> webs_{};

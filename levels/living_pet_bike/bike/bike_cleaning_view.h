@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "levels/common/tray_level.h"
 
@@ -36,8 +37,8 @@ public:
 
     Stage stage() const { return stage_; }
 
-    /// Where the hand leads the nozzle's spout: the filler cap. The spout put anywhere on the bike fills it.
-    static constexpr Vec2 kFuelTarget{411, 477};
+    /// The part of the bike's picture where the nozzle's spout goes: the tank's filler cap.
+    static constexpr std::string_view kCap = "cap";
 
 private:
     enum ToolNumber { Brush = 1, Sponge, Shower, Towel, TyreBrush, Polisher, Nozzle };

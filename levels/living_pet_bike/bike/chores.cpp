@@ -31,14 +31,13 @@ void BikeCleaningView::finishWith(ToolNumber number) {
 void BikeCleaningView::brushLeaves() {
     constexpr Stroke kStroke{.sound = {"brush 2.mp3", 0.65s}, .barStep = 0.4, .clean = kUnseen};
     const Tool& brush = tool(Brush);
-    // A falling leaf is still brushed, but knocked off only once. Leaves are drawn well inside their
-    // pictures: the middle of the bristles must be over one.
+    // A falling leaf is still brushed, but knocked off only once.
     for (std::size_t i = 0; i < looseLeaves_.size(); ++i) {
-        if (!(notRubbedClean(looseLeaves_[i]) && worksOver(*brush.use, looseLeaves_[i]))) continue;
+        if (!(notRubbedClean(looseLeaves_[i]) && reachesDirt(*brush.use, looseLeaves_[i]))) continue;
         work(brush, kStroke.sound);
         if (!looseLeaves_.isDone(i)) knockOff(i);
     }
-    if (notRubbedClean(*leafHeap_) && worksOver(*brush.use, *leafHeap_)) rub(brush, *leafHeap_, kStroke);
+    if (notRubbedClean(*leafHeap_) && reachesDirt(*brush.use, *leafHeap_)) rub(brush, *leafHeap_, kStroke);
 
     if (leafHeap_->opacity() > kStroke.clean || !looseLeaves_.allDone()) return;
     leafHeap_->setOpacity(0);
@@ -116,7 +115,7 @@ void BikeCleaningView::polish() {
 void BikeCleaningView::seekTank() {
     Sprite* nozzle = tool(Nozzle).use;
     Sprite* thumb = tool(Nozzle).thumb;
-    if (!reachesDirt(*nozzle, *bike_)) return;  // the spout on the bike: it goes to the cap by itself
+    if (!reachesDirt(*nozzle, Drawn(*bike_, kCap))) return;
 
     const Action squeeze = call([this, nozzle] {
         nozzle->setPicture("QE_fuel_use_2.png");

@@ -31,7 +31,7 @@ BikeCleaningView::BikeCleaningView()
                  .dragHintScale = 1}) {
     buildBike();
     buildTools();
-    buildOverlays(kFuelTarget);
+    buildOverlays();
     hint_hand->HandTapEffect({458, 387}, 0.5s);
     touchmanageAfter(0.5s);
 }

@@ -5,9 +5,6 @@
 namespace sudsworth {
 namespace {
 
-/// Where every drag hint starts: with the fingertip on the tool in the tray.
-constexpr Vec2 kHintStart{871.459, 26.477};
-
 const Sprite* firstLeft(const ToDoList& things) {
     const std::optional<std::size_t> left = things.firstLeft();
     return left ? &things[*left] : nullptr;
@@ -18,7 +15,7 @@ const Sprite* firstLeft(const ToDoList& things) {
 void BikeCleaningView::touchBegan() {
     if (stage_ == Stage::TapCover) {
         if (fingerIsOn(*cover_)) throwOffCover();
-    } else if (isWaitingForTool() && isTouched(*tool(currentTool()).thumb)) {
+    } else if (isWaitingForTool() && fingerIsOn(*tool(currentTool()).thumb)) {
         takeTool(currentTool());
     }
 }
@@ -53,8 +50,10 @@ void BikeCleaningView::takeTool(ToolNumber number) {
 }
 
 void BikeCleaningView::showHint(ToolNumber number, Seconds wait) {
+    // The nozzle fills the tank at its first touch of the cap, where the hand ends.
+    if (number == Nozzle) return showToolHint(tool(Nozzle), *bike_, kCap, wait);
     if (const std::optional<Vec2> target = hintTarget(number)) {
-        showToolHint(kHintStart, *tool(number).use, *target, wait);
+        showToolHint(tool(number), *target, wait);
     }
 }
 
@@ -72,7 +71,7 @@ std::optional<Vec2> BikeCleaningView::hintTarget(ToolNumber number) const {
         case Towel: target = firstLeft(drops_); break;
         case TyreBrush: target = firstLeft(tyreDust_); break;
         case Polisher: return Vec2{495, 405};
-        case Nozzle: return kFuelTarget;
+        case Nozzle: break;  // see `showHint`
     }
     if (target == nullptr) return std::nullopt;
     // A drop that drips is hidden a moment now and then.

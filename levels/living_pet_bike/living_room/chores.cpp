@@ -53,7 +53,7 @@ void LeavingRoomCleaning::sewSofa() {
 void LeavingRoomCleaning::sew(const HandTool& needle, const Seam& seam, Step step) {
     // Anywhere on the tear: the needle then goes to its start by itself.
     follow(*needle.use);
-    if (!worksOn(*needle.use, *seam.tear)) return;
+    if (!reachesDirt(*needle.use, *seam.tear)) return;
     stage_ = stageAfter(stage_);
     needle.use->run(sequence(delay(0.7s), startLoop("taka_levena.mp3")));
     for (std::size_t i = 0; i < seam.stitches.size(); ++i) {

@@ -79,8 +79,6 @@ private:
     };
 
     struct HandTool : Tool {
-        /// Where the hand that leads it starts.
-        Vec2 hintFrom{};
         /// What the hand leads its working end to; for the web remover, the first web that is left.
         const Sprite* leadsTo = nullptr;
     };
@@ -141,7 +139,7 @@ private:
     /// The rings show once the pieces can be taken.
     void ringAll(const ToDoList& pieces, Seconds wait);
     void ring(std::size_t index, Vec2 spot, Seconds wait);
-    void takePiece(const ToDoList& pieces);
+    void takePiece(const ToDoList& pieces, const Bin& bin);
     void releasePiece(const ToDoList& pieces);
     bool moveOnIfTidy(const ToDoList& pieces);
     void carryInto(const Bin& bin, ToDoList& pieces);

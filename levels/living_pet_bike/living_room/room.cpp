@@ -21,9 +21,9 @@ constexpr std::array<Vec2, 5> kWebSpots{{
 constexpr std::array<Vec2, 5> kToySpots{{
     {439.638, 203.388}, {624.379, 216.131}, {294.846, 158.763}, {681.748, 254.822}, {56.034, 44.027},
 }};
-/// The fifth lies a little off the bin's corner, or a touch would drop it in.
+/// The first and the fifth lie a little off the bin, or a piece pressed near it would drop in at once.
 constexpr std::array<Vec2, 10> kGarbageSpots{{
-    {812.493, 136.083}, {627.048, 74.712}, {494.968, 28.017}, {93.39, 137.417},  {800, 226},
+    {770, 136.083},    {627.048, 74.712}, {494.968, 28.017}, {93.39, 137.417},  {800, 226},
     {757.794, 41.358},  {132.08, 66.707},  {422.924, 92.056}, {313.523, 57.368}, {244.148, 94.724},
 }};
 constexpr std::array<Vec2, 21> kCurtainStitchSpots{{
@@ -63,7 +63,7 @@ LeavingRoomCleaning::LeavingRoomCleaning()
     buildSofaCloseUp();
     buildDecorating();
     buildWhiteFlash();
-    buildOverlays({935.206, 186.239});
+    buildOverlays();
     buildGuides();
     ToolCome(Step::Dustbin);
 }
@@ -110,26 +110,25 @@ void LeavingRoomCleaning::buildClutter() {
 }
 
 void LeavingRoomCleaning::buildCleaningTools() {
-    Colour_Brush = {
-        {addSprite("QE_Color_BrushThumb.png", kTraySpot + kOffstage)}, {907.835, 41.806}, Wall_Dents};
+    Colour_Brush = {{addSprite("QE_Color_BrushThumb.png", kTraySpot + kOffstage)}, Wall_Dents};
 
     Sprite* mop = addSprite("QE_mopThumb.png", kMopSpot + kOffstage);
     ParticleSystem* Mop_Particle =
         mop->addParticles("QE_BrushDustPartical.plist", {88.275, 13}, {.z = -1, .visible = false});
-    Mop = {{mop, mop, Mop_Particle}, {907.835, 71.806}, Floor_Dust};
+    Mop = {{mop, mop, Mop_Particle}, Floor_Dust};
 
     Sprite* can = addSprite("QE_wateringTool.png", kTraySpot + kOffstage);
     Spray_Particle = can->addParticles("SRV_fs_spray_v41.plist", {12, 104}, kHidden);
-    Watering_Can = {{can}, {944, 55}, Flower};
+    Watering_Can = {{can}, Flower};
 
-    Web_Remover = {{addSprite("QE_web_remover.png", kLowTraySpot + kOffstage)}, {923, 72}};
+    Web_Remover = {{addSprite("QE_web_remover.png", kLowTraySpot + kOffstage)}};
 }
 
 void LeavingRoomCleaning::buildCurtainCloseUp() {
     Curtain_Zoom = addSprite("QE_curtain_zoom.png", kScreenCentre, kHidden);
     Curtain_Zoom_Tear = Curtain_Zoom->addSprite("QE_curtain_crack.png", kScreenCentre);
     Curtain_Stitches = addNumberedTo(*Curtain_Zoom, "QE_stich_rope.png", kCurtainStitchSpots, kHidden);
-    Curtain_Needle = {{addSprite("QE_needl.png", kLowTraySpot + kOffstage)}, {923, 72}, Curtain_Zoom_Tear};
+    Curtain_Needle = {{addSprite("QE_needl.png", kLowTraySpot + kOffstage)}, Curtain_Zoom_Tear};
 }
 
 void LeavingRoomCleaning::buildSofaCloseUp() {
@@ -139,7 +138,7 @@ void LeavingRoomCleaning::buildSofaCloseUp() {
     Sofa_Zoom_Tear = Sofa_Zoom_View->addSprite("QE_sofa_cut.png", kScreenCentre);
     Sofa_Cotton = Sofa_Zoom_View->addSprite("QE_Sofa_zoom_cotton_1.png", {512, 444});
     Sofa_Stitches = addNumberedTo(*Sofa_Zoom_View, "QE_Sofa_rope.png", kSofaStitchSpots, kHidden);
-    Sofa_Needle = {{addSprite("QE_needl.png", kLowTraySpot + kOffstage)}, {923, 72}, Sofa_Zoom_Tear};
+    Sofa_Needle = {{addSprite("QE_needl.png", kLowTraySpot + kOffstage)}, Sofa_Zoom_Tear};
     for (int number = 2; number <= 4; ++number) preload(numbered("QE_Sofa_zoom_cotton_%d.png", number));
 }
 

@@ -72,7 +72,7 @@ void LeavingRoomCleaning::showHint(const HandTool& tool, Seconds wait) {
         target = &Spider_Webs[*web];
     }
     if (const std::optional<Vec2> spot = spotOn(*target)) {
-        showToolHint(tool.hintFrom, *tool.use, fromScreen(*spot), wait);
+        showToolHint(tool, fromScreen(*spot), wait);
     }
 }
 

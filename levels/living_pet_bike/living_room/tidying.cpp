@@ -21,13 +21,12 @@ void LeavingRoomCleaning::ring(std::size_t index, Vec2 spot, Seconds wait) {
     Guide_Rings[index]->Round1Indi1(spot + Vec2{0, 5}, wait, 1.3);
 }
 
-void LeavingRoomCleaning::takePiece(const ToDoList& pieces) {
+void LeavingRoomCleaning::takePiece(const ToDoList& pieces, const Bin& bin) {
     const auto touched = touchedPiece(pieces);
     if (!touched) return;
     Picked_Item = *touched;
     Guide_Rings[Picked_Item]->putAway();
-    // The fingertip of the tapping hand is on the opening, where a piece held under the finger falls in.
-    pickUpForBin(pieces[Picked_Item], {913.1, 212.6}, kHintScale);
+    pickUpForBin(pieces[Picked_Item], bin, kHintScale);
     stage_ = stageAfter(stage_);
 }
 

@@ -6,8 +6,8 @@ using enum LeavingRoomCleaning::Stage;
 
 void LeavingRoomCleaning::touchBegan() {
     switch (stage_) {
-        case PickGarbage: takePiece(Garbage); break;
-        case PickToy: takePiece(Toys); break;
+        case PickGarbage: takePiece(Garbage, Dustbin); break;
+        case PickToy: takePiece(Toys, ToyBox); break;
         case PickItem: takeItem(); break;
         case PickBrush: takeRubbingTool(Colour_Brush); break;
         case PickMop: takeRubbingTool(Mop); break;
@@ -62,7 +62,7 @@ void LeavingRoomCleaning::touchEnded() {
 
 /// False if the finger has missed it.
 bool LeavingRoomCleaning::takeTool(const HandTool& tool) {
-    if (!isTouched(*tool.thumb)) return false;
+    if (!fingerIsOn(*tool.thumb)) return false;
     pickUp(tool);
     stage_ = stageAfter(stage_);
     return true;

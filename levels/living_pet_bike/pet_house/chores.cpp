@@ -82,7 +82,7 @@ void PetHouseCleaning::clearWebs() {
 
 void PetHouseCleaning::seekPoo() {
     Sprite& dustpan = *tool(Dustpan).use;
-    const auto met = poos_.firstLeft([&dustpan](const Sprite& poo) { return worksOn(dustpan, poo); });
+    const auto met = poos_.firstLeft([&dustpan](const Sprite& poo) { return reachesDirt(dustpan, poo); });
     if (!met) return;
 
     currentItem_ = *met;

@@ -9,8 +9,6 @@ constexpr Setup kBehindTool{.z = -1, .visible = false};
 
 constexpr Vec2 kHouseSpot{269.459, 455.898};
 constexpr Vec2 kDustbinSpot{894.443, 124.223};
-/// Garbage is accepted where it meets the tool tip, put here.
-constexpr Vec2 kDustbinTarget{875.81, 208.502};
 /// Where the bath things lie in the tray.
 constexpr Vec2 kBathSpot{898.454, 74.566};
 
@@ -52,7 +50,7 @@ PetHouseCleaning::PetHouseCleaning()
     buildInside();
     buildBath();
     buildWhiteFlash();
-    buildOverlays(kDustbinTarget);
+    buildOverlays();
     arrows_ = addGuideArrows<kGarbageSpots.size()>(100);
     ToolCome(Dustbin);
 }

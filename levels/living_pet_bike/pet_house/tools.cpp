@@ -5,11 +5,6 @@
 namespace sudsworth {
 namespace {
 
-/// Where every drag hint starts: with the fingertip on the tool in the tray.
-constexpr Vec2 kHintStart{867.757, 28.499};
-/// The hand taps with its fingertip on the bin's mouth, where a piece held under the finger falls in.
-constexpr Vec2 kTapOnTheBin{848.2, 241.4};
-
 const Sprite* firstLeft(const ToDoList& things) {
     const std::optional<std::size_t> left = things.firstLeft();
     return left ? &things[*left] : nullptr;
@@ -20,7 +15,7 @@ const Sprite* firstLeft(const ToDoList& things) {
 void PetHouseCleaning::touchBegan() {
     if (stage_ == Stage::PickGarbage) {
         takeGarbage();
-    } else if (stage_ != Stage::Finished && !isHolding() && isTouched(*tool(currentTool()).thumb)) {
+    } else if (stage_ != Stage::Finished && !isHolding() && fingerIsOn(*tool(currentTool()).thumb)) {
         takeTool(currentTool());
     }
 }
@@ -44,7 +39,7 @@ void PetHouseCleaning::takeGarbage() {
     stage_ = Stage::CarryingGarbage;
     arrows_[currentItem_]->putAway();
     arrows_[currentItem_]->setVisible(false);  // should the piece be let go, until it is back
-    pickUpForBin(garbage_[currentItem_], kTapOnTheBin, 1);
+    pickUpForBin(garbage_[currentItem_], dustbin_, 1);
 }
 
 void PetHouseCleaning::takeTool(ToolNumber number) {
@@ -62,9 +57,11 @@ void PetHouseCleaning::takeTool(ToolNumber number) {
 void PetHouseCleaning::showHint(ToolNumber number, Seconds wait) {
     const Sprite* target = hintTarget(number);
     if (target == nullptr) return;
+    // It catches a poo at its first touch, where the hand ends.
+    if (number == Dustpan) return showToolHint(tool(Dustpan), *target, {}, wait);
     // A drop that drips is hidden a moment now and then.
     const std::optional<Vec2> spot = spotOn(*target);
-    showToolHint(kHintStart, *tool(number).use, spot ? fromScreen(*spot) : target->position(), wait);
+    showToolHint(tool(number), spot ? fromScreen(*spot) : target->position(), wait);
 }
 
 const Sprite* PetHouseCleaning::hintTarget(ToolNumber number) const {

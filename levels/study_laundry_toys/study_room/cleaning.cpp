@@ -56,7 +56,7 @@ void StudyRoomView::scrubWalls() {
         sponge.setPicture(i < kSpotsOnFurniture ? "SRV_Sponge_Use_2.png" : "SRV_Sponge_Use_1.png");
         if (!scrub(wall_dusts, i, kStroke)) continue;
         return finishTool(kScreenCentre, after(kToolGap, [this] {
-                              inviteToPick(floor_books);
+                              inviteToPick(booksPutAway_);
                               unlock();
                           }));
     }

@@ -1,6 +1,6 @@
 #include "app/jelly_bounce.h"
 #include "levels/common/praise.h"
-#include "levels/study_laundry_toys/reach.h"
+#include "levels/common/sight.h"
 #include "levels/study_laundry_toys/study_room/study_room_view.h"
 
 namespace sudsworth {
@@ -44,8 +44,8 @@ void StudyRoomView::inviteToWork(HandTool number) {
 }
 
 Vec2 StudyRoomView::fingerToWork(HandTool number) {
-    // The dirt nearest the tray, and the middle of what of it is on the screen.
-    std::vector<const Node*> targets;
+    // The dirt nearest the tray, and the middle of what of it is drawn and seen.
+    std::vector<const Sprite*> targets;
     switch (number) {
         case WebRemover: targets.assign(webs.begin(), webs.end()); break;
         case Spray:
@@ -60,16 +60,16 @@ Vec2 StudyRoomView::fingerToWork(HandTool number) {
     std::optional<Vec2> spot;
     if (number == Wiper) spot = window_clipper->firstUnwiped();
     if (number == Napkin) spot = tablet_clipper->firstUnwiped();
-    for (const Node* target : spot ? std::vector<const Node*>{} : targets) {
+    for (const Sprite* target : spot ? std::vector<const Sprite*>{} : targets) {
         if (target->opacity() < kFaint) continue;
-        const Vec2 middle = inSight(target->screenBox()).centre();
+        const std::optional<Vec2> seen = spotOn(*target);
+        if (!seen) continue;
+        const Vec2 middle = fromScreen(*seen);
         if (!spot || middle.x > spot->x) spot = middle;
     }
-    // From the finger to the working end, as the tool is held.
+    // The finger holds the tool by its grip, and the tool's working end must lie on the spot.
     const Tool& held = tool(number);
-    const Vec2 reach =
-        held.grip + (held.use->mark() ? held.use->mark()->centre() - held.use->position() : Vec2{});
-    return spot.value_or(kScreenCentre) - reach;
+    return holdFor(*held.use, spot.value_or(kScreenCentre)) - held.grip;
 }
 
 void StudyRoomView::Tap_Sound() {

@@ -98,6 +98,10 @@ StudyRoomView::StudyRoomView() : Level({"StudyRoomView", coin_panal_StudyRoomVie
     buildGuides();
     buildDustbin();
     buildTools();
+    trashPutAway_ = ToDoList(trash);
+    ballsPutAway_ = ToDoList(floor_balls);
+    booksPutAway_ = ToDoList(floor_books);
+    tableItemsPutAway_ = ToDoList(table_items);
     listenToKeys();
     run(after(0.5s, [this] { ToolCome(Dustbin); }));
 }

@@ -10,6 +10,7 @@
 #include "levels/common/level.h"
 #include "levels/common/progress_panel.h"
 #include "levels/common/rub_off_surface.h"
+#include "levels/common/to_do.h"
 
 namespace sudsworth {
 
@@ -61,7 +62,7 @@ public:
     Stage stage() const { return stage_; }
 
     /// Whether a piece of trash, a book, a ball or a table item has yet to be put away.
-    static bool isLyingAbout(const Sprite& thing) { return thing.opacity() == kOpaque; }
+    bool isLyingAbout(const Sprite& thing) const;
 
 private:
     using Sprites = std::span<Sprite* const>;
@@ -108,8 +109,6 @@ private:
         int opacityStep;
     };
 
-    /// The opacity of a thing that has been put away.
-    static constexpr int kDoneMark = 254;
     /// From the tray to where a tool waits for its turn.
     static constexpr Vec2 kOffstage{500, 0};
     /// From one tool's leaving to the start of the next chore.
@@ -144,7 +143,7 @@ private:
     void touchMoved() override;
     void touchEnded() override;
     /// The first member of a group that still lies about and is touched.
-    std::optional<std::size_t> touchedOneOf(Sprites group) const;
+    std::optional<std::size_t> touchedOneOf(const ToDoList& group) const;
     /// A pick or a tap has been taken: the tap sounds, the level moves on a stage and takes no other touch.
     void lockAndMoveOn();
     /// The level takes a touch again: the end of every script that waits for the child.
@@ -193,14 +192,14 @@ private:
     Action nextTool(HandTool number, Seconds wait = kToolGap);
 
     // tidying.cpp
-    static Sprite* firstLyingAbout(Sprites group);
-    void inviteToPick(Sprites group);
-    bool pickOneOf(Sprites group);
+    static Sprite* firstLyingAbout(const ToDoList& group);
+    void inviteToPick(const ToDoList& group);
+    bool pickOneOf(const ToDoList& group);
     /// Moves a thing with the finger, and says whether it has reached its place.
     bool carryTo(Sprite& carried, const Sprite& place);
     /// The picked thing is in its place. After `wait` the next can be picked, if there is one.
-    void deliver(Sprites group, Seconds wait, const Action& afterTheLast);
-    void releaseItem(Sprites group, Sprite& carried);
+    void deliver(ToDoList& group, Seconds wait, const Action& afterTheLast);
+    void releaseItem(const ToDoList& group, Sprite& carried);
     void pickTrash();
     void carryTrash();
     void dropInBin(Sprite& item);
@@ -287,6 +286,8 @@ private:
     Sprite* drawer = nullptr;
     std::array<Sprite*, 8> drawer_places{};
     std::array<Sprite*, 8> table_items{};
+    /// Which of the trash, the balls, the books and the table items have been put away.
+    ToDoList trashPutAway_, ballsPutAway_, booksPutAway_, tableItemsPutAway_;
     Sprite* tablet_dim = nullptr;
     Layer* tablet_view = nullptr;
     Sprite* tablet_screen = nullptr;

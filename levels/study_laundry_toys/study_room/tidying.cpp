@@ -41,35 +41,44 @@ void showPlaces(std::span<Sprite* const> places) {
 
 // --- Groups of things to carry ---
 
-Sprite* StudyRoomView::firstLyingAbout(Sprites group) {
-    const auto found = std::ranges::find_if(group, [](const Sprite* thing) { return isLyingAbout(*thing); });
-    return found == group.end() ? nullptr : *found;
+bool StudyRoomView::isLyingAbout(const Sprite& thing) const {
+    return std::ranges::any_of(
+        std::array{&trashPutAway_, &ballsPutAway_, &booksPutAway_, &tableItemsPutAway_},
+        [&](const ToDoList* group) {
+            const std::optional<std::size_t> index = group->indexOf(thing);
+            return index && !group->isDone(*index);
+        });
 }
 
-void StudyRoomView::inviteToPick(Sprites group) {
-    const Sprite* next = firstLyingAbout(group);
-    const auto index = static_cast<std::size_t>(std::ranges::find(group, next) - group.begin());
+Sprite* StudyRoomView::firstLyingAbout(const ToDoList& group) {
+    const std::optional<std::size_t> next = group.firstLeft();
+    return next ? &group[*next] : nullptr;
+}
+
+void StudyRoomView::inviteToPick(const ToDoList& group) {
+    const std::optional<std::size_t> index = group.firstLeft();
+    if (!index) return;
     // Where the finger must be for the thing it carries to reach its place.
     Vec2 place = kIntoTheBin;
-    if (group.data() == floor_books.data()) {
-        place = book_slot_marks[index]->position();
+    if (&group == &booksPutAway_) {
+        place = book_slot_marks[*index]->position();
         showPlaces(std::span(shelf_books).first(book_slot_marks.size()));
     }
-    if (group.data() == table_items.data()) {
-        place = drawer_places[index]->position();
+    if (&group == &tableItemsPutAway_) {
+        place = drawer_places[*index]->position();
         showPlaces(drawer_places);
     }
-    showTheWay(next->position(), place);
-    tool_effect_method(group);
+    showTheWay(group[*index].position(), place);
+    tool_effect_method(group.sprites());
 }
 
-bool StudyRoomView::pickOneOf(Sprites group) {
+bool StudyRoomView::pickOneOf(const ToDoList& group) {
     const std::optional<std::size_t> touched = touchedOneOf(group);
     if (!touched) return false;
     picked_index = *touched;
     lockAndMoveOn();
-    tool_home_position = group[picked_index]->position();
-    for (Sprite* thing : group) thing->stopAllActions();
+    tool_home_position = group[picked_index].position();
+    for (Sprite* thing : group.sprites()) thing->stopAllActions();
     return true;
 }
 
@@ -78,9 +87,9 @@ bool StudyRoomView::carryTo(Sprite& carried, const Sprite& place) {
     return landsOn(carried, finger(), place);
 }
 
-void StudyRoomView::releaseItem(Sprites group, Sprite& carried) {
+void StudyRoomView::releaseItem(const ToDoList& group, Sprite& carried) {
     stage_ = stageBefore(stage_);
-    tool_touch_end_method(carried, *group[picked_index], [this, group] {
+    tool_touch_end_method(carried, group[picked_index], [this, &group] {
         inviteToPick(group);
         unlock();
     });
@@ -88,14 +97,14 @@ void StudyRoomView::releaseItem(Sprites group, Sprite& carried) {
     hide_arrow_method(false);
 }
 
-void StudyRoomView::deliver(Sprites group, Seconds wait, const Action& afterTheLast) {
+void StudyRoomView::deliver(ToDoList& group, Seconds wait, const Action& afterTheLast) {
     const Stage picking = stageBefore(stage_);
     stage_ = stageAfter(stage_);
     Intersects_Sound();
-    group[picked_index]->setOpacity(kDoneMark);
+    group.markDone(picked_index);
     hide_arrow_method(true);
 
-    const Action offerTheRest = call([this, group, picking] {
+    const Action offerTheRest = call([this, &group, picking] {
         stage_ = picking;
         unlock();
         inviteToPick(group);
@@ -106,7 +115,7 @@ void StudyRoomView::deliver(Sprites group, Seconds wait, const Action& afterTheL
 // --- Trash ---
 
 void StudyRoomView::pickTrash() {
-    if (!pickOneOf(trash)) return;
+    if (!pickOneOf(trashPutAway_)) return;
     trash[picked_index]->setGlobalZ(kLifted);
     arrow_indication_method(Dustbin);
 }
@@ -116,7 +125,7 @@ void StudyRoomView::carryTrash() {
     item.setPosition(touch_point + Vec2{0, 50});
     if (!landsOn(item, finger(), {dustbin_back, dustbin_front})) return;
     dropInBin(item);
-    deliver(trash, 0.8s,
+    deliver(trashPutAway_, 0.8s,
             sequence(burstAt({913, 150}), call([this] { ToolOut(Dustbin); }), nextTool(WebRemover)));
 }
 
@@ -137,7 +146,7 @@ void StudyRoomView::dropInBin(Sprite& item) {
 // --- Books and balls ---
 
 void StudyRoomView::pickBook() {
-    if (!pickOneOf(floor_books)) return;
+    if (!pickOneOf(booksPutAway_)) return;
     floor_books[picked_index]->setVisible(false);
     held_books[picked_index]->setPosition(tool_home_position);
     held_books[picked_index]->setVisible(true);
@@ -149,22 +158,22 @@ void StudyRoomView::carryBook() {
     // Its place on the shelf, drawn faintly until it is there.
     if (!carryTo(book, *shelf_books[picked_index])) return;
     hopInto(book, book_slot_marks[picked_index]->position(), *shelf_books[picked_index]);
-    deliver(floor_books, 0.6s, sequence(burstAt({75, 450}), after(0.8s, [this] {
-                                            inviteTo(*floor_balls.front());
-                                            unlock();
-                                        })));
+    deliver(booksPutAway_, 0.6s, sequence(burstAt({75, 450}), after(0.8s, [this] {
+                                              inviteTo(*floor_balls.front());
+                                              unlock();
+                                          })));
 }
 
 void StudyRoomView::tapBall() {
-    const std::optional<std::size_t> touched = touchedOneOf(floor_balls);
+    const std::optional<std::size_t> touched = touchedOneOf(ballsPutAway_);
     if (!touched) return;
     picked_index = *touched;
     lockAndMoveOn();
-    floor_balls[picked_index]->setOpacity(kDoneMark);
+    ballsPutAway_.markDone(picked_index);
     floor_balls[picked_index]->setVisible(false);
     const Action landed = delay(bounceHome(picked_index) + 0.1s);
 
-    if (const Sprite* next = firstLyingAbout(floor_balls)) {
+    if (const Sprite* next = firstLyingAbout(ballsPutAway_)) {
         run(sequence(landed, call([this, next] {
                          stage_ = Stage::TapBall;
                          inviteTo(*next);
@@ -206,13 +215,13 @@ void StudyRoomView::openDrawer() {
     lockAndMoveOn();
     slideDrawer(kDrawerOpening);
     run(after(1.1s, [this] {
-        inviteToPick(table_items);
+        inviteToPick(tableItemsPutAway_);
         unlock();
     }));
 }
 
 void StudyRoomView::pickTableItem() {
-    if (!pickOneOf(table_items)) return;
+    if (!pickOneOf(tableItemsPutAway_)) return;
     table_items[picked_index]->setGlobalZ(kLifted);
     showArrow(0, drawer_places[picked_index]->position() + Vec2{0, 10});
 }
@@ -222,10 +231,10 @@ void StudyRoomView::carryTableItem() {
     Sprite& place = *drawer_places[picked_index];
     if (!carryTo(item, place)) return;
     hopInto(item, place.position(), place);
-    deliver(table_items, 0.6s, sequence(burstAt(drawer->position()), after(0.8s, [this] {
-                                            OneWayHand(kOnTheOpenDrawer);
-                                            unlock();
-                                        })));
+    deliver(tableItemsPutAway_, 0.6s, sequence(burstAt(drawer->position()), after(0.8s, [this] {
+                                                   OneWayHand(kOnTheOpenDrawer);
+                                                   unlock();
+                                               })));
 }
 
 void StudyRoomView::closeDrawer() {

@@ -17,7 +17,7 @@ void StudyRoomView::ToolCome(BinNumber) {
     audio().play("tool_come.mp3");
     slideBin(-kOffstage);
     run(after(1.1s, [this] {
-        inviteToPick(trash);
+        inviteToPick(trashPutAway_);
         unlock();
     }));
 }

@@ -1,3 +1,4 @@
+#include "levels/common/sight.h"
 #include "levels/study_laundry_toys/study_room/study_room_view.h"
 
 namespace sudsworth {
@@ -51,18 +52,15 @@ void StudyRoomView::touchEnded() {
     using enum Stage;
     if (heldTool_) return releaseTool();
     switch (stage_) {
-        case CarryingTrash: return releaseItem(trash, *trash[picked_index]);
-        case CarryingBook: return releaseItem(floor_books, *held_books[picked_index]);
-        case CarryingTableItem: return releaseItem(table_items, *table_items[picked_index]);
+        case CarryingTrash: return releaseItem(trashPutAway_, *trash[picked_index]);
+        case CarryingBook: return releaseItem(booksPutAway_, *held_books[picked_index]);
+        case CarryingTableItem: return releaseItem(tableItemsPutAway_, *table_items[picked_index]);
         default: return;
     }
 }
 
-std::optional<std::size_t> StudyRoomView::touchedOneOf(Sprites group) const {
-    for (std::size_t i = 0; i < group.size(); ++i) {
-        if (isLyingAbout(*group[i]) && fingerIsOn(*group[i])) return i;
-    }
-    return std::nullopt;
+std::optional<std::size_t> StudyRoomView::touchedOneOf(const ToDoList& group) const {
+    return pieceTaken(group, finger());
 }
 
 void StudyRoomView::lockAndMoveOn() {

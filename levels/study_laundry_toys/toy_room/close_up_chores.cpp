@@ -10,7 +10,7 @@ namespace sudsworth {
 void ToyCleanRoomView::hintZoomTool(Seconds wait) {
     const Sprite& tool = *zoom_tool_thumbs[zoom_tool];
     const Sprite& dirt =
-        zoom_tool == Duster ? *small_blackboard_dirt : *small_frame_dirt[isDone(*small_frames[0]) ? 1 : 0];
+        zoom_tool == Duster ? *small_blackboard_dirt : *small_frame_dirt[framesSprayed_.isDone(0) ? 1 : 0];
     showTheWay(kRoomToolSpot, fingerToWork(tool, dirt, kAboveFinger), wait);
 }
 
@@ -22,7 +22,7 @@ void ToyCleanRoomView::ZoomLayer() {
         return;
     }
     for (std::size_t frame = 0; frame < small_frames.size(); ++frame) {
-        if (reachesDirt(tool, *small_frames[frame]) && !isDone(*small_frames[frame])) return openFrame(frame);
+        if (!framesSprayed_.isDone(frame) && reachesDirt(tool, *small_frames[frame])) return openFrame(frame);
     }
 }
 
@@ -39,7 +39,7 @@ void ToyCleanRoomView::openBlackboard() {
 void ToyCleanRoomView::openFrame(std::size_t frame) {
     beginScript();
     zoomed_frame = frame;
-    small_frames[frame]->setOpacity(kDone);
+    framesSprayed_.markDone(frame);
     for (std::size_t i = 0; i < big_frames.size(); ++i) {
         big_frames[i]->setVisible(i == frame);
         big_frame_dirt[i]->setVisible(i == frame);

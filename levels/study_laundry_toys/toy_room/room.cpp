@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/shared_state.h"
 #include "levels/study_laundry_toys/toy_room/toy_clean_room_view.h"
 
@@ -36,7 +38,18 @@ ToyCleanRoomView::ToyCleanRoomView()
     buildCloseUps();
     buildTools();
     buildEffects();
+    toysBoxed_ = ToDoList(floor_toys);
+    toysShelved_ = ToDoList(toy_copies);
+    framesSprayed_ = ToDoList(small_frames);
+    paintingsBinned_ = ToDoList(paintings);
+    crumbsSwept_ = ToDoList(crumbs);
     ToolCome(Arrival::ToyBox);
+}
+
+bool ToyCleanRoomView::isDone(const Sprite& thing) const {
+    return std::ranges::any_of(
+        std::array{&toysBoxed_, &toysShelved_, &framesSprayed_, &paintingsBinned_, &crumbsSwept_},
+        [&](const ToDoList* things) { return things->isDone(thing); });
 }
 
 void ToyCleanRoomView::buildRoom() {

@@ -98,7 +98,7 @@ void ToyCleanRoomView::hintMop(Seconds wait) {
 // --- The torn paintings ---
 
 void ToyCleanRoomView::pickPainting() {
-    if (!pickOneOf(paintings, painting_number, Stage::CarryingPainting)) return;
+    if (!pickOneOf(paintingsBinned_, painting_number, Stage::CarryingPainting)) return;
     paintings[painting_number]->setZ(1);
     dustbin_front->setZ(2);
 }
@@ -110,7 +110,7 @@ void ToyCleanRoomView::Painting_Tool() {
 
     beginScript();
     Intersects_Sound();
-    painting.setOpacity(kDone);
+    paintingsBinned_.markDone(painting_number);
     painting.setPosition({908, 215});
     painting.run(
         sequence(jumpTo(0.5s, {911, 193}, 50), scaleTo(0.3s, 0.5), moveTo(0.5s, {908, 205}), hide()));
@@ -134,7 +134,7 @@ void ToyCleanRoomView::releasePainting() {
 
 /// With the finger on the dustbin, the painting that it carries is in its mouth.
 void ToyCleanRoomView::hintPainting(Seconds wait) {
-    showTheWay(paintings[isDone(*paintings[0]) ? 1 : 0]->position(), kTraySpot, wait);
+    showTheWay(paintings[paintingsBinned_.isDone(0) ? 1 : 0]->position(), kTraySpot, wait);
 }
 
 // --- The crumbs ---
@@ -146,7 +146,7 @@ void ToyCleanRoomView::pickBroom() {
 void ToyCleanRoomView::Broom_Tool() {
     broom->setPosition(touch_point);
     for (std::size_t i = 0; i < crumbs.size(); ++i) {
-        if (!isDone(*crumbs[i]) && bristlesOn(*crumbs[i])) sweepUp(i);
+        if (!crumbsSwept_.isDone(i) && bristlesOn(*crumbs[i])) sweepUp(i);
     }
 }
 
@@ -159,7 +159,7 @@ bool ToyCleanRoomView::bristlesOn(const Sprite& crumb) const {
 
 void ToyCleanRoomView::sweepUp(std::size_t crumb) {
     playThrottled({"Torbe_broom.mp3", 0.84s}, *room_bg);
-    crumbs[crumb]->setOpacity(kDone);
+    crumbsSwept_.markDone(crumb);
     crumbs[crumb]->setGlobalZ(1);
     crumbs[crumb]->run(sequence(moveTo(0.5s, {644, 192}), hide()));
     pan_crumbs[crumb]->run(sequence(delay(0.5s), show()));
@@ -181,8 +181,8 @@ void ToyCleanRoomView::releaseBroom() {
 
 /// To where the finger puts the bristles on the first crumb that is left.
 void ToyCleanRoomView::hintBroom(Seconds wait) {
-    const auto left = std::ranges::find_if(crumbs, [](const Sprite* crumb) { return !isDone(*crumb); });
-    if (left != crumbs.end()) showTheWay(kTraySpot, holdFor(*broom, (*left)->position()), wait);
+    if (const auto left = crumbsSwept_.firstLeft())
+        showTheWay(kTraySpot, holdFor(*broom, crumbs[*left]->position()), wait);
 }
 
 /// From the dustpan to where it is far enough to the right.

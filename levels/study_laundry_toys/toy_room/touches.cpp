@@ -1,3 +1,4 @@
+#include "levels/common/sight.h"
 #include "levels/study_laundry_toys/toy_room/toy_clean_room_view.h"
 
 namespace sudsworth {
@@ -61,6 +62,14 @@ void ToyCleanRoomView::releaseHeld() {
 bool ToyCleanRoomView::pick(const Sprite& thing, Stage holding) {
     if (!fingerIsOn(thing)) return false;
     take(thing, holding);
+    return true;
+}
+
+bool ToyCleanRoomView::pickOneOf(const ToDoList& things, std::size_t& number, Stage holding) {
+    const std::optional<std::size_t> touched = pieceTaken(things, finger());
+    if (!touched) return false;
+    take(things[*touched], holding);
+    number = *touched;
     return true;
 }
 

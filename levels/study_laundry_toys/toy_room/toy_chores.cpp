@@ -20,7 +20,7 @@ constexpr const char* kBeckoning = "object_scalling";
 void ToyCleanRoomView::object_scalling() {
     audio().play("magical_stars.mp3");
     for (std::size_t i = 0; i < floor_toys.size(); ++i) {
-        if (isDone(*floor_toys[i])) continue;
+        if (toysBoxed_.isDone(i)) continue;
         toy_sparkles[i]->setVisible(true);
         toy_sparkles[i]->run(sequence(delay(2.5s), hide()));
         floor_toys[i]->stopAllActions();
@@ -35,13 +35,13 @@ void ToyCleanRoomView::beckonAfter(Seconds wait) {
 }
 
 void ToyCleanRoomView::hintFloorToy(Seconds wait) {
-    const auto left = std::ranges::find_if(floor_toys, [](const Sprite* toy) { return !isDone(*toy); });
     // With the finger on the box, the toy that it carries is over it.
-    if (left != floor_toys.end()) showTheWay((*left)->position(), toy_box_front->position(), wait);
+    if (const auto left = toysBoxed_.firstLeft())
+        showTheWay(floor_toys[*left]->position(), toy_box_front->position(), wait);
 }
 
 void ToyCleanRoomView::pickFloorToy() {
-    if (!pickOneOf(floor_toys, toy_number, Stage::CarryingToBox)) return;
+    if (!pickOneOf(toysBoxed_, toy_number, Stage::CarryingToBox)) return;
     unschedule(kBeckoning);
     floor_toys[toy_number]->stopAllActions();
     floor_toys[toy_number]->setVisible(false);
@@ -57,7 +57,7 @@ void ToyCleanRoomView::ToyPutInBox() {
     if (!landsOn(toy, finger(), {toy_box_back, toy_box_front})) return;
 
     beginScript();
-    floor_toys[toy_number]->setOpacity(kDone);
+    toysBoxed_.markDone(toy_number);
     Intersects_Sound();
     toy.setZ(0);
     toy_box_front->setZ(1);
@@ -91,7 +91,7 @@ void ToyCleanRoomView::releaseFloorToy() {
 // --- From the box into the drawer ---
 
 void ToyCleanRoomView::pickBoxedToy() {
-    if (!pickOneOf(toy_copies, toy_number, Stage::CarryingToDrawer) && !takeFromBox()) return;
+    if (!pickOneOf(toysShelved_, toy_number, Stage::CarryingToDrawer) && !takeFromBox()) return;
     Sprite& toy = *toy_copies[toy_number];
     toy.setScale(1.1);
     toy.setZ(3);
@@ -100,11 +100,11 @@ void ToyCleanRoomView::pickBoxedToy() {
 
 bool ToyCleanRoomView::takeFromBox() {
     if (!fingerIsOn({toy_box_back, toy_box_front})) return false;
-    const auto left = std::ranges::find_if(toy_copies, [](const Sprite* toy) { return !isDone(*toy); });
-    if (left == toy_copies.end()) return false;
-    toy_number = static_cast<std::size_t>(left - toy_copies.begin());
-    take(**left, Stage::CarryingToDrawer);
-    (*left)->setPosition(touch_point + kAboveFinger);  // out of the box, into the hand
+    const auto left = toysShelved_.firstLeft();
+    if (!left) return false;
+    toy_number = *left;
+    take(*toy_copies[toy_number], Stage::CarryingToDrawer);
+    toy_copies[toy_number]->setPosition(touch_point + kAboveFinger);  // out of the box, into the hand
     return true;
 }
 
@@ -119,7 +119,7 @@ void ToyCleanRoomView::shelveToy() {
     const Sprite& silhouette = *toy_silhouettes[toy_number];
     beginScript();
     Intersects_Sound();
-    toy.setOpacity(kDone);
+    toysShelved_.markDone(toy_number);
     small_drawer->setPicture("Drawer_small_2.png");
     // The silhouette blinks on, covered by the toy.
     toy.run(sequence(together(wobble(), sound("put.mp3"), jumpTo(0.5s, silhouette.position(), 150)),
@@ -135,10 +135,9 @@ void ToyCleanRoomView::shelveToy() {
 }
 
 void ToyCleanRoomView::hintBoxedToy(Seconds wait) {
-    const auto left = std::ranges::find_if(toy_copies, [](const Sprite* toy) { return !isDone(*toy); });
-    if (left == toy_copies.end()) return;
-    const Sprite& silhouette = *toy_silhouettes[static_cast<std::size_t>(left - toy_copies.begin())];
-    showTheWay((*left)->position(), silhouette.position() - kAboveFinger, wait);
+    const auto left = toysShelved_.firstLeft();
+    if (!left) return;
+    showTheWay(toy_copies[*left]->position(), toy_silhouettes[*left]->position() - kAboveFinger, wait);
 }
 
 void ToyCleanRoomView::releaseBoxedToy() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "levels/common/to_do.h"
 #include "levels/study_laundry_toys/cleaning_kit.h"
 
 namespace sudsworth {
@@ -44,6 +45,10 @@ public:
 
     static ScenePtr createScene() { return Scene::holding<ToyCleanRoomView>(); }
     ToyCleanRoomView();
+
+    /// Whether a toy (on the floor, or its copy in the drawer), a frame, a painting or a crumb has been dealt
+    /// with.
+    bool isDone(const Sprite& thing) const;
 
 private:
     using Pair = std::array<Sprite*, 2>;
@@ -114,8 +119,8 @@ private:
     void releaseHeld() override;
     bool pick(const Sprite& thing, Stage holding);
     void take(const Sprite& thing, Stage holding);
-    template <std::size_t Count>
-    bool pickOneOf(const std::array<Sprite*, Count>& things, std::size_t& number, Stage holding);
+    /// Takes the first of `things` that is under the finger and not yet dealt with; `number` then says which.
+    bool pickOneOf(const ToDoList& things, std::size_t& number, Stage holding);
     bool pickRubbingTool(Sprite& thumb, Sprite& use, Stage holding);
     void putBack(Sprite& thumb, Sprite& use);
     bool wearAway(Sprite& dirt, const RubSound& rubSound, double barStep);
@@ -204,6 +209,9 @@ private:
     Pair floor_stains{};
     Pair paintings{};
     std::array<Sprite*, 3> crumbs{};
+    /// Which toys are in the box and in the drawer, which frames have been sprayed, which paintings thrown
+    /// away and which crumbs swept up.
+    ToDoList toysBoxed_, toysShelved_, framesSprayed_, paintingsBinned_, crumbsSwept_;
 
     // The toys. A copy is what follows the finger, lies in the box and stands in the drawer.
     Toys floor_toys{};
@@ -247,17 +255,5 @@ private:
     /// Over the cobwebs, and later over the stains.
     Pair web_rings{};
 };
-
-/// The first of `things` that is under the finger and not yet dealt with; `number` then says which.
-template <std::size_t Count>
-bool ToyCleanRoomView::pickOneOf(const std::array<Sprite*, Count>& things, std::size_t& number,
-                                 Stage holding) {
-    for (std::size_t i = 0; i < Count; ++i) {
-        if (isDone(*things[i]) || !pick(*things[i], holding)) continue;
-        number = i;
-        return true;
-    }
-    return false;
-}
 
 }  // namespace sudsworth

@@ -17,10 +17,10 @@ std::function<bool(Game&)> toolWaits(int tool) {
     return [tool](Game& game) {
         const KitchenCleaning* kitchen = game.screen<KitchenCleaning>();
         if (kitchen == nullptr || kitchen->isBusy()) return false;
+        if (!kitchen->canTake(static_cast<KitchenCleaning::Stage>(tool))) return false;
         const std::vector<Sprite*> thumbs = game.sprites(numbered("KV_thumbtool_%d.png", tool));
         return std::ranges::any_of(thumbs, [](const Sprite* thumb) {
-            return KitchenCleaning::isToDo(*thumb) && thumb->isVisible() && thumb->isIdle() &&
-                   thumb->position().x < kDesignSize.width;
+            return thumb->isVisible() && thumb->isIdle() && thumb->position().x < kDesignSize.width;
         });
     };
 }
@@ -31,22 +31,10 @@ std::vector<std::string> withPictures(std::vector<std::string> pictures,
     return pictures;
 }
 
-/// The close-up's background runs past the tablecloth at the right into its lace and the table's wooden rim
-/// (x 992 to 1024), which is nothing to spray: a mist there would have the bottle, which it blows left from,
-/// wholly off the screen. The cloth is all that lies left of x 992: a circle so large that its edge is
-/// that line, within a unit, over the whole height of the screen.
-Spot tableclothUpToItsLace() {
-    constexpr double kLace = 992;
-    constexpr double kFar = 100'000;
-    return {{kLace - kFar, kDesignSize.height / 2}, kFar};
-}
-
 /// Tidying up begins once the items can be picked up, with nothing in the hand.
 bool itemsWait(Game& game) {
     const KitchenCleaning* kitchen = game.screen<KitchenCleaning>();
-    if (kitchen == nullptr || kitchen->isBusy()) return false;
-    const std::vector<Sprite*> items = game.sprites("Move_Item_Thumb_1.png");
-    return std::ranges::any_of(items, [](const Sprite* item) { return KitchenCleaning::isToDo(*item); });
+    return kitchen != nullptr && !kitchen->isBusy() && kitchen->isTidyingUp() && !kitchen->items().isDone(0);
 }
 
 const bool added = addLevel({
@@ -70,17 +58,22 @@ const bool added = addLevel({
              // shows each move that wets the table.
              .dirt = withPictures({"QE_ZoomBgKitchan.png", "QE_TableItems_1.png", "QE_TableItems_2.png"},
                                   numberedPictures("QE_TableItemsDust_%d.png", 8)),
-             .spot = tableclothUpToItsLace()},
+             // Of the background, the tablecloth up to its lace at the right: the lace and the table's
+             // wooden rim are nothing to spray, and a mist there would have the bottle wholly off the screen.
+             .part = "cloth",
+             .owed = {Check::DeadDirt, Check::FalseReach, Check::Hint}},
             {.name = "table brush",
              .reached = atStage<Table>(Table::Stage::PickBrush),
              .take = {"QE_K_brush_panel.png"},
              .tool = {"QE_K_brush_use.png"},
-             .dirt = numberedPictures("QE_TableItemsDust_%d.png", 8)},
+             .dirt = numberedPictures("QE_TableItemsDust_%d.png", 8),
+             .owed = {Check::Hint}},
             {.name = "table hanky",
              .reached = atStage<Table>(Table::Stage::PickHanky),
              .take = {"QE_K_panel_hanky.png"},
              .tool = {"QE_K_hanky_use.png"},
-             .dirt = numberedPictures("QE_TableItemsDust_%d.png", 8)},
+             .dirt = numberedPictures("QE_TableItemsDust_%d.png", 8),
+             .owed = {Check::FalseReach, Check::Hint}},
             {.name = "mop",
              .reached = toolWaits(5),
              .take = {"KV_thumbtool_5.png"},
@@ -91,24 +84,29 @@ const bool added = addLevel({
              .take = {"KV_thumbtool_6.png"},
              .tool = {"KV_usetool_6.png", "KV_thumbtool_6.png"},
              .dirt = {KitchenCleaning::kDryDrop},
-             .watch = {{KitchenCleaning::kWetDrop, Shows::Appearing}}},
+             .watch = {{KitchenCleaning::kWetDrop, Shows::Appearing}},
+             .owed = {Check::FalseReach}},
             {.name = "towel",
              .reached = toolWaits(7),
              .take = {"KV_thumbtool_7.png"},
              .tool = {"KV_usetool_7.png"},
-             .dirt = numberedPictures("A_dust_towel_%d.png", 9)},
+             .dirt = numberedPictures("A_dust_towel_%d.png", 9),
+             .owed = {Check::FalseReach, Check::Hint}},
             {.name = "cobweb brush",
              .reached = toolWaits(8),
              .take = {"KV_thumbtool_8.png"},
              .tool = {"KV_usetool_8.png"},
-             .dirt = numberedPictures("A_dust_spider_%d.png", 3)},
+             .dirt = numberedPictures("A_dust_spider_%d.png", 3),
+             .owed = {Check::Hint}},
             {.name = "tidy-up",
              .reached = itemsWait,
              .take = numberedPictures("Move_Item_Thumb_%d.png", 11),
              .tool = numberedPictures("Move_Item_Thumb_%d.png", 11),
              .dirt = numberedPictures("Move_Item_Use_%d.png", 11),
              .once = true,
-             .carried = true},
+             .carried = true,
+             .ownPlaces = true,
+             .owed = {Check::DeadDirt, Check::PickUp}},
         },
     .cues = {"Rof_arrow.png"},
 });
