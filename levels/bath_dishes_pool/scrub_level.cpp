@@ -13,13 +13,6 @@ void slide(const std::vector<Node*>& things, Vec2 offset) {
     for (Node* thing : things) thing->run(moveBy(1s, offset, Ease::BackInOut));
 }
 
-void place(const std::vector<Sprite*>& hitBoxes, const std::vector<Vec2>& spots, double scale) {
-    for (std::size_t i = 0; i < spots.size(); ++i) {
-        hitBoxes.at(i)->setPosition(spots[i]);
-        hitBoxes.at(i)->setScale(scale);
-    }
-}
-
 Action callIfAny(std::function<void()> function) {
     return function ? call(std::move(function)) : delay(0s);
 }
@@ -32,15 +25,9 @@ ScrubLevel::ScrubLevel(const Room& room)
       room_(room),
       progress_(add<ProgressPanel>("progress_bar_back.png", "progress_bar_up.png", Vec2{16.118, 160.769})),
       hint_hand(add<HintHand>("hand_indicator_1_pvvum.png", 100, Vec2{0.5, 0.9})),
-      tool_tip(addHitBox()),
       sound_throttle(add<Node>()) {
     progress_->setUp(kPanelOut, {.z = 10});
     if (room.hasFlash) whiteFlash_ = addSprite("white_bg 2vum.png", kScreenCentre, {.z = 500, .opacity = 0});
-    for (int i = 0; i < room.dropTargets; ++i) dropTargets_.push_back(addHitBox());
-}
-
-Sprite* ScrubLevel::addHitBox() {
-    return addSprite("CloseNormal.png", kFarAway, {.visible = false});
 }
 
 Sprite* ScrubLevel::addOffstage(const std::string& picture, Vec2 traySpot, const Setup& setup) {
@@ -78,16 +65,6 @@ void ScrubLevel::sendOut(const std::vector<Node*>& things) {
     slide(things, room_.offstage);
 }
 
-void ScrubLevel::placeDropTargets(const std::vector<Vec2>& spots, double scale) {
-    place(dropTargets_, spots, scale);
-}
-
-void ScrubLevel::placeDropTargetOver(const Rect& box, std::size_t index) {
-    Sprite& target = *dropTargets_.at(index);
-    target.setPosition(box.centre());
-    target.setScale({box.width() / target.size().width, box.height() / target.size().height});
-}
-
 void ScrubLevel::acceptTouch(const std::string& click) {
     hint_hand->putAway();
     audio().play(click);
@@ -115,15 +92,16 @@ void ScrubLevel::touch_manage(Seconds wait) {
     scheduleOnce("touch_manage", wait, [this] { busy_flag = 0; });
 }
 
-void ScrubLevel::carry(Node& thing) {
-    thing.setPosition(touch_point);
-    tool_tip->setPosition(touch_point);
-    tool_tip->setScale(2);
+Vec2 ScrubLevel::spotOf(const Drawn& target) const {
+    // Something that cannot be seen has no spot; the hand then points where its first picture stands.
+    const std::optional<Vec2> spot = spotOn(target);
+    return spot ? fromScreen(*spot) : target.pictures().front()->position();
 }
 
-bool ScrubLevel::reaches(const Sprite& thing, const Node& target) const {
-    if (thing.mark()) return worksOn(thing, target);
-    return tool_tip->intersects(target);
+Vec2 ScrubLevel::firstReachOf(const Tool& tool, Vec2 finger, const Drawn& target) const {
+    if (tool.usePicture != nullptr) return finger;
+    const Vec2 from = toScreen()(spotOf(*tool.sprite));
+    return fromScreen(firstReach(*tool.sprite, from, toScreen()(finger), target));
 }
 
 Vec2 ScrubLevel::reachOf(const Tool& tool) {
@@ -185,15 +163,15 @@ void ScrubLevel::finishScrub(const Tool& tool, const Burst& burst, Callback tool
     run(sequence(after(0.5s, std::move(toolOut)), after(1s, std::move(next))));
 }
 
-void ScrubLevel::showDragHint(const Node& from, Vec2 handGoal) {
+void ScrubLevel::showDragHint(const Sprite& from, Vec2 fingertip) {
     hint_hand->putAway();
     // From the middle of the tool as it is seen, which for a tool held at one end is not its position.
-    hint_hand->OneWayHandMove(pointingAt(from.boundingBox().centre()), handGoal, 0s);
+    hint_hand->OneWayHandMove(hint_hand->placeFor(spotOf(from)), hint_hand->placeFor(fingertip), 0s);
 }
 
-void ScrubLevel::showTapHint(Vec2 handSpot) {
+void ScrubLevel::showTapHint(Vec2 fingertip) {
     hint_hand->putAway();
-    hint_hand->HandTapEffect(handSpot, 0s);
+    hint_hand->HandTapEffect(hint_hand->placeFor(fingertip), 0s);
 }
 
 void ScrubLevel::ToolCompleteParticle(const Burst& burst, Seconds wait) {

@@ -8,14 +8,15 @@
 #include "levels/common/level.h"
 #include "levels/common/praise.h"
 #include "levels/common/progress_panel.h"
-#include "levels/common/working_end.h"
+#include "levels/common/sight.h"
+#include "levels/common/to_do.h"
 
 namespace sudsworth {
 
 /// The template of the bathroom, the dishes and the pool. Tools slide in from the side one after another.
-/// Each is either carried onto a drop target, or scrubbed over the dirt until the bar is full. A tool works
-/// where its picture marks it: the bristles, the sponge, the nozzle. A thing without a mark, such as a piece
-/// of garbage or a toy, is held by an invisible tip under the finger.
+/// Each is either carried onto its place, poured over it, or scrubbed over the dirt until the bar is full. A
+/// tool works where its picture marks it: the bristles, the sponge, the spout. Whether it meets what is
+/// drawn is asked in one way only, that of `levels/common/sight.h`.
 ///
 /// The stage is the level's own, and so are `ToolCome`, `ToolOut` and `OneWayHand`, which it writes with
 /// `bringIn`, `sendOut` and the two kinds of hint.
@@ -34,7 +35,6 @@ protected:
         const char* background;
         Vec2 offstage;
         RubSound scrubSound;
-        int dropTargets;
         bool hasFlash;
     };
 
@@ -79,11 +79,6 @@ protected:
     /// Slides `things` into the tray. `hint`, if any, runs 1.2 s later, as touches begin to count.
     void bringIn(const std::vector<Node*>& things, Callback hint = {});
     void sendOut(const std::vector<Node*>& things);
-    /// Puts the first drop targets on `spots`, one each.
-    void placeDropTargets(const std::vector<Vec2>& spots, double scale = 2);
-    /// Stretches drop target `index` over `box`: all of the picture that the child sees as the place.
-    void placeDropTargetOver(const Rect& box, std::size_t index = 0);
-    Sprite& dropTarget(std::size_t index = 0) const { return *dropTargets_[index]; }
 
     // --- Picking up and letting go ---
 
@@ -102,11 +97,14 @@ protected:
 
     // --- Carrying ---
 
-    /// Puts `thing` under the finger, and the tool tip with it.
-    void carry(Node& thing);
-    /// Whether the carried thing has reached `target`: a tool with its working end, anything else with the
-    /// tip.
-    bool reaches(const Sprite& thing, const Node& target) const;
+    /// Puts `thing` under the finger.
+    void carry(Node& thing) { thing.setPosition(touch_point); }
+    /// Whether the carried `piece` is let go on `target`, as drawn or by the finger.
+    bool landsOn(const Sprite& piece, const Drawn& target) const {
+        return sudsworth::landsOn(piece, finger(), target);
+    }
+    /// Where the hand takes a thing to `target`, or taps it: on it, as drawn, in the level's space.
+    Vec2 spotOf(const Drawn& target) const;
 
     // --- Scrubbing ---
 
@@ -127,17 +125,20 @@ protected:
 
     // --- Hints and rewards ---
 
-    /// Where the hint hand stands to have its fingertip on `spot`, or on `thing`.
-    static Vec2 pointingAt(Vec2 spot) { return spot - Vec2{30, 25}; }
-    static Vec2 pointingAt(const Node& thing) { return pointingAt(thing.position()); }
-    /// Where the hint hand stands to show the finger's place for `tool`'s working end to be on `spot`.
-    static Vec2 guidingTo(const Tool& tool, Vec2 spot) { return pointingAt(spot - reachOf(tool)); }
+    /// Where the finger must be for `tool`'s working end, as the tool is held, to be on `spot`.
+    static Vec2 fingerFor(const Tool& tool, Vec2 spot) { return spot - reachOf(tool); }
     /// From the finger to the middle of the tool's working end, as the tool is held.
     static Vec2 reachOf(const Tool& tool);
-    /// Each replaces the hint that was showing.
-    void showDragHint(const Node& from, Vec2 handGoal);
-    void showDragHint(const Node& from, const Node& to) { showDragHint(from, pointingAt(to)); }
-    void showTapHint(Vec2 handSpot);
+    /// Where the finger, on its way from the tool as drawn to `finger`, first brings the tool's working end
+    /// onto `target`: where a tool that works at its first touch has done its work. For a tool that keeps
+    /// its picture in the hand; `finger` itself for one that changes it.
+    Vec2 firstReachOf(const Tool& tool, Vec2 finger, const Drawn& target) const;
+    /// Each replaces the hint that was showing. The hand's fingertip goes from the middle of `from` to
+    /// `fingertip`, or taps there.
+    void showDragHint(const Sprite& from, Vec2 fingertip);
+    void showDragHint(const Sprite& from, const Drawn& to) { showDragHint(from, spotOf(to)); }
+    void showTapHint(Vec2 fingertip);
+    void showTapHint(const Drawn& thing) { showTapHint(spotOf(thing)); }
 
     /// Stars at `burst`, a chime and a word of praise, after `wait`.
     void ToolCompleteParticle(const Burst& burst, Seconds wait);
@@ -152,7 +153,6 @@ private:
     /// One hit of a scrub. True if it is one that counts.
     bool stroke(const Scrub& effect);
     static bool hasFaded(const std::vector<Sprite*>& dirt);
-    Sprite* addHitBox();
     void ProgressPanel_Go();
     void Appriciation_Sound() { praise_.speak(*sound_throttle, 1.6s); }
 
@@ -161,8 +161,6 @@ private:
     bool panelIsIn_ = false;
     HintHand* hint_hand;
     Sprite* whiteFlash_ = nullptr;
-    Sprite* tool_tip;
-    std::vector<Sprite*> dropTargets_;
     /// Shared by the scrub sound and the praise, so that either mutes the other.
     Node* sound_throttle;
     PraiseCycle praise_;

@@ -73,9 +73,12 @@ void CleaningKit::showTheWay(Vec2 from, Vec2 to, Seconds wait) {
     hint_hand->OneWayHandMove(hint_hand->placeFor(from), hint_hand->placeFor(to), wait);
 }
 
+Vec2 CleaningKit::spotWhereDrawn(const Drawn& thing) const {
+    return fromScreen(spotOn(thing).value_or(thing.pictures().front()->screenBox().centre()));
+}
+
 Vec2 CleaningKit::fingerToWork(const Sprite& tool, const Sprite& dirt, Vec2 riding) const {
-    const Vec2 spot = fromScreen(spotOn(dirt).value_or(dirt.screenBox().centre()));
-    return holdFor(tool, spot) - riding;
+    return holdFor(tool, spotWhereDrawn(dirt)) - riding;
 }
 
 void CleaningKit::Tap_Sound() {

@@ -7,6 +7,7 @@
 #include "levels/common/hints.h"
 #include "levels/common/level.h"
 #include "levels/common/progress_panel.h"
+#include "levels/common/sight.h"
 
 namespace sudsworth {
 
@@ -67,6 +68,9 @@ protected:
 
     /// The hand glides with its fingertip from where the finger takes a thing to where it lets go or works.
     void showTheWay(Vec2 from, Vec2 to, Seconds wait);
+    /// Where a hand points at `thing`, in the level's space: where it is drawn and seen, or the middle of
+    /// its (first) picture's box if none of it shows.
+    Vec2 spotWhereDrawn(const Drawn& thing) const;
     /// Where the finger must be, as it holds `tool`, for the middle of the tool's working end to lie on what
     /// a child sees of `dirt`. `riding` is how far above the finger the tool is carried.
     Vec2 fingerToWork(const Sprite& tool, const Sprite& dirt, Vec2 riding = {}) const;

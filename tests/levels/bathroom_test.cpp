@@ -109,7 +109,7 @@ TEST_F(Bathroom, OnlyTheCordFlushesAndThatEmptiesTheBowl) {
     letGo();
     tap({512, 400});
     EXPECT_EQ(level().stage(), Stage::TapFlush);
-    tap(sprite("hand_indicator_1_pvvum.png").position());
+    tap(sprite("hand_indicator_1_pvvum.png").markOnScreen()->centre());  // where its finger points
     EXPECT_EQ(recording.timesPlayed("toilet_flush.mp3"), 1);
     EXPECT_NEAR(secondsUntilFree(), 8.2, 2 * kAFrame);
     for (const char* picture : {"bubble_bcvum.png", "toilet_liquid_bcvum.png", "water_anim_2_bcvum.png"}) {

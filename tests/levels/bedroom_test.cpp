@@ -92,6 +92,7 @@ TEST_F(Bedroom, EachBulbTakesTwoTapsASecondApartAndOnlyTheOldOnesRemovalIsPraise
     EXPECT_EQ(level().stage(), Stage::TapBrokenBulb);
     tap({511, 449});
     EXPECT_EQ(level().stage(), Stage::TapNewBulb);
+    wait(1.2s);
     EXPECT_EQ(sprite("hand_indicator_merin.png").runningActions(), 1) << "two pulses would fight";
 
     playTo(Stage::PickDustHanky);

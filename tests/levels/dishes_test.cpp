@@ -18,7 +18,8 @@ protected:
         playTo(stage);
         letGo();
     }
-    Vec2 hint() { return sprite("hand_indicator_1_pvvum.png").position(); }
+    /// Where the hint hand's fingertip is.
+    Vec2 hint() { return sprite("hand_indicator_1_pvvum.png").markOnScreen()->centre(); }
     bool isShowing(const std::string& picture) { return showing(picture) > 0; }
     void drag(Vec2 from, Vec2 to) {
         down(from);
@@ -57,6 +58,27 @@ TEST_F(Dishes, ABottlePoursTwoDripsByItselfAndMakesWayForTheScrubber) {
         EXPECT_EQ(recording.timesPlayed("drop.mp3"), 2);
         EXPECT_FALSE(isShowing(drip));
         EXPECT_LT((sprite(drip).position() - nozzle).length(), 0.001);
+    }
+}
+
+TEST_F(Dishes, ABottleHeldOverWhatItPoursOnPoursWhereTheHandEnds) {
+    struct Case {
+        Stage pick;
+        const char* pouredOn;
+    };
+    for (const Case& each : {Case{Stage::PickSoap, "Dirt_bowl_2_uvvum.png"},  // the bowl being washed
+                             Case{Stage::PickLiquid, "Flush_uvvum.png"}}) {   // down the drain
+        SCOPED_TRACE(each.pouredOn);
+        waitIn(each.pick);
+        const Sprite& pointer = sprite("hand_indicator_1_pvvum.png");
+        dragHintEnd(pointer);
+        const Vec2 end = hint();
+        EXPECT_TRUE(sprite(each.pouredOn).screenBox().contains(end)) << "the hand ends on it";
+        down(kTray);
+        move({900, 600});
+        EXPECT_EQ(level().stage(), stageAfter(each.pick)) << "nothing under the spout";
+        move(end);
+        EXPECT_EQ(level().stage(), stageAfter(stageAfter(each.pick)));
     }
 }
 
@@ -121,19 +143,19 @@ TEST_F(Dishes, NothingFreesTheLevelFromTheLastRinseUntilThePiecesHaveComeIn) {
     EXPECT_EQ(level().stage(), Stage::PickPiece);
 }
 
-TEST_F(Dishes, APieceFitsOnlyItsOwnGapAndStaysThereAndTheSecondMendsTheDish) {
+TEST_F(Dishes, APieceLetGoOnThePlateJumpsIntoItsOwnGapAndStaysThereAndTheSecondMendsTheDish) {
     waitIn(Stage::PickPiece);
     const Sprite& bottom = sprite("Dish_piece_3_uvvum.png");
     const Vec2 thumb = sprite("Dish_piece_2_thumb_uvvum.png").position();
-    drag(thumb, kTopGap);
-    EXPECT_EQ(bottom.opacity(), 100);
+    drag(thumb, {800, 600});
+    EXPECT_EQ(bottom.opacity(), 100) << "it shows faintly where it goes";
     letGo();
-    EXPECT_EQ(bottom.opacity(), 0);
+    EXPECT_EQ(bottom.opacity(), 0) << "let go off the plate, it goes back";
 
-    drag(thumb, kBottomGap);
+    drag(thumb, kTopGap);  // on the plate, though not in its gap
     letGo();
     EXPECT_EQ(level().stage(), Stage::PickPiece) << "the other is taken while this one jumps in";
-    EXPECT_TRUE(waitUntil([&] { return bottom.opacity() == kOpaque; }));
+    EXPECT_TRUE(waitUntil([&] { return bottom.opacity() == kOpaque; })) << "in its own gap, at the bottom";
     tap(kBottomGap);
     letGo();
     EXPECT_EQ(bottom.opacity(), kOpaque) << "a placed piece cannot be picked again";
@@ -198,8 +220,12 @@ TEST_F(Dishes, TheSecondPieceBurstsAtItsGapAndThenThePlateEachWithOneChime) {
 
 TEST_F(Dishes, TheRackTakesTheDishesWashedAtTheSinkEachHeldUprightAsItselfIntoItsOwnSlot) {
     constexpr Vec2 kHintStart{807.47, 225};
-    constexpr Vec2 kHeld{600, 300};
+    constexpr Vec2 kHeld{850, 560};  // away from the rack
     waitIn(Stage::PickRackDish);
+    down({837, 170});  // only the lowest dish of the stack is drawn there
+    EXPECT_EQ(level().stage(), Stage::DishToRack)
+        << "the stack hands out its top dish wherever it is pressed";
+    letGo();
     for (const auto& dish : {std::pair("Dish_dirty_3_uvvum.png", "Dish_rack_body_uvvum_3.png"),
                              std::pair("Dish_dirty_2_uvvum.png", "Dish_rack_body_uvvum_5.png"),
                              std::pair("Dish_1_uvvum.png", "Dish_rack_body_uvvum_7.png")}) {

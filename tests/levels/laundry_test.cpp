@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "levels/common/sight.h"
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
 #include "tests/levels/study_laundry_toys_fixture.h"
 
@@ -242,6 +243,47 @@ TEST_F(Laundry, OnlyTheTorchsFlameWeldsWhereverTheFingerTakesItAndItKeepsItsWork
     }
     EXPECT_EQ(sprites("Ld_Cloth_Stand_5.png").size(), 1);
     EXPECT_LE(moves, 64);
+}
+
+TEST_F(Laundry, TheHammerStaysWhereItIsPressedAndStrikesOnlyWhenItsHeadReachesTheRail) {
+    playTo(Stage::CarryingHammer);
+    letGo();
+    // Its head, which lies a little below the rail in the tray.
+    const Vec2 head{892, 180};
+    ASSERT_TRUE(fingerOn(head, sprite("Ld_thumb_tool_6.png")));
+    down(head);
+    const Sprite& hammer = sprite("Ld_usetool_6.png");
+    const Vec2 held = hammer.position() - fingers().at(0);
+    for (int i = 1; i <= 3; ++i) move(head + Vec2{4, 3} * i);
+    EXPECT_EQ(level().stage(), Stage::CarryingHammer) << "it did not jump up to the rail by its grip";
+    EXPECT_EQ(hammer.position() - fingers().at(0), held);
+
+    const std::optional<Vec2> bend = spotOn(Drawn(sprite("Ld_Cloth_Stand_2.png"), "bend"));
+    ASSERT_TRUE(bend.has_value());
+    const Vec2 onTheBend = fingerToWork(*this, hammer, *bend);
+    for (int i = 1; i <= 20 && level().stage() == Stage::CarryingHammer; ++i) {
+        move(fingers().at(0) + (onTheBend - fingers().at(0)) * (1.0 / (21 - i)));
+    }
+    EXPECT_EQ(level().stage(), Stage::Scripted) << "struck";
+}
+
+TEST_F(Laundry, TheBasketHandsOutTheNextClothWhereverItIsPressed) {
+    playTo(Stage::PickClothToLoad);
+    letGo();
+    // A point of the basket's front where the next cloth, the sixth, is not drawn.
+    const Sprite& front = sprite("Ld_Basket_Use_2.png");
+    const Sprite& next = sprite("Ld_ClothInBasklet_6.png");
+    std::optional<Vec2> onTheBasket;
+    const Rect box = front.screenBox();
+    for (double x = box.left; x < box.right && !onTheBasket; x += 4) {
+        for (double y = box.bottom; y < box.top && !onTheBasket; y += 4) {
+            if (fingerOn({x, y}, front) && !fingerOn({x, y}, next)) onTheBasket = Vec2{x, y};
+        }
+    }
+    ASSERT_TRUE(onTheBasket.has_value());
+    down(*onTheBasket);
+    EXPECT_EQ(level().stage(), Stage::Loading);
+    EXPECT_THAT(visibleOfSix("Ld_Cloth_Use_%d.png"), ElementsAre(6));
 }
 
 TEST_F(Laundry, TheTrialRunGoesRightMachineFirstAndCannotBeCutShort) {

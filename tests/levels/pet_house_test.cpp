@@ -148,6 +148,25 @@ TEST_F(PetHouse, TheBroomAndItsHintsGoToWhicheverPooTheDustpanWasBroughtTo) {
     EXPECT_GT(second.boundingBox().left, kDesignSize.width);
 }
 
+TEST_F(PetHouse, TheDustpanFollowedFromWhereTheHandRestsCatchesThePooWhereTheHandEnds) {
+    playTo(Stage::PickDustpan);
+    Sprite& pointer = sprite("QE_Hand.png");
+    ASSERT_TRUE(waitUntil([&] { return pointer.opacity() == kOpaque; }));
+    const Vec2 start = pointer.markOnScreen()->centre();
+    const Vec2 end = hintedFinger();
+    down(start);
+    ASSERT_EQ(level().stage(), Stage::CarryingDustpan);
+    constexpr int kSteps = 40;
+    for (int step = 1; step <= kSteps && level().stage() == Stage::CarryingDustpan; ++step) {
+        const Vec2 finger = start + (end - start) * (static_cast<double>(step) / kSteps);
+        move(finger);
+        if (level().stage() != Stage::CarryingDustpan) {
+            EXPECT_LT((finger - end).length(), 15) << "it catches the poo only where the hand ends";
+        }
+    }
+    EXPECT_EQ(level().stage(), Stage::PickBroom);
+}
+
 TEST_F(PetHouse, TheBroomSweepsWhereItsHintEndsButNotInTheAirAboveTheDustpan) {
     for (int poo = 1; poo <= 2; ++poo) {
         playTo(Stage::Sweeping);

@@ -182,25 +182,36 @@ TEST_F(Pool, ThePipeIsAHoseInTheHandAndDrainsThePoolByItself) {
     EXPECT_EQ(showing("pool_bg_01_pvvum.png"), 1);
 }
 
-TEST_F(Pool, SpotsArePouredInAnyOrderAndOnlyOnce) {
-    constexpr Vec2 kFifth{875, 371};
+TEST_F(Pool, TheBottlePoursOnTheRingRightUnderItsSpoutInAnyOrderAndOnlyOnce) {
+    constexpr Vec2 kFifth{875.1, 370.7};
     playTo(Stage::BottleToSpot);
-    const Vec2 nozzleOnFifth = aimFor(sprite("cleaner_bottle_shadow_pvvum_2.png"), kFifth);
+    move(kFifth + Vec2{75, 0});
+    EXPECT_EQ(level().stage(), Stage::BottleToSpot) << "beside the ring, the cleaner would miss it";
     move(kFifth);
-    EXPECT_EQ(level().stage(), Stage::BottleToSpot) << "the bottle pours from its nozzle, not its body";
-    move(nozzleOnFifth);
+    EXPECT_EQ(level().stage(), Stage::Pouring) << "held over the ring, which lies under the spout";
     EXPECT_NEAR(secondsUntilFree(), 2, kAFrame) << "once the bottle is home";
     EXPECT_EQ(sprite("cleaner_liquid_05_pvvum.png").opacity(), kOpaque);
+    EXPECT_EQ(sprite("cleaner_liquid_01_pvvum.png").opacity(), 0);
     EXPECT_EQ(showing("round.png"), 7);
     EXPECT_EQ(sprite("cleaner_bottle_shadow_pvvum_2.png").rotation(), 0);
 
     up();
     down(kTray);
-    move(nozzleOnFifth);
+    move(kFifth);
     EXPECT_EQ(level().stage(), Stage::BottleToSpot);
     EXPECT_EQ(showing("cleaner_bottle_shadow_pvvum_1.png"), 0);
     letGo();
     EXPECT_EQ(showing("cleaner_bottle_shadow_pvvum_1.png"), 1);
+}
+
+TEST_F(Pool, TheBottleOverARingBelowAnotherPoursOnTheOneItIsOver) {
+    constexpr Vec2 kSixth{257.9, 370.7};  // below the first, whose ring reaches down to the spout
+    playTo(Stage::BottleToSpot);
+    move(kSixth);
+    ASSERT_EQ(level().stage(), Stage::Pouring);
+    letGo();
+    EXPECT_EQ(sprite("cleaner_liquid_06_pvvum.png").opacity(), kOpaque);
+    EXPECT_EQ(sprite("cleaner_liquid_01_pvvum.png").opacity(), 0);
 }
 
 TEST_F(Pool, ScrubbingWorksAllOverTheDirtAndEndsWhenItIsTooFaintToSee) {

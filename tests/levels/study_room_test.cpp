@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "levels/common/sight.h"
 #include "levels/study_laundry_toys/study_room/study_room_view.h"
 #include "tests/levels/study_laundry_toys_fixture.h"
 
@@ -153,6 +154,20 @@ TEST_F(StudyRoom, AFinishedWebCountsNoMoreAndLosesItsArrowForGood) {
 
     playTo(Stage::ScrubbingWalls);
     EXPECT_EQ(arrowsShowing(), 6);
+}
+
+TEST_F(StudyRoom, EachArrowPointsAtItsOwnDirtWhereItIsDrawn) {
+    const auto pointAtTheirDirt = [this](const char* pattern, int count) {
+        const std::vector<Sprite*> arrows = sprites("SRV_aerrow.png");
+        for (int k = 1; k <= count; ++k) {
+            SCOPED_TRACE(numbered(pattern, k));
+            EXPECT_TRUE(fingerOn(arrows[k - 1]->position() - Vec2{0, 30}, sprite(numbered(pattern, k))));
+        }
+    };
+    playTo(Stage::RemovingWebs);
+    pointAtTheirDirt("SRV_Web_%d.png", 4);
+    playTo(Stage::ScrubbingWalls);
+    pointAtTheirDirt("SRV_Wall_Dust_%d.png", 6);
 }
 
 TEST_F(StudyRoom, TheWiperClearsWhereItsBladePassesAndTheRestGoesAtThe61stCheckPoint) {

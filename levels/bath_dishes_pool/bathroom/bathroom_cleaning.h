@@ -48,15 +48,17 @@ public:
     Stage stage() const { return stage_; }
 
 private:
+    /// What a tool is for: carried onto a place, poured into it, rubbed until the bar is full, or aimed.
+    enum class Use { Carry, Pour, Scrub, Aim };
+
     /// One arrival of a tool in the tray.
     struct Step {
         Stage waitsIn;
         Tool tool;
-        /// Where the hint takes the tool's working end and, for a tool that is carried, where it is accepted.
+        /// Where the hint takes the tool's working end.
         Vec2 target;
-        /// For a tool that fills the bar.
-        bool scrubs = false;
-        /// For a tool that is carried: the picture over which it is taken in, the place as the child sees it.
+        Use use;
+        /// For a tool that is carried or poured: the place as the child sees it, where it is taken in.
         Sprite* over = nullptr;
     };
 
@@ -66,9 +68,6 @@ private:
         Sprite* dirtInRoom = nullptr;
     };
     enum class Zoom { In, Out };
-
-    /// A fly that has had its shot, still hanging in the air for a moment.
-    static constexpr int kSprayed = 254;
 
     struct Fly {
         Sprite* body;
@@ -107,7 +106,7 @@ private:
 
     // chores.cpp
     void touchMoved() override;
-    /// One move of a carried tool. True if it has arrived, which begins the next stage.
+    /// One move of a tool that is carried or poured. True if it has arrived, which begins the next stage.
     bool deliver(const Tool& tool);
     void carryInto(const CloseUp& closeUp, const Tool& tool);
     /// The bar is full: the tool leaves, and `next` runs once it has gone.
@@ -119,7 +118,7 @@ private:
     void plunge();
     void sweep();
     void wipeWalls();
-    void wipe(Sprite& dust, GuideArrow& arrow);
+    void wipe(std::size_t index);
     void finishWalls();
     void chaseFlies();
     void sprayAt(const Fly& fly);
@@ -132,7 +131,8 @@ private:
 
     /// Those not yet sprayed.
     std::vector<Fly> flies_;
-    std::array<Sprite*, 6> wallDust_{};
+    /// Done once wiped too faint to be seen.
+    ToDoList wallDust_;
     std::array<GuideArrow*, 6> wallArrows_{};
     Scrub floorDust_;
 

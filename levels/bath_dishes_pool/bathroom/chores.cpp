@@ -24,9 +24,11 @@ void Bathroom_Cleaning::touchMoved() {
 
 bool Bathroom_Cleaning::deliver(const Tool& tool) {
     carry(*tool.sprite);
-    const Sprite* place = heldStep()->over;
-    if (!(place != nullptr ? reachesDirt(*tool.sprite, *place) : reaches(*tool.sprite, dropTarget())))
-        return false;
+    const Step& step = *heldStep();
+    // The working end on the place, or for a bottle, the place right under its spout.
+    const bool arrived =
+        step.use == Use::Pour ? poursOn(*tool.sprite, *step.over) : reachesDirt(*tool.sprite, *step.over);
+    if (!arrived) return false;
     stage_ = stageAfter(stage_);
     return true;
 }
@@ -54,7 +56,7 @@ void Bathroom_Cleaning::pour() {
 void Bathroom_Cleaning::scrubToilet() {
     if (!scrub(*bigBrush_.sprite, bowl_)) return;
     finishWith(bigBrush_, {{512.8, 395.3}, 0.5}, [this] {
-        showTapHint(pointingAt(*flushLever_));
+        showTapHint(*flushLever_);
         busy_flag = 0;
     });
 }
@@ -95,34 +97,35 @@ void Bathroom_Cleaning::sweep() {
 
 void Bathroom_Cleaning::wipeWalls() {
     towel_.sprite->setPosition(touch_point);
-    const auto isWiped = [](const Sprite* dust) { return dust->opacity() == 0; };
     for (std::size_t i = 0; i < wallDust_.size(); ++i) {
-        wipe(*wallDust_[i], *wallArrows_[i]);
-        if (isBarFull() || std::ranges::all_of(wallDust_, isWiped)) return finishWalls();
+        wipe(i);
+        if (isBarFull() || wallDust_.allDone()) return finishWalls();
     }
 }
 
-void Bathroom_Cleaning::wipe(Sprite& dust, GuideArrow& arrow) {
-    if (!dirtShows(dust) || !worksOn(*towel_.sprite, dust)) return;
+void Bathroom_Cleaning::wipe(std::size_t index) {
+    Sprite& dust = wallDust_[index];
+    if (wallDust_.isDone(index) || !reachesDirt(*towel_.sprite, dust)) return;
     playScrubSound();
     if (countHit()) dust.setOpacity(dust.opacity() - 6);
     if (dirtShows(dust)) return;
+    wallDust_.markDone(index);
     dust.setOpacity(0);
-    arrow.putAway();
+    wallArrows_[index]->putAway();
     ToolCompleteParticle({dust.position(), 0.35}, 0s);
 }
 
 // A dust clears once it is too faint to be seen, after 36 steps, so the six are gone before the bar is full.
 void Bathroom_Cleaning::finishWalls() {
-    for (Sprite* dust : wallDust_) dust->setOpacity(0);
+    for (Sprite* dust : wallDust_.sprites()) dust->setOpacity(0);
     for (GuideArrow* arrow : wallArrows_) arrow->putAway();
     finishWith(towel_, {{491.3, 441.3}}, [this] { ToolCome(); });
 }
 
 void Bathroom_Cleaning::chaseFlies() {
     spray_.sprite->setPosition(touch_point);
-    const auto fly =
-        std::ranges::find_if(flies_, [this](const Fly& each) { return worksOn(*spray_.sprite, *each.body); });
+    const auto fly = std::ranges::find_if(
+        flies_, [this](const Fly& each) { return reachesDirt(*spray_.sprite, *each.body); });
     if (fly == flies_.end()) return;
     sprayAt(*fly);
     flies_.erase(fly);
@@ -144,7 +147,6 @@ void Bathroom_Cleaning::chaseFlies() {
 
 void Bathroom_Cleaning::sprayAt(const Fly& fly) {
     audio().play("open_the_popup.mp3");
-    fly.body->setOpacity(kSprayed);
     fly.ring->setVisible(false);
     fly.ring->stopAllActions();
     fly.body->stopAllActions();

@@ -52,7 +52,6 @@ Bathroom_Cleaning::Bathroom_Cleaning()
                   .background = "bathroom_bg_bcvum.png",
                   .offstage = kOffstageRight,
                   .scrubSound = {"towel.mp3", 1s},
-                  .dropTargets = 1,
                   .hasFlash = true}) {
     audio().preload("toilet_flush.mp3");
     audio().preload("Plunger.mp3");
@@ -83,7 +82,7 @@ void Bathroom_Cleaning::Bees_Animation() {
 }
 
 void Bathroom_Cleaning::buildRoomDirt() {
-    wallDust_ = addNumbered("wall_dust_%d_bcvumr.png", kWallDustSpots);
+    wallDust_ = ToDoList(addNumbered("wall_dust_%d_bcvumr.png", kWallDustSpots));
     for (GuideArrow*& arrow : wallArrows_) arrow = add<GuideArrow>(5);
     Sprite* floorDust = addSprite("broom_dust_bcvum.png", {312.4, 118.8});
     floorDust_ = {.area = {{floorDust}}, .dirt = {floorDust}};
@@ -142,23 +141,22 @@ void Bathroom_Cleaning::buildTools() {
 
 void Bathroom_Cleaning::planSteps() {
     using enum Stage;
+    using enum Use;
     constexpr Vec2 kBowl{512, 393.217};
-    constexpr bool kScrubs = true;
-    constexpr bool kCarried = false;
     steps_ = {
-        {PickBottle, bottle_, {112.838, 208.897}, kCarried, {toilet_.dirtInRoom}},
-        {PickBottleAgain, bottle_, kBowl, kCarried, bowl_.area.front()},
-        {PickBigBrush, bigBrush_, kBowl, kScrubs},
-        {PickSponge, sponge_, {719.257, 259.073}, kCarried, {bathtub_.dirtInRoom}},
-        {PickSpongeAgain, sponge_, {509.697, 321.537}, kScrubs},
-        {PickPlunger, plunger_, {324.701, 353.281}, kCarried, {basin_.dirtInRoom}},
-        {PickPlungerAgain, plunger_, {519.676, 421.889}, kCarried, {clog_}},
+        {PickBottle, bottle_, {112.838, 208.897}, Carry, toilet_.dirtInRoom},
+        {PickBottleAgain, bottle_, kBowl, Pour, bowl_.area.front()},
+        {PickBigBrush, bigBrush_, kBowl, Scrub},
+        {PickSponge, sponge_, {719.257, 259.073}, Carry, bathtub_.dirtInRoom},
+        {PickSpongeAgain, sponge_, {509.697, 321.537}, Scrub},
+        {PickPlunger, plunger_, {324.701, 353.281}, Carry, basin_.dirtInRoom},
+        {PickPlungerAgain, plunger_, {519.676, 421.889}, Carry, clog_},
         // On the rim of the basin, where the dirt lies around the drain.
-        {PickBrush, brush_, {526.6, 285}, kScrubs},
-        {PickBroom, broom_, {478.992, 116.737}, kScrubs},
-        {PickTowel, towel_, kWallDustSpots.front(), kScrubs},
+        {PickBrush, brush_, {526.6, 285}, Scrub},
+        {PickBroom, broom_, {478.992, 116.737}, Scrub},
+        {PickTowel, towel_, kWallDustSpots.front(), Scrub},
         // Where the hand takes the mist: `showWay` puts it halfway along the way of a fly that is left.
-        {PickSpray, spray_, {689, 404.5}},
+        {PickSpray, spray_, {689, 404.5}, Aim},
     };
 }
 

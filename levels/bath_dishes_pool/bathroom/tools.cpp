@@ -11,15 +11,15 @@ const Bathroom_Cleaning::Step* Bathroom_Cleaning::stepWaitingIn(Stage stage) con
 
 void Bathroom_Cleaning::touchBegan() {
     if (const Step* step = stepWaitingIn(stage_)) {
-        if (isTouched(*step->tool.sprite)) take(*step);
-    } else if (stage_ == Stage::TapFlush && isTouched(*flushLever_)) {
+        if (fingerIsOn(*step->tool.sprite)) take(*step);
+    } else if (stage_ == Stage::TapFlush && fingerIsOn(*flushLever_)) {
         flush();
     }
 }
 
 void Bathroom_Cleaning::take(const Step& step) {
     pickUp(step.tool);
-    if (step.scrubs) ProgressPanel_Come();
+    if (step.use == Use::Scrub) ProgressPanel_Come();
     stage_ = stageAfter(stage_);
 }
 
@@ -38,30 +38,26 @@ void Bathroom_Cleaning::touchEnded() {
 }
 
 void Bathroom_Cleaning::ToolCome() {
-    const Step& step = *stepWaitingIn(stage_);
-    placeDropTargets({step.target});
-    bringIn({step.tool.sprite}, [this] { OneWayHand(); });
+    bringIn({stepWaitingIn(stage_)->tool.sprite}, [this] { OneWayHand(); });
 }
 
 void Bathroom_Cleaning::showWay() {
     const Step& step = *stepWaitingIn(stage_);
     Vec2 target = step.target;
     if (stage_ == Stage::PickTowel) {
-        const auto dusty =
-            std::ranges::find_if(wallDust_, [](const Sprite* dust) { return anyDirtLeft(*dust); });
-        if (dusty != wallDust_.end()) target = (*dusty)->position();
+        if (const auto dusty = wallDust_.firstLeft()) target = spotOf(wallDust_[*dusty]);
     } else if (stage_ == Stage::PickSpray && !flies_.empty()) {
         target = flies_.front().wayMiddle;
     }
-    showDragHint(*step.tool.sprite, guidingTo(step.tool, target));
+    showDragHint(*step.tool.sprite, fingerFor(step.tool, target));
 }
 
 void Bathroom_Cleaning::OneWayHand() {
     showWay();
     if (stage_ == Stage::PickTowel) {
         for (std::size_t i = 0; i < wallDust_.size(); ++i) {
-            if (anyDirtLeft(*wallDust_[i]))
-                wallArrows_[i]->ArrowIndication(wallDust_[i]->position() + Vec2{0, 60}, 0s);
+            if (!wallDust_.isDone(i))
+                wallArrows_[i]->ArrowIndication(wallDust_[i].position() + Vec2{0, 60}, 0s);
         }
     } else if (stage_ == Stage::PickSpray) {
         for (const Fly& fly : flies_) fly.ring->setVisible(true);

@@ -10,9 +10,9 @@ constexpr int kPreviewOpacity = 100;
 
 }  // namespace
 
-void Utensils_View::jumpIn(Node& thing, const Node& target, Callback landed) {
-    thing.run(sequence(jumpTo(1s, target.position(), 150), hide(), call(std::move(landed))));
-    ToolCompleteParticle({target.position(), 0.5}, 1s);
+void Utensils_View::jumpIn(Node& thing, Vec2 place, Callback landed) {
+    thing.run(sequence(jumpTo(1s, place, 150), hide(), call(std::move(landed))));
+    ToolCompleteParticle({place, 0.5}, 1s);
 }
 
 // --- The broken dish ---
@@ -31,12 +31,12 @@ void Utensils_View::openPuzzle() {
 void Utensils_View::showPieceHint() {
     const auto open = std::ranges::find_if(pieces_, [](const Piece& each) { return !each.placed; });
     if (open == pieces_.end()) return;
-    showDragHint(*open->thumb, dropTarget(static_cast<std::size_t>(open - pieces_.begin())));
+    showDragHint(*open->thumb, *open->inDish);
 }
 
 void Utensils_View::pickPieceIfTouched() {
     const auto piece = std::ranges::find_if(
-        pieces_, [this](const Piece& each) { return !each.placed && isTouched(*each.thumb); });
+        pieces_, [this](const Piece& each) { return !each.placed && fingerIsOn(*each.thumb); });
     if (piece == pieces_.end()) return;
     heldPiece_ = static_cast<std::size_t>(piece - pieces_.begin());
     pickUp({piece->thumb});
@@ -46,9 +46,11 @@ void Utensils_View::pickPieceIfTouched() {
 
 void Utensils_View::carryPiece() {
     Piece& piece = pieces_[heldPiece_];
-    if (!deliver(*piece.thumb, dropTarget(heldPiece_))) return;
+    // Anywhere on the plate, which its three pieces draw: it then jumps into its own gap, where it shows
+    // faintly while it is held.
+    if (!deliver(*piece.thumb, Drawn(plate_))) return;
     piece.placed = true;
-    jumpIn(*piece.thumb, dropTarget(heldPiece_), [&piece] { piece.inDish->setOpacity(kOpaque); });
+    jumpIn(*piece.thumb, piece.inDish->position(), [&piece] { piece.inDish->setOpacity(kOpaque); });
 
     if (std::ranges::all_of(pieces_, &Piece::placed)) {
         // The plate's stars are made only once the piece's have burst, 1 s on: a burst restarts the stars
@@ -95,11 +97,19 @@ void Utensils_View::openRack() {
     });
 }
 
+void Utensils_View::pickRackDishIfTouched() {
+    // The stack hands out its top dish, wherever it is pressed.
+    std::vector<const Sprite*> stack;
+    for (std::size_t i = dishesRacked_; i < slots_.size(); ++i) stack.push_back(slots_[i].dish.sprite);
+    if (!fingerIsOn(Drawn(stack))) return;
+    pickUp(nextSlot().dish);
+    stage_ = Stage::DishToRack;
+}
+
 void Utensils_View::carryRackDish() {
     const Slot& slot = nextSlot();
-    const Sprite& target = dropTarget(dishesRacked_);
-    if (!deliver(*slot.dish.sprite, target)) return;
-    jumpIn(*slot.dish.sprite, target, [&slot] { slot.inRack->setVisible(true); });
+    if (!deliver(*slot.dish.sprite, Drawn(rackWires_))) return;
+    jumpIn(*slot.dish.sprite, slot.spot, [&slot] { slot.inRack->setVisible(true); });
 
     if (++dishesRacked_ < slots_.size()) {
         // The next dish can be taken while this one jumps into the rack.

@@ -50,7 +50,6 @@ Utensils_View::Utensils_View()
                   .background = "Utensils_cleaning_bg_uvvum.png",
                   .offstage = kOffstageRight,
                   .scrubSound = {"rubbing_soap.mp3", 4s},
-                  .dropTargets = 3,
                   .hasFlash = true}) {
     buildSink();
     buildCrockery();
@@ -112,8 +111,9 @@ void Utensils_View::buildPuzzle() {
     puzzle_->addSprite("Popup_dish_uvvum.png", kScreenCentre);
     puzzleMark_ = puzzle_->addSprite("Fornt_fix_dish_uvvum.png", kScreenCentre, {.visible = false});
     Sprite* top = puzzle_->addSprite("Dish_piece_1_uvvum.png", {498.95, 474.114}, {.opacity = 0});
-    puzzle_->addSprite("Dish_piece_2_uvvum.png", {514.303, 390.145});
+    Sprite* middle = puzzle_->addSprite("Dish_piece_2_uvvum.png", {514.303, 390.145});
     Sprite* bottom = puzzle_->addSprite("Dish_piece_3_uvvum.png", {506.627, 293.889}, {.opacity = 0});
+    plate_ = {top, middle, bottom};
     pieces_ = {{{addOffstage("Dish_piece_1_thumb_uvvum.png", {938.796, 392.865}), top},
                 {addOffstage("Dish_piece_2_thumb_uvvum.png", {938.796, 292.865}), bottom}}};
 }
@@ -122,17 +122,19 @@ void Utensils_View::buildRack() {
     const auto addBody = [this](int number, Vec2 spot) {
         return addSprite(numbered("Dish_rack_body_uvvum_%d.png", number), spot, {.visible = false});
     };
-    const auto addWires = [&](int number) { emptyRack_.push_back(addBody(number, {333.913, 376.833})); };
+    const auto addWires = [&](int number) {
+        rackWires_.push_back(emptyRack_.emplace_back(addBody(number, {333.913, 376.833})));
+    };
 
     // From back to front, each dish between two layers of wire.
     emptyRack_.push_back(addSprite("DIsh_sorting_bg_uvvum.png", kScreenCentre, {.visible = false}));
     addWires(1);
     addWires(2);
-    slots_[0].inRack = addBody(3, {418.351, 462.849});
+    slots_[0] = {.dish = {}, .inRack = addBody(3, {418.351, 462.849}), .spot = {416.048, 429.057}};
     addWires(4);
-    slots_[1].inRack = addBody(5, {368.455, 448.513});
+    slots_[1] = {.dish = {}, .inRack = addBody(5, {368.455, 448.513}), .spot = {360.012, 428.033}};
     addWires(6);
-    slots_[2].inRack = addBody(7, {300.137, 434.177});
+    slots_[2] = {.dish = {}, .inRack = addBody(7, {300.137, 434.177}), .spot = {290.926, 413.697}};
     addWires(8);
 }
 
@@ -147,8 +149,7 @@ void Utensils_View::buildTools() {
                    .spot = {590.297, 513.026},
                    .drip = addSprite("Liquid_b_thumb_uvvum_2.png", {415.28, 448.513}, {.visible = false}),
                    .fall = 200,
-                   .burst = {{429.1, 267.3}},
-                   .into = plug_};
+                   .burst = {{429.1, 267.3}}};
     basin_.scrubbing.scrubber = addTool("Brush_thumb_uvvum.png", "Brush_use_uvvum.png", kTraySpot);
 
     // The three dishes washed at the sink, in a stack with the one for the first slot on top. Each is held

@@ -3,15 +3,15 @@
 namespace sudsworth {
 namespace {
 
-/// Where the hint hand stands to point at the tap's handle.
-constexpr Vec2 kPointingAtTap{623.531, 515.674};
+/// On the tap, where the hand taps.
+constexpr Vec2 kOnTap{653.531, 540.674};
 
 }  // namespace
 
 void Utensils_View::touchBegan() {
     using enum Stage;
     const auto onTap = [this](const Sprite* thing, const Callback& chore) {
-        if (isTouched(*thing)) chore();
+        if (fingerIsOn(*thing)) chore();
     };
     switch (stage_) {
         case PickSoap: return pickIfTouched(crockery_.pour.bottle);
@@ -24,7 +24,7 @@ void Utensils_View::touchBegan() {
         case PickBrush: return pickScrubberIfTouched(basin_.scrubbing.scrubber);
         case OpenTapOnBasin: return onTap(tap_, [this] { openTap(basin_); });
         case CloseTapOnBasin: return onTap(tap_, [this] { finishBasin(); });
-        case PickRackDish: return pickIfTouched(nextSlot().dish);
+        case PickRackDish: return pickRackDishIfTouched();
         default: return;
     }
 }
@@ -32,10 +32,10 @@ void Utensils_View::touchBegan() {
 void Utensils_View::touchMoved() {
     using enum Stage;
     switch (stage_) {
-        case SoapToDish: return pour(crockery_.pour);
+        case SoapToDish: return pour(crockery_.pour, *sinkItem().dirt);
         case ScrubbingDish: return scrubOff(*sinkItem().dirt, crockery_.scrubbing);
         case PieceToDish: return carryPiece();
-        case LiquidToBasin: return pour(basin_.pour);
+        case LiquidToBasin: return pour(basin_.pour, *plug_);
         case ScrubbingBasin: return scrubOff(*basinDirt_, basin_.scrubbing);
         case DishToRack: return carryRackDish();
         default: return;
@@ -56,13 +56,13 @@ void Utensils_View::touchEnded() {
 }
 
 void Utensils_View::pickIfTouched(const Tool& tool) {
-    if (!isTouched(*tool.sprite)) return;
+    if (!fingerIsOn(*tool.sprite)) return;
     pickUp(tool);
     stage_ = stageAfter(stage_);
 }
 
 void Utensils_View::pickScrubberIfTouched(const Tool& scrubber) {
-    if (isTouched(*scrubber.sprite)) ProgressPanel_Come();
+    if (fingerIsOn(*scrubber.sprite)) ProgressPanel_Come();
     pickIfTouched(scrubber);
 }
 
@@ -71,14 +71,9 @@ void Utensils_View::letGoOf(const Tool& tool) {
     release(tool, [this] { OneWayHand(); });
 }
 
-bool Utensils_View::deliver(Sprite& thing, const Node& target) {
+bool Utensils_View::deliver(Sprite& thing, const Drawn& target) {
     carry(thing);
-    return arrive(reaches(thing, target));
-}
-
-bool Utensils_View::deliverOnto(Sprite& thing, const Sprite& place) {
-    carry(thing);
-    return arrive(reachesDirt(thing, place));
+    return arrive(landsOn(thing, target));
 }
 
 bool Utensils_View::arrive(bool arrived) {
@@ -94,16 +89,12 @@ void Utensils_View::ToolCome() {
         bringIn(things, [this] { OneWayHand(); });
     };
     switch (stage_) {
-        case PickSoap: placeDropTargetOver(dirtAtWashSpot()); return bring({crockery_.pour.bottle.sprite});
+        case PickSoap: return bring({crockery_.pour.bottle.sprite});
         case PickSponge: return bring({crockery_.scrubbing.scrubber.sprite});
-        case PickPiece:
-            for (std::size_t i = 0; i < pieces_.size(); ++i)
-                placeDropTargetOver(pieces_[i].inDish->boundingBox(), i);
-            return bring({pieces_[0].thumb, pieces_[1].thumb});
-        case PickLiquid: placeDropTargets({{419.886, 257.025}}); return bring({basin_.pour.bottle.sprite});
+        case PickPiece: return bring({pieces_[0].thumb, pieces_[1].thumb});
+        case PickLiquid: return bring({basin_.pour.bottle.sprite});
         case PickBrush: return bring({basin_.scrubbing.scrubber.sprite});
         case PickRackDish:
-            placeDropTargets({{416.048, 429.057}, {360.012, 428.033}, {290.926, 413.697}}, 3);
             return bring({slots_[0].dish.sprite, slots_[1].dish.sprite, slots_[2].dish.sprite});
         default: return;
     }
@@ -111,23 +102,24 @@ void Utensils_View::ToolCome() {
 
 void Utensils_View::OneWayHand() {
     using enum Stage;
-    // A tool's hint ends where the finger must be for its working end to be on the target.
+    // A brush's hint ends where the finger must be for its working end to be on the dirt; a bottle's, with
+    // the bottle over what it pours on.
     const auto showTo = [this](const Tool& tool, Vec2 target) {
-        showDragHint(*tool.sprite, guidingTo(tool, target));
+        showDragHint(*tool.sprite, fingerFor(tool, target));
     };
     switch (stage_) {
-        case PickSoap: return showTo(crockery_.pour.bottle, dirtAtWashSpot().centre());
-        case PickSponge: return showTo(crockery_.scrubbing.scrubber, dirtAtWashSpot().centre());
+        case PickSoap: return showDragHint(*crockery_.pour.bottle.sprite, dirtAtWashSpot());
+        case PickSponge: return showTo(crockery_.scrubbing.scrubber, dirtAtWashSpot());
         case PickPiece: return showPieceHint();
-        case PickLiquid: return showTo(basin_.pour.bottle, plug_->position());
+        case PickLiquid: return showDragHint(*basin_.pour.bottle.sprite, *plug_);
         case PickBrush: return showTo(basin_.scrubbing.scrubber, {513.535, 269.313});
         // From the lowest dish of the stack, a point that each of the three covers.
-        case PickRackDish: return showDragHint(*slots_.back().dish.sprite, dropTarget(dishesRacked_));
-        case TapPlug: return showTapHint(pointingAt(*plug_));
+        case PickRackDish: return showDragHint(*slots_.back().dish.sprite, nextSlot().spot);
+        case TapPlug: return showTapHint(*plug_);
         case OpenTapOnDish:
         case CloseTapOnDish:
         case OpenTapOnBasin:
-        case CloseTapOnBasin: return showTapHint(kPointingAtTap);
+        case CloseTapOnBasin: return showTapHint(kOnTap);
         default: return;
     }
 }

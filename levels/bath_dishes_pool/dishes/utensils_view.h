@@ -67,8 +67,6 @@ private:
         Sprite* drip = nullptr;
         double fall = 0;
         Burst burst;
-        /// Where it is taken in, if not over the first drop target: the dirt as it is drawn.
-        const Sprite* into = nullptr;
     };
     struct Scrubbing {
         Tool scrubber;
@@ -85,17 +83,19 @@ private:
         Rinse rinse;
     };
 
-    /// A missing part of the broken dish. Its drop target has the same index.
+    /// A missing part of the broken dish: it goes where `inDish` shows it, faintly while it is held.
     struct Piece {
         Sprite* thumb = nullptr;
         Sprite* inDish = nullptr;
         bool placed = false;
     };
 
-    /// A place in the rack. Its drop target has the same index.
+    /// A place in the rack, where the dish stands as `inRack` once it has been put anywhere on the rack.
     struct Slot {
         Tool dish;
         Sprite* inRack = nullptr;
+        /// Where the hand takes the dish.
+        Vec2 spot;
     };
 
     static constexpr const char* kWholeDish = "Dish_1_uvvum.png";
@@ -119,10 +119,8 @@ private:
     void pickIfTouched(const Tool& tool);
     void pickScrubberIfTouched(const Tool& scrubber);
     void letGoOf(const Tool& tool);
-    /// One move of a carried thing. True if it has arrived, which begins the next stage.
-    bool deliver(Sprite& thing, const Node& target);
-    /// The same onto a picture, where it is drawn.
-    bool deliverOnto(Sprite& thing, const Sprite& place);
+    /// One move of a carried thing. True if it has arrived on `target`, which begins the next stage.
+    bool deliver(Sprite& thing, const Drawn& target);
     /// Whether a carried thing has arrived; if so, the next stage begins.
     bool arrive(bool arrived);
     // These two are for whatever the stage is waiting for.
@@ -134,10 +132,11 @@ private:
 
     // washing.cpp
     const SinkItem& sinkItem() const { return sinkItems_[itemsWashed_]; }
-    /// Where the dirt of the item being washed lies once the item is at the wash spot.
-    Rect dirtAtWashSpot() const;
+    /// Where the middle of the dirt of the item being washed lies once the item is at the wash spot.
+    Vec2 dirtAtWashSpot() const;
     void moveItemToWashSpot();
-    void pour(const Pour& pour);
+    /// One move of a bottle. It pours once its spout is over `into`.
+    void pour(const Pour& pour, const Drawn& into);
     void scrubOff(Sprite& dirt, const Scrubbing& scrubbing);
     void openTap(const Wash& wash);
     void closeTap(const Rinse& rinse);
@@ -157,15 +156,16 @@ private:
     void closePuzzle();
     void openRack();
     const Slot& nextSlot() const { return slots_[dishesRacked_]; }
+    void pickRackDishIfTouched();
     void carryRackDish();
     void closeRack();
-    /// A delivered thing jumps onto its target and vanishes there, as `landed` shows it in its place.
-    void jumpIn(Node& thing, const Node& target, Callback landed);
+    /// A delivered thing jumps onto `place` and vanishes there, as `landed` shows it in its place.
+    void jumpIn(Node& thing, Vec2 place, Callback landed);
 
     Stage stage_ = Stage::PickSoap;
 
     Sprite* basinDirt_ = nullptr;
-    /// Where the cleaner is poured: down the drain, on its plug.
+    /// Where the cleaner is poured: down the drain, whose plug lies right under the bottle's spout.
     Sprite* plug_ = nullptr;
     Sprite* sinkWater_ = nullptr;
     Sprite* tap_ = nullptr;
@@ -176,11 +176,14 @@ private:
 
     Node* puzzle_ = nullptr;
     Sprite* puzzleMark_ = nullptr;
+    /// The broken plate on the board, in its three pieces, whether they show yet or not.
+    std::array<const Sprite*, 3> plate_{};
     std::array<Piece, 2> pieces_{};
     std::size_t heldPiece_ = 0;
 
-    /// The rack view without its dishes.
+    /// The rack view without its dishes: its background and the wires that the dishes are put on.
     std::vector<Sprite*> emptyRack_;
+    std::vector<const Sprite*> rackWires_;
     std::array<Slot, 3> slots_{};
     std::size_t dishesRacked_ = 0;
 };

@@ -20,17 +20,14 @@ void Utensils_View::moveItemToWashSpot() {
     item.dirt->run(move);
 }
 
-Rect Utensils_View::dirtAtWashSpot() const {
+Vec2 Utensils_View::dirtAtWashSpot() const {
     const SinkItem& item = sinkItem();
-    const Vec2 shift = item.washSpot - item.body->position();
-    const Rect now = item.dirt->boundingBox();
-    return {now.left + shift.x, now.bottom + shift.y, now.right + shift.x, now.top + shift.y};
+    return item.dirt->position() + (item.washSpot - item.body->position());
 }
 
-void Utensils_View::pour(const Pour& pour) {
-    const bool arrived = pour.into != nullptr ? deliverOnto(*pour.bottle.sprite, *pour.into)
-                                              : deliver(*pour.bottle.sprite, dropTarget());
-    if (!arrived) return;
+void Utensils_View::pour(const Pour& pour, const Drawn& into) {
+    carry(*pour.bottle.sprite);
+    if (!arrive(poursOn(*pour.bottle.sprite, into))) return;
     schedule("Drop_Sound", 1s, 1, 1s, Drop_Sound);
     const Action drip = call([&pour] { pour.drip->run(dripTwice(pour.fall)); });
     const Action leave = call([this, &pour] {

@@ -50,11 +50,10 @@ void PoolCleaning_View::finishItem(std::size_t total, Seconds time, Seconds unti
 }
 
 void PoolCleaning_View::carryGarbage() {
-    Sprite& item = *heldGarbage_->item;
-    carry(item);
+    Sprite& item = garbage_[heldGarbage_];
     item.setPosition(touch_point + Vec2{0, 10});
-    if (!reaches(item, dropTarget())) return;
-    heldGarbage_->thrown = true;
+    if (!landsOn(item, {dustbinBack_, dustbinFront_})) return;
+    garbage_.markDone(heldGarbage_);
     audio().play("Dustbin.mp3");
     item.run(sequence(together(jumpTo(1s, {111.303, 198.657}, 200), rotateBy(1s, -360)), hide(),
                       call([this] { squashDustbin(); })));
@@ -90,19 +89,18 @@ void PoolCleaning_View::shower(const std::vector<Sprite*>& washedAway) {
 void PoolCleaning_View::sweepNet() {
     net_.sprite->setPosition(touch_point);
     netFront_->setPosition(touch_point);
-    for (std::size_t i = 0; i < kSpots; ++i) {
-        if (floatingDirt_[i]->opacity() == kOpaque && reachesDirt(*net_.sprite, *floatingDirt_[i]))
-            return catchDirt(i);
-    }
+    const auto caught =
+        floatingDirt_.firstLeft([this](const Sprite& dirt) { return reachesDirt(*net_.sprite, dirt); });
+    if (caught) catchDirt(*caught);
 }
 
 void PoolCleaning_View::catchDirt(std::size_t index) {
     audio().play("Dustbin.mp3");
     guideRings_[index]->putAway();
-    floatingDirt_[index]->setOpacity(kCaught);
-    floatingDirt_[index]->run(sequence(fadeOut(0.15s), hide()));  // as it goes into the net
+    floatingDirt_.markDone(index);
+    floatingDirt_[index].run(sequence(fadeOut(0.15s), hide()));  // as it goes into the net
     caughtDirt_[index]->setVisible(true);
-    ToolCompleteParticle({floatingDirt_[index]->position(), 0.25}, 0s);
+    ToolCompleteParticle({floatingDirt_[index].position(), 0.25}, 0s);
     if (!countItem(kSpots)) return;
 
     stage_ = Stage::PickPipe;
@@ -147,13 +145,30 @@ void PoolCleaning_View::endDraining() {
 
 void PoolCleaning_View::carryBottle() {
     carry(*bottle_.sprite);
+    if (const auto spot = spotUnderSpout()) pourOn(*spot);
+}
+
+std::optional<std::size_t> PoolCleaning_View::spotUnderSpout() const {
+    const std::optional<PlacedMark> spout = bottle_.sprite->markOnScreen();
+    if (!spout) return std::nullopt;
+    // What the cleaner falls on first: the highest ring whose middle lies below the spout, or one that the
+    // spout is over only at its edge if there is no other.
+    const double spoutHeight = spout->hull().top;
+    const auto height = [this](std::size_t spot) { return guideRings_[spot]->screenBox().centre().y; };
+    const auto rank = [&](std::size_t spot) {
+        return height(spot) < spoutHeight ? height(spot) : -height(spot);
+    };
+    std::optional<std::size_t> nearest;
     for (std::size_t i = 0; i < kSpots; ++i) {
-        if (puddles_[i]->opacity() == 0 && reaches(*bottle_.sprite, dropTarget(i))) return pourOn(i);
+        if (pourSpots_.isDone(i) || !poursOn(*bottle_.sprite, *guideRings_[i])) continue;
+        if (!nearest || rank(i) > rank(*nearest)) nearest = i;
     }
+    return nearest;
 }
 
 void PoolCleaning_View::pourOn(std::size_t spot) {
     Sprite* puddle = puddles_[spot];
+    pourSpots_.markDone(spot);
     audio().play("open_the_popup.mp3");
     guideRings_[spot]->putAway();
     const Action tipOver =
@@ -170,13 +185,13 @@ void PoolCleaning_View::carryToy() {
     Sprite* toy = step().tool.sprite;
     carry(*toy);
     // Anywhere in the water: the toy then swims to its own place.
-    if (!reachesDirt(*toy, *clearWater_)) return;
+    if (!landsOn(*toy, *clearWater_)) return;
     audio().play("open_the_popup.mp3");
     const Action land = call([toy, number = stage_counter + 1] {
         toy->setPicture(numbered(kToyAfloat, number));
         Toy_Movement(*toy);
     });
-    toy->run(sequence(jumpTo(1s, dropTarget().position(), 150), land));
+    toy->run(sequence(jumpTo(1s, step().place, 150), land));
     ToolCompleteParticle({toy->position(), 0.25}, 1.1s);
 
     if (countItem(toys_.size())) {

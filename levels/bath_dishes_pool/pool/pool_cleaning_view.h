@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "levels/bath_dishes_pool/scrub_level.h"
+#include "levels/common/to_do.h"
 
 namespace sudsworth {
 
@@ -53,8 +54,6 @@ private:
     static constexpr std::size_t kSpots = 8;
     static constexpr Vec2 kSprayHome{72.2, 157.7};
     static constexpr Vec2 kDustbinSpot{109.8, 124.9};
-    /// A piece of floating dirt that the net has caught.
-    static constexpr int kCaught = 254;
     static constexpr const char* kPipeCoiled = "cleaning_pipe_thumb_pvvum_1.png";
     static constexpr const char* kPipeAtWork = "cleaning_pipe_use_pvvum.png";
     static constexpr const char* kCleanSlide = "pool_bg_01_pvvum.png";
@@ -66,21 +65,14 @@ private:
         Tool tool;
         /// A second sprite that comes and goes with it.
         Sprite* companion = nullptr;
-        /// For a tool that is carried to fixed places.
-        std::vector<Vec2> dropTargets{};
+        /// For a tool that is carried: where the hand takes it, and where a toy swims to.
+        Vec2 place{};
         bool scrubs = false;
         /// The first arrival of a chore that counts its items (garbage, catches, pours, toys): the count
         /// starts afresh as it comes. The three toys are one chore of three arrivals.
         bool countsAfresh = false;
 
         std::vector<Node*> sprites() const;
-    };
-
-    struct Garbage {
-        Sprite* item;
-        Sprite* ring;
-        /// On its way into the bin, or in it.
-        bool thrown = false;
     };
 
     // room.cpp
@@ -135,6 +127,9 @@ private:
     void startDraining(const std::vector<Sprite*>& drained);
     void endDraining();
     void carryBottle();
+    /// The spot left whose ring lies right under the spout, the first that the cleaner falls on if there are
+    /// more.
+    std::optional<std::size_t> spotUnderSpout() const;
     void pourOn(std::size_t spot);
     void carryToy();
     static void Toy_Movement(Sprite& toy);
@@ -151,15 +146,20 @@ private:
     Sprite* clearWater_ = nullptr;
     Scrub brushDust_;
     std::array<Sprite*, kSpots> puddles_{};
+    /// Done once poured; each has its guide ring, and a puddle that fades in.
+    ToDoList pourSpots_;
     /// The stains and the puddles that turn into bubbles.
     Scrub lather_;
     /// The bubbles that the shower washes away, and the soapy water that it leaves: the rest of them, and
     /// the clear water.
     std::vector<Sprite*> rinsedFoam_, soapyWater_;
 
-    std::vector<Garbage> garbage_;
-    Garbage* heldGarbage_ = nullptr;
-    std::array<Sprite*, kSpots> floatingDirt_{};
+    /// Done once thrown, on its way into the bin or in it. Each has its ring.
+    ToDoList garbage_;
+    std::array<Sprite*, 12> garbageRings_{};
+    std::size_t heldGarbage_ = 0;
+    /// Done once caught.
+    ToDoList floatingDirt_;
     std::array<Sprite*, kSpots> caughtDirt_{};
     std::array<GuideRing*, kSpots> guideRings_{};
 

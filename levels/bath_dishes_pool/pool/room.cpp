@@ -52,7 +52,6 @@ PoolCleaning_View::PoolCleaning_View()
                   .background = "pool_bg_pvvum.png",
                   .offstage = kOffstageLeft,
                   .scrubSound = {"towel.mp3", 1s},
-                  .dropTargets = kSpots,
                   .hasFlash = false}) {
     buildPool();
     buildLitter();
@@ -69,6 +68,7 @@ void PoolCleaning_View::buildPool() {
     Sprite* cleanerDust = addSprite("cleaner_dust_pvvum.png", {538.1, 388.1});
     lather_ = {.area = {{cleanerDust}}, .dirt = {cleanerDust}};
     puddles_ = addNumbered("cleaner_liquid_0%d_pvvum.png", kPourSpots, {.opacity = 0});
+    pourSpots_ = ToDoList(puddles_);
     for (Sprite* puddle : puddles_) {
         lather_.area.push_back({puddle});
         lather_.dirt.push_back(puddle);
@@ -89,10 +89,9 @@ void PoolCleaning_View::buildPool() {
 void PoolCleaning_View::buildLitter() {
     dustbinBack_ = addOffstage("dustbin_back_pvvum.png", kDustbinSpot);
     dustbinFront_ = addOffstage("dustbin_up_pvvum.png", kDustbinSpot);
-    floatingDirt_ = addNumbered("garbeg_dirt_0%d_pvvum.png", kFloatingDirtSpots);
-    for (Sprite* item : addNumbered("garbage_0%d_pvvum.png", kGarbageSpots)) {
-        garbage_.push_back({item, addSpinningRing(item->position())});
-    }
+    floatingDirt_ = ToDoList(addNumbered("garbeg_dirt_0%d_pvvum.png", kFloatingDirtSpots));
+    garbage_ = ToDoList(addNumbered("garbage_0%d_pvvum.png", kGarbageSpots));
+    for (std::size_t i = 0; i < garbage_.size(); ++i) garbageRings_[i] = addSpinningRing(kGarbageSpots[i]);
     for (GuideRing*& ring : guideRings_) ring = add<GuideRing>("round.png", 0);
 }
 
@@ -103,7 +102,7 @@ void PoolCleaning_View::buildTools() {
     netFront_ = addOffstage("garbeg_cleaner_thumb_pvvum_2.png", kNetSpot, {.z = 2});
     for (std::size_t i = 0; i < kSpots; ++i) {
         caughtDirt_[i] =
-            net_.sprite->addSprite(floatingDirt_[i]->pictureName(), kCaughtDirtSpots[i], {.visible = false});
+            net_.sprite->addSprite(floatingDirt_[i].pictureName(), kCaughtDirtSpots[i], {.visible = false});
     }
 
     pipe_ = {addOffstage(kPipeCoiled, kTraySpot)};
@@ -129,26 +128,18 @@ void PoolCleaning_View::planSteps() {
     using enum Stage;
     constexpr Vec2 kPoolEdge{584.156, 288.769};
     steps_ = {
-        {.waitsIn = PickGarbage,
-         .tool = {dustbinBack_},
-         .companion = dustbinFront_,
-         .dropTargets = {{112.838, 201.729}},
-         .countsAfresh = true},
+        {.waitsIn = PickGarbage, .tool = {dustbinBack_}, .companion = dustbinFront_, .countsAfresh = true},
         {.waitsIn = PickBrush, .tool = brush_, .scrubs = true},
         {.waitsIn = PickNet, .tool = net_, .companion = netFront_, .countsAfresh = true},
-        {PickPipe, pipe_, hose_, {kPoolEdge}},
-        {.waitsIn = PickBottle,
-         .tool = bottle_,
-         .companion = bottleShadow_,
-         .dropTargets = {kPourSpots.begin(), kPourSpots.end()},
-         .countsAfresh = true},
+        {PickPipe, pipe_, hose_, kPoolEdge},
+        {.waitsIn = PickBottle, .tool = bottle_, .companion = bottleShadow_, .countsAfresh = true},
         {.waitsIn = PickLiquidBrush, .tool = liquidBrush_, .scrubs = true},
         {.waitsIn = PickShower, .tool = shower_, .scrubs = true},
-        {PickPipeAgain, pipe_, hose_, {kPoolEdge}},
+        {PickPipeAgain, pipe_, hose_, kPoolEdge},
         {.waitsIn = PickShowerAgain, .tool = shower_, .scrubs = true},
-        {.waitsIn = PickToy, .tool = {toys_[0]}, .dropTargets = {{384.575, 484.417}}, .countsAfresh = true},
-        {.waitsIn = PickToy, .tool = {toys_[1]}, .dropTargets = {{660.918, 350.209}}},
-        {.waitsIn = PickToy, .tool = {toys_[2]}, .dropTargets = {{467.478, 336.897}}},
+        {.waitsIn = PickToy, .tool = {toys_[0]}, .place = {384.575, 484.417}, .countsAfresh = true},
+        {.waitsIn = PickToy, .tool = {toys_[1]}, .place = {660.918, 350.209}},
+        {.waitsIn = PickToy, .tool = {toys_[2]}, .place = {467.478, 336.897}},
     };
 }
 

@@ -12,13 +12,6 @@ std::vector<Node*> PoolCleaning_View::Step::sprites() const {
 void PoolCleaning_View::ToolCome() {
     ++toolsBrought_;
     if (step().countsAfresh) stage_counter = 0;
-    placeDropTargets(step().dropTargets);
-    // Garbage goes in wherever it meets the bin, which is on its way to the tray.
-    if (step().waitsIn == Stage::PickGarbage) {
-        const Size bin = dustbinBack_->size();
-        const Vec2 corner = kDustbinSpot - Vec2{bin.width / 2, bin.height / 2};
-        placeDropTargetOver({corner.x, corner.y, corner.x + bin.width, corner.y + bin.height});
-    }
     bringIn(step().sprites(), [this] { OneWayHand(); });
 }
 
@@ -39,46 +32,46 @@ Action PoolCleaning_View::makeWay(Seconds wait) {
 void PoolCleaning_View::OneWayHand() {
     constexpr Vec2 kScrubPoint{451.358, 340.993};
     const Tool& tool = step().tool;
-    const auto showTo = [&](Vec2 target) { showDragHint(*tool.sprite, guidingTo(tool, target)); };
-    const auto showRingsOn = [&](const std::array<Sprite*, kSpots>& targets) {
-        showWay();
-        for (std::size_t i = 0; i < kSpots; ++i) guideRings_[i]->Round1Indi1(targets[i]->position(), 0s, 1.3);
+    const auto showTo = [&](Vec2 target) { showDragHint(*tool.sprite, fingerFor(tool, target)); };
+    // The brush scrubs from where it first touches the dust.
+    const auto showScrub = [&](Vec2 target, const Drawn& dust) {
+        showDragHint(*tool.sprite, firstReachOf(tool, fingerFor(tool, target), dust));
     };
+    const auto showRingsOn = [&](const ToDoList& targets) {
+        showWay();
+        for (std::size_t i = 0; i < kSpots; ++i) guideRings_[i]->Round1Indi1(targets[i].position(), 0s, 1.3);
+    };
+    if (stage_ == Stage::PickBrush) return showScrub(kScrubPoint, *brushDust_.area.front());
     if (step().scrubs) return showTo(kScrubPoint);
     switch (stage_) {
         case Stage::PickGarbage: return showWay();
         case Stage::PickNet: return showRingsOn(floatingDirt_);
-        case Stage::PickBottle: return showRingsOn(puddles_);
+        case Stage::PickBottle: return showRingsOn(pourSpots_);
         // The pipe is carried by its hose.
         case Stage::PickPipe:
-        case Stage::PickPipeAgain:
-            return showDragHint(*tool.sprite, guidingTo({hose_}, dropTarget().position()));
-        default: return showTo(dropTarget().position());
+        case Stage::PickPipeAgain: return showDragHint(*tool.sprite, fingerFor({hose_}, step().place));
+        default: return showTo(step().place);
     }
 }
 
 void PoolCleaning_View::showWay() {
-    const auto firstOf = [](const auto& things, auto isLeft) {
-        return static_cast<std::size_t>(std::ranges::find_if(things, isLeft) - things.begin());
-    };
     switch (stage_) {
-        case Stage::PickGarbage: {
-            const std::size_t left = firstOf(garbage_, [](const Garbage& each) { return !each.thrown; });
-            if (left < garbage_.size()) showDragHint(*garbage_[left].item, dropTarget());
+        case Stage::PickGarbage:
+            if (const auto left = garbage_.firstLeft()) {
+                showDragHint(garbage_[*left], {dustbinBack_, dustbinFront_});
+            }
             return;
-        }
-        case Stage::PickNet: {
-            const std::size_t left =
-                firstOf(floatingDirt_, [](const Sprite* dirt) { return dirt->opacity() == kOpaque; });
-            if (left < kSpots) showDragHint(*net_.sprite, guidingTo(net_, floatingDirt_[left]->position()));
+        case Stage::PickNet:
+            if (const auto left = floatingDirt_.firstLeft()) {
+                // It catches the dirt as soon as its hoop meets it.
+                const Sprite& dirt = floatingDirt_[*left];
+                showDragHint(*net_.sprite, firstReachOf(net_, fingerFor(net_, spotOf(dirt)), dirt));
+            }
             return;
-        }
-        case Stage::PickBottle: {
-            const std::size_t left =
-                firstOf(puddles_, [](const Sprite* puddle) { return puddle->opacity() == 0; });
-            if (left < kSpots) showDragHint(*bottle_.sprite, guidingTo(bottle_, dropTarget(left).position()));
+        // With the bottle over the ring, which then lies under its spout.
+        case Stage::PickBottle:
+            if (const auto left = pourSpots_.firstLeft()) showDragHint(*bottle_.sprite, *guideRings_[*left]);
             return;
-        }
         default: return;
     }
 }
@@ -86,19 +79,19 @@ void PoolCleaning_View::showWay() {
 void PoolCleaning_View::touchBegan() {
     if (stage_ == Stage::PickGarbage) {
         pickGarbage();
-    } else if (isTouched(*step().tool.sprite)) {
+    } else if (fingerIsOn(*step().tool.sprite)) {
         pickTool();
     }
 }
 
 void PoolCleaning_View::pickGarbage() {
-    const auto touched = std::ranges::find_if(
-        garbage_, [this](const Garbage& each) { return !each.thrown && isTouched(*each.item); });
-    if (touched == garbage_.end()) return;
-    heldGarbage_ = &*touched;
-    pickUp({touched->item});
-    touched->item->setZ(5);
-    touched->ring->setVisible(false);
+    const auto touched = garbage_.firstLeft([this](const Sprite& item) { return fingerIsOn(item); });
+    if (!touched) return;
+    heldGarbage_ = *touched;
+    Sprite& item = garbage_[heldGarbage_];
+    pickUp({&item});
+    item.setZ(5);
+    garbageRings_[heldGarbage_]->setVisible(false);
     stage_ = Stage::GarbageToDustbin;
 }
 
@@ -155,7 +148,7 @@ void PoolCleaning_View::touchEnded() {
 }
 
 void PoolCleaning_View::releaseGarbage() {
-    release({heldGarbage_->item}, [this, ring = heldGarbage_->ring] {
+    release({&garbage_[heldGarbage_]}, [this, ring = garbageRings_[heldGarbage_]] {
         ring->setVisible(true);
         showWay();
     });

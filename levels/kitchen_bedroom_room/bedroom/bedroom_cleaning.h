@@ -110,8 +110,12 @@ private:
     void touchBegan() override;
     void touchMoved() override;
     void touchEnded() override;
-    void askForTap(Stage stage, Vec2 at, double handScale);
-    void ringNails();
+    /// Waits for a tap on `thing`, which a hand shows once it has come.
+    void askForTap(Stage stage, const Sprite& thing, double handScale);
+    /// A hand that taps `thing` where it is drawn now.
+    void tapHintOn(const Sprite& thing, double handScale);
+    /// Rings each nail still to be driven in.
+    void ringNails(Seconds wait);
     /// After `wait`, if the hammer is still to be taken.
     void showHammerPath(Seconds wait);
     void showSprayPath(Seconds wait);
@@ -163,7 +167,7 @@ private:
     void BulbAniEffect();
     void NewBulbAniEffect();
     /// A first tap holds the bulb above the socket. True on the second.
-    bool tapBulb(Sprite& bulb);
+    bool tapBulb(Sprite& bulb, double handScale);
     void Tool8_Action();  // the hammer to a nail
     void driveIn(std::size_t index);
     void mendBed();

@@ -21,10 +21,10 @@ void BedroomCleaning::openLampCloseUp() {
     audio().play("pop_up_open.mp3");
     dimOverlay_->run(fadeIn(0.2s));
     for (Sprite* part : {closeUpFrame_, standBack_, standFront_, brokenBulb_}) part->run(popOpen());
-    run(after(0.8s, [this] { askForTap(TapBrokenBulb, {511, 449}, 1); }));
+    run(after(0.8s, [this] { askForTap(TapBrokenBulb, *brokenBulb_, 1); }));
 }
 
-bool BedroomCleaning::tapBulb(Sprite& bulb) {
+bool BedroomCleaning::tapBulb(Sprite& bulb, double handScale) {
     if (!fingerIsOn(bulb)) return false;
     const int tapStage = stage_;
     stage_ = kLocked;
@@ -33,24 +33,25 @@ bool BedroomCleaning::tapBulb(Sprite& bulb) {
         return true;
     }
     audio().play("button_touch.mp3");
-    hint_hand->setOpacity(0);
+    hint_hand->putAway();
     bulb.stopAllActions();  // the new one may still be sliding in, and would sink through the lamp
     bulb.run(moveTo(0.5s, kAboveSocket));
     randompart(kAboveSocket);
-    background_->run(
-        sequence(delay(1s), resuming(tapStage), call([this] { hint_hand->setOpacity(kOpaque); })));
+    // Then the hand taps it where it now hangs, above the socket.
+    background_->run(sequence(delay(1s), resuming(tapStage),
+                              call([this, &bulb, handScale] { tapHintOn(bulb, handScale); })));
     return false;
 }
 
 void BedroomCleaning::BulbAniEffect() {
-    if (!tapBulb(*brokenBulb_)) return;
+    if (!tapBulb(*brokenBulb_, 1)) return;
     brokenBulb_->run(moveTo(0.5s, kAboveSocket + Vec2{0, 1000}));
     randompart(kSocket);
     ToolCome(Chore::NewBulb);
 }
 
 void BedroomCleaning::NewBulbAniEffect() {
-    if (!tapBulb(*newBulb_)) return;
+    if (!tapBulb(*newBulb_, kSmallHand)) return;
     lock();
     newBulb_->run(moveTo(0.5s, kSocket));
     randompart(kSocket);
@@ -77,7 +78,8 @@ void BedroomCleaning::driveIn(std::size_t index) {
     lock();
     Intersects_Sound();
     nails_.markDone(index);
-    rings_[index]->putAway();
+    // While the hammer swings, nothing else can be struck: the rings come back once it is home.
+    for (GuideRing* ring : rings_) ring->putAway();
 
     const Action swing = sequence(rotateTo(0.3s, -10), rotateTo(0.3s, 10), sound("HS_Hammer.mp3"),
                                   call([this] { hammerShot_->reset(); }));
@@ -94,8 +96,10 @@ void BedroomCleaning::driveIn(std::size_t index) {
     });
     const bool wasLast = ++stage_counter == std::ssize(nails_);
     run(sequence(delay(kHammerTime), vanish,
-                 wasLast ? call([this] { mendBed(); })
-                         : sequence(resuming(PickHammer), call([this] { showHammerPath(0s); }))));
+                 wasLast ? call([this] { mendBed(); }) : sequence(resuming(PickHammer), call([this] {
+                                                                      ringNails(0s);
+                                                                      showHammerPath(0s);
+                                                                  }))));
 }
 
 void BedroomCleaning::mendBed() {

@@ -5,10 +5,10 @@ namespace sudsworth {
 void BedroomCleaning::ToolCome(Chore chore) {
     switch (chore) {
         case Chore::Webs: bringIn(broom_); return pointAt(webs_);
-        case Chore::Lamp: return askForTap(TapLamp, {938, 368}, kSmallHand);
+        case Chore::Lamp: return askForTap(TapLamp, *nightLamp_, kSmallHand);
         case Chore::NewBulb:
             newBulb_->run(whooshBy({0, -1000}));
-            return askForTap(TapNewBulb, {506, 547}, kSmallHand);
+            return askForTap(TapNewBulb, *newBulb_, kSmallHand);
         case Chore::WallDust: bringIn(dustHanky_); return pointAt(wallDust_);
         case Chore::Window: bringIn(windowSpray_); return showSprayPath(kHintWait);
         case Chore::WindowDrops: bringIn(wiper_); return showWiperPath();
@@ -23,11 +23,11 @@ void BedroomCleaning::ToolCome(Chore chore) {
             return showBookPath(0s);  // the books lie ready: the hand shows at once where they go
         case Chore::Bed:
             bringIn(hammer_);
-            ringNails();
+            ringNails(kHintWait);
             return showHammerPath(kHintWait);
         case Chore::Cushion: beginStep(PickCushion); return showCushionPath(kHintWait);
         case Chore::Frames: beginStep(TapFrames); return pointAt(frames_);
-        case Chore::Sticker: return askForTap(TapSticker, {102, 399}, 1);
+        case Chore::Sticker: return askForTap(TapSticker, *sticker_, 1);
         case Chore::StickerDust: bringIn(stickerSpray_); return pointAt({&stickerDust_, 1});
         case Chore::StickerDrops: bringIn(dropHanky_); return pointAtDrop(stickerDrops_);
         case Chore::Floor: bringIn(mop_); return pointAt(floorDust_);
@@ -99,14 +99,24 @@ void BedroomCleaning::touchEnded() {
     }
 }
 
-void BedroomCleaning::askForTap(Stage stage, Vec2 at, double handScale) {
+void BedroomCleaning::askForTap(Stage stage, const Sprite& thing, double handScale) {
     beginStep(stage);
-    hint_hand->HandTapEffect(at, kHintWait, handScale);
+    // The fingertip taps the thing where it is drawn once it has come: the new bulb slides in first.
+    run(after(kHintWait, [this, stage, &thing, handScale] {
+        if (stage_ == stage) tapHintOn(thing, handScale);
+    }));
 }
 
-void BedroomCleaning::ringNails() {
+void BedroomCleaning::tapHintOn(const Sprite& thing, double handScale) {
+    hint_hand->putAway();
+    if (const std::optional<Vec2> spot = spotOn(thing)) {
+        hint_hand->HandTapEffect(hint_hand->placeFor(fromScreen(*spot), handScale), 0s, handScale);
+    }
+}
+
+void BedroomCleaning::ringNails(Seconds wait) {
     for (std::size_t i = 0; i < nails_.size(); ++i) {
-        rings_[i]->Round1Indi1(nails_[i].position(), kHintWait, 0.8);
+        if (!nails_.isDone(i)) rings_[i]->Round1Indi1(nails_[i].position(), wait, 0.8);
     }
 }
 

@@ -52,7 +52,8 @@ void BedroomCleaning::Tool7_Action() {
     lifted_.sprite->run(sequence(jumpTo(0.5s, slot, 100), hide(), call([this, slot] { randompart(slot); })));
     shelved->run(sequence(delay(0.5s), show(), call(restoreButtons)));
     if (stage_counter < std::ssize(floorBooks_)) {
-        run(sequence(delay(0.5s), resuming(PickBook), call([this] { showBookPath(0s); })));
+        resume(PickBook);  // the next book lies ready
+        showBookPath(0.5s);
     } else {
         rings_[0]->putAway();
         ToolCome(Chore::Bed);
@@ -92,13 +93,13 @@ void BedroomCleaning::straightenFrame() {
     lock();
     acceptTouch();
     frames_.markDone(i);
+    arrows_[i]->putAway();
     // It is lifted a little off its hook as it turns straight.
-    frame->run(sequence(together(rotateTo(0.5s, 0), jumpBy(0.5s, {0, 0}, 8)), call([this, frame, i] {
-                            randompart(frame->position());
-                            arrows_[i]->putAway();
-                        })));
-    const bool wasLast = ++stage_counter == std::ssize(frames_);
-    run(wasLast ? after(1s, onTo(Chore::Sticker)) : sequence(delay(0.6s), resuming(TapFrames)));
+    frame->run(sequence(together(rotateTo(0.5s, 0), jumpBy(0.5s, {0, 0}, 8)),
+                        call([this, frame] { randompart(frame->position()); })));
+    // The other frame hangs ready, and takes a tap at once.
+    if (++stage_counter < std::ssize(frames_)) return resume(TapFrames);
+    run(after(1s, onTo(Chore::Sticker)));
 }
 
 }  // namespace sudsworth

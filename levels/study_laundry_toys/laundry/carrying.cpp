@@ -23,6 +23,8 @@ void LaundryView::hintBottle(Seconds wait) {
 void LaundryView::pickBottle() {
     if (!pickFromFloor(bottles_, bottlesPutAway_, Stage::CarryingBottle)) return;
     held_.source->stopAllActions();
+    // Its place in the box blinks, and shows at once where the bottle goes.
+    held_.placed->setOpacity(100);
     held_.placed->run(forever(fadeTo(0.5s, 150), fadeTo(0.5s, 100)));
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/nodes/label.h"
+#include "levels/common/sight.h"
 #include "levels/common/to_do.h"
 #include "levels/study_laundry_toys/cleaning_kit.h"
 
@@ -77,8 +78,8 @@ private:
     /// The basket's places for the floor clothes and for the washing.
     static constexpr Vec2 kBasketLeft{233, 82};
     static constexpr Vec2 kBasketRight{889, 90};
-    /// Where the welder is put down, under the clothes stand; a ring shows it while the welder is held.
-    static constexpr Rect kWelderPlace{724, 122, 774, 172};
+    /// Where the welder is put down, under the clothes stand: a ring shows it while the welder is held.
+    static constexpr Vec2 kWelderPlace{749, 147};
 
     /// The thumb lies in the tray, and the use sprite follows the finger.
     struct Tool {
@@ -100,6 +101,9 @@ private:
         const char* timer;
         /// Where the detergent bottle tips over, and where its stream starts.
         Vec2 pourPoint, streamPoint;
+        /// Where a step done on the machine sparkles: over the drawer until both machines are filled, then
+        /// over the button.
+        Vec2 sparkleAt;
         Sprite* body = nullptr;
         /// Shown while it is pulled out; the shut drawer is part of the body's picture.
         Sprite* drawer = nullptr;
@@ -108,8 +112,6 @@ private:
         Sprite* shutDoor = nullptr;
         Sprite* openDoor = nullptr;
         Label* label = nullptr;
-        /// Lies over the drawer until both machines are filled, then over the button.
-        Sprite* hitBox = nullptr;
         int runCount = 0;
 
         std::array<Sprite*, 5> casing() const { return {body, drawer, button, shutDoor, openDoor}; }
@@ -134,7 +136,6 @@ private:
     void buildBottleBox();
     void buildBasketAndWashing();
     void buildTools();
-    void buildHitBoxes();
 
     // touches.cpp
     void touchBegan() override;
@@ -145,6 +146,7 @@ private:
 
     // tools.cpp
     Tool& tool() { return tools_[toolNumber_ - 1]; }
+    const Tool& tool(ToolNumber number) const { return tools_[number - 1]; }
     /// The next tool slides into the tray.
     void ToolCome();
     void takeTool();
@@ -152,7 +154,10 @@ private:
     void showRing(std::size_t index, Vec2 at);
     /// The hand drags the current tool from the tray to where it works first.
     void hintTool(Seconds wait);
-    Vec2 hintEnd() const;
+    /// Where the finger must end, having taken the tool at `takenAt`, for it to work.
+    Vec2 hintEnd(Vec2 takenAt) const;
+    /// From the finger to a tool that is held where it was taken at `takenAt`.
+    Vec2 heldFrom(ToolNumber number, Vec2 takenAt) const;
     void putToolBack();
     void sendToolHome();
     void Progress_Go();
@@ -179,6 +184,10 @@ private:
     Vec2 fingerForFlameOn(Vec2 target) const;
     void pickTorch();
     void weld();
+    /// What the hammer strikes: the buckled part of the rail, as the picture marks it.
+    Drawn theBend() const;
+    /// What the flame welds: the gap between the rail's two broken ends, as the picture marks it.
+    Drawn theGap() const;
     void putTorchBack();
 
     // carrying.cpp
@@ -229,6 +238,8 @@ private:
     // washing.cpp
     Sprite& basketCloth() const { return *basketClothes_[clothesLeft_ - 1]; }
     Sprite& drumCloth() const { return *drumClothes_[clothesLeft_ - 1]; }
+    /// The basket and the clothes in it, which it hands out in turn: a press anywhere on them takes the next.
+    std::array<const Sprite*, 2 + kClothes> basketWithClothes() const;
     void bringWashing();
     void openDoor();
     void pickClothToLoad();
@@ -257,6 +268,9 @@ private:
     void advanceOnce(Seconds wait, Stage next);
 
     ToolNumber toolNumber_ = NoTool;
+    /// From the finger to the hammer or the welder, as it was taken. They lie right by where they go, so
+    /// each is held where it was pressed: it does not jump to the finger and land there at once.
+    Vec2 heldAt_{};
     /// Moves of the current tool on each wall spot.
     std::array<int, kWallSpots> strokes_{};
     Item held_;
@@ -268,8 +282,10 @@ private:
     bool hasBeeped_ = false;
     SoundId machineSound_ = kNoSound;
 
-    Machine right_{.timer = "lebel1_timer", .pourPoint = {311, 457}, .streamPoint = {373, 466}};
-    Machine left_{.timer = "lebel2_timer", .pourPoint = {79, 460}, .streamPoint = {140, 473}};
+    Machine right_{
+        .timer = "lebel1_timer", .pourPoint = {311, 457}, .streamPoint = {373, 466}, .sparkleAt = {386, 398}};
+    Machine left_{
+        .timer = "lebel2_timer", .pourPoint = {79, 460}, .streamPoint = {140, 473}, .sparkleAt = {152, 396}};
     /// The one that is being filled, started or stopped.
     Machine* machine_ = &right_;
 
@@ -296,7 +312,6 @@ private:
     Sprite* torch_ = nullptr;
     ParticleSystem* sparks_ = nullptr;
     ParticleSystem* stream_ = nullptr;
-    Sprite* weldTarget_ = nullptr;
 };
 
 }  // namespace sudsworth

@@ -89,7 +89,7 @@ void LaundryView::openDrawer() {
     beginScript();
     machine_->drawer->setVisible(true);
     hintTool(0.8s);  // as the bottle can be taken, so that the hand is seen from where it takes it
-    ToolCompleteParticle(machine_->hitBox->position(), 1, 0.2s, "tool_end_qv_3.plist");
+    ToolCompleteParticle(machine_->sparkleAt, 1, 0.2s, "tool_end_qv_3.plist");
     waitInAfter(0.8s, Stage::PickTool);
 }
 
@@ -98,7 +98,7 @@ void LaundryView::carryDetergent() {
     // The bottle stays in the tray until it has filled both machines.
     const Action leave = machine_ == &left_ ? sequence(slideAudiblyBy(kOffstage), delay(0.1s)) : delay(0s);
     tool().thumb->run(sequence(delay(5s), show(), delay(0.6s), leave, thenWaitIn(Stage::ShutDrawer)));
-    const Vec2 drawer = machine_->hitBox->position();
+    const Vec2 drawer = machine_->sparkleAt;
     ToolCompleteParticle(drawer, 1, 4s, "tool_end_qv_3.plist");
     hint_hand->HandTapEffect(drawer - Vec2{20, 50}, 6.6s);
 }
@@ -121,15 +121,15 @@ bool LaundryView::pourOnArrival() {
 void LaundryView::shutDrawer() {
     beginScript();
     machine_->drawer->setVisible(false);
-    ToolCompleteParticle(machine_->hitBox->position(), 1, 0.1s, "tool_end_qv_5.plist");
+    ToolCompleteParticle(machine_->sparkleAt, 1, 0.1s, "tool_end_qv_5.plist");
     if (machine_ == &right_) {
         machine_ = &left_;
         hint_hand->HandTapEffect({138, 358}, 0.5s);
         waitInAfter(0.6s, Stage::OpenDrawer);
     } else {
         machine_ = &right_;
-        right_.hitBox->setPosition({469, 411});
-        left_.hitBox->setPosition({232, 409});
+        right_.sparkleAt = {469, 411};
+        left_.sparkleAt = {232, 409};
         hint_hand->HandTapEffect({422, 359}, 0.5s);
         waitInAfter(0.6s, Stage::StartMachine);
     }
@@ -152,7 +152,7 @@ void LaundryView::stopMachine() {
     beginScript();
     stopRun(*machine_);
     machine_->button->setVisible(true);
-    ToolCompleteParticle(machine_->hitBox->position(), 1, 0s, "tool_end_qv_1.plist");
+    ToolCompleteParticle(machine_->sparkleAt, 1, 0s, "tool_end_qv_1.plist");
     if (machine_ == &right_) {
         machine_ = &left_;
         hint_hand->HandTapEffect({183, 341}, 0.4s);

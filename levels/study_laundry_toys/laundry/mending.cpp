@@ -1,14 +1,12 @@
 // The clothes stand's lower rail is hammered straight and welded.
 
 #include "levels/common/praise.h"
-#include "levels/common/working_end.h"
+#include "levels/common/sight.h"
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
 
 namespace sudsworth {
 namespace {
 
-/// The gap between the two broken ends of the lower rail.
-constexpr Rect kBreak{888, 318, 938, 368};
 constexpr float kWeldedPercentage = 98;
 
 /// From the finger to the torch, which is placed in the welder's space.
@@ -20,10 +18,9 @@ constexpr Vec2 kWelderStands{724, 72};
 }  // namespace
 
 void LaundryView::carryHammer() {
-    tool().use->setPosition(touch_point);
-    // The hammer's head, not its handle, meets the break.
-    const std::optional<PlacedMark> head = tool().use->mark();
-    if (head && head->meets(kBreak)) hammerStand();
+    tool().use->setPosition(touch_point + heldAt_);
+    // The hammer's head, not its handle, strikes the buckled rail where it is drawn.
+    if (reachesDirt(*tool().use, theBend())) hammerStand();
 }
 
 void LaundryView::hammerStand() {
@@ -46,9 +43,9 @@ void LaundryView::hammerStand() {
 
 void LaundryView::carryWelder() {
     Sprite& welder = *tool().use;
-    welder.setPosition(touch_point);
-    const std::optional<PlacedMark> body = welder.mark();
-    if (!body || !body->meets(kWelderPlace)) return;
+    welder.setPosition(touch_point + heldAt_);
+    // It stands where the ring on the floor shows.
+    if (!landsOn(welder, finger(), *rings_[0])) return;
     beginScript();
     Intersects_Sound();
     hideRing(*rings_[0]);
@@ -59,7 +56,8 @@ void LaundryView::carryWelder() {
 }
 
 void LaundryView::hintTorch(Seconds wait) {
-    hint_hand->OneWayHandMove(kTorchHint, hint_hand->placeFor(fingerForFlameOn(weldTarget_->position())),
+    // The flame is shown onto the gap between the two broken ends of the lower rail, where it welds them.
+    hint_hand->OneWayHandMove(kTorchHint, hint_hand->placeFor(fingerForFlameOn(spotWhereDrawn(theGap()))),
                               wait);
 }
 
@@ -87,7 +85,7 @@ void LaundryView::weld() {
     // The torch goes where the finger takes it, as every tool does, and only the flame at its nozzle welds:
     // its hose over the break does nothing.
     torch_->setPosition(touch_point + kFingerToTorch);
-    if (!worksOn(*torch_, *weldTarget_)) return;
+    if (!reachesDirt(*torch_, theGap())) return;
 
     sparks_->setVisible(true);
     progress_back->advance(0.6);
@@ -100,6 +98,14 @@ void LaundryView::weld() {
     Progress_Go();
     brokenRail_->setPicture("Ld_Cloth_Stand_5.png");
     ToolCompleteParticle(brokenRail_->position(), 1, 0s, "tool_end_qv_4.plist");
+}
+
+Drawn LaundryView::theBend() const {
+    return {*brokenRail_, "bend"};
+}
+
+Drawn LaundryView::theGap() const {
+    return {*brokenRail_, "gap"};
 }
 
 void LaundryView::putTorchBack() {

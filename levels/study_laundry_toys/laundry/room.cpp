@@ -49,7 +49,6 @@ LaundryView::LaundryView() : KitLevel("LaundryView", CoinPanal_LaundryView, "Ld_
     rings_ = addNumbered("round.png", kWallSpotPlaces, kHidden);
     buildTools();
     buildKit();
-    buildHitBoxes();
     buildWhiteFlash();
 
     startRightMachine();
@@ -165,15 +164,6 @@ void LaundryView::buildTools() {
     torch_ = tools_[Welder - 1].use->addSprite("Ld_usetool_71.png", {150, 220}, {.z = -1});
     sparks_ = torch_->addParticles("Welding_sparkk_Orange.plist", {173, 276}, kHidden);
     stream_ = addParticles("liqued_drop.plist", right_.streamPoint, kHidden);
-}
-
-void LaundryView::buildHitBoxes() {
-    const auto addHitBox = [this](Vec2 position, double scale) {
-        return addSprite("CloseSelected.png", position, {.scale = scale, .visible = false});
-    };
-    weldTarget_ = addHitBox({894, 344}, 0.5);  // the gap between the two broken ends
-    right_.hitBox = addHitBox({386, 398}, 2);
-    left_.hitBox = addHitBox({152, 396}, 2);
 }
 
 }  // namespace sudsworth

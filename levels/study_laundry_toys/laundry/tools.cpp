@@ -1,7 +1,6 @@
 // The nine tools: coming, being taken and let go, and leaving.
 
 #include "levels/common/sight.h"
-#include "levels/common/working_end.h"
 #include "levels/study_laundry_toys/laundry/laundry_view.h"
 
 namespace sudsworth {
@@ -23,8 +22,8 @@ constexpr std::array<ToolPlan, 9> kPlans{{
     {PickTool, BrushingWebs, {329, 498}},
     {PickTool, Mopping, {478, 170}},
     {PickTool, Sweeping, {546, 156}},
-    {PickTool, CarryingHammer, {961, 257}},
-    {PickTool, CarryingWelder, {675, 119}},
+    {PickTool, CarryingHammer, {}},  // to where it works, from where it is taken
+    {PickTool, CarryingWelder, {}},
     {OpenDrawer, CarryingDetergent, {359, 352}},
     {OpenDrawerAgain, CarryingSecondDetergent, {374, 350}},
 }};
@@ -48,7 +47,11 @@ void LaundryView::ToolCome() {
 }
 
 // Once the first dirt is clean, the hand leads to dirt that is left: the finger puts the working end there.
-Vec2 LaundryView::hintEnd() const {
+Vec2 LaundryView::heldFrom(ToolNumber number, Vec2 takenAt) const {
+    return tool(number).thumb->position() - takenAt;
+}
+
+Vec2 LaundryView::hintEnd(Vec2 takenAt) const {
     const Vec2 planned = kPlans[toolNumber_ - 1].hint;
     const auto leftOf = [&](std::span<Sprite* const> dirt, std::size_t first, auto isLeft) -> Vec2 {
         if (isLeft(first)) return planned;
@@ -65,6 +68,10 @@ Vec2 LaundryView::hintEnd() const {
         case Towel: return leftOf(wallSpots_, 0, dirtyIn(wallSpots_));
         case SpiderBrush: return leftOf(webs_, 0, dirtyIn(webs_));
         case Mop: return leftOf(stains_, 1, dirtyIn(stains_));
+        // Each is held where the finger takes it: the hammer's head on the buckled rail, the welder on its
+        // ring.
+        case Hammer: return holdFor(*tool(Hammer).use, spotWhereDrawn(theBend())) - heldFrom(Hammer, takenAt);
+        case Welder: return kWelderPlace - heldFrom(Welder, takenAt);
         default: return planned;
     }
 }
@@ -78,9 +85,8 @@ void LaundryView::hintTool(Seconds wait) {
         case SecondDetergent: return hintAtSecondDetergent(wait);
         // From where the tool is drawn in the tray, which it must be by now, to where the finger must be.
         default: {
-            const Sprite& thumb = *tool().thumb;
-            return showTheWay(fromScreen(spotOn(thumb).value_or(thumb.screenBox().centre())), hintEnd(),
-                              wait);
+            const Vec2 takenAt = spotWhereDrawn(*tool().thumb);
+            return showTheWay(takenAt, hintEnd(takenAt), wait);
         }
     }
 }
@@ -91,6 +97,7 @@ void LaundryView::takeTool() {
     tool().thumb->setVisible(false);
     tool().use->setPosition(tool_home_position);
     tool().use->setVisible(true);
+    heldAt_ = toolNumber_ == Hammer || toolNumber_ == Welder ? tool_home_position - touch_point : Vec2{};
     // By now the right machine's door has been raised.
     if (toolNumber_ == SecondDetergent) tool().use->setZ(2);
     if (toolNumber_ <= Broom) progress_back->setVisible(true);
@@ -113,7 +120,7 @@ void LaundryView::showRings() {
         case SpiderBrush: return markDirty(webs_);
         case Mop: return markDirty(stains_);
         case Hammer: return showRing(0, {888, 320});
-        case Welder: return showRing(0, kWelderPlace.centre());
+        case Welder: return showRing(0, kWelderPlace);
         default: return;
     }
 }

@@ -21,14 +21,15 @@ void LaundryView::touchBegan() {
         case StartMachine: return onTap({machine_->button, machine_->body}, &LaundryView::startMachine);
         case StopMachine: return onTap({machine_->button, machine_->body}, &LaundryView::stopMachine);
         case OpenDoor: return onTap({right_.shutDoor, right_.body}, &LaundryView::openDoor);
-        case PickClothToLoad: return onTap(basketCloth(), &LaundryView::pickClothToLoad);
+        case PickClothToLoad: return onTap(Drawn(basketWithClothes()), &LaundryView::pickClothToLoad);
         case ShutDoor: return onTap({right_.openDoor, right_.body}, &LaundryView::shutDoor);
         case OpenDrawerAgain: return onTap({right_.drawer, right_.body}, &LaundryView::openDrawerAgain);
         case ShutDrawerAgain: return onTap({right_.drawer, right_.body}, &LaundryView::shutDrawerAgain);
         case StartWash: return onTap({right_.button, right_.body}, &LaundryView::startWash);
         case StopWash: return onTap({right_.button, right_.body}, &LaundryView::stopWash);
-        case PickClothToUnload: return onTap(drumCloth(), &LaundryView::pickClothToUnload);
-        case PickClothToHang: return onTap(basketCloth(), &LaundryView::pickClothToHang);
+        // The clothes come out of the drum in turn: a press on any of them takes the next.
+        case PickClothToUnload: return onTap(Drawn(drumClothes_), &LaundryView::pickClothToUnload);
+        case PickClothToHang: return onTap(Drawn(basketWithClothes()), &LaundryView::pickClothToHang);
         default: return;
     }
 }

@@ -35,16 +35,24 @@ void LaundryView::hintAtCloth(Stage waiting, Seconds wait) {
             if (!left) return;
             // From where the cloth is drawn to its place in the basket.
             const Item& cloth = floorClothes_[*left];
-            return showTheWay(fromScreen(spotOn(*cloth.source).value_or(cloth.source->screenBox().centre())),
-                              cloth.placed->position(), wait);
+            return showTheWay(spotWhereDrawn(*cloth.source), cloth.placed->position(), wait);
         }
-        case Stage::PickClothToLoad: return hint_hand->OneWayHandMove({892, 89}, {460, 275}, wait);
+        // From the next cloth in the basket, where it is drawn, to where it goes: into the drum, or onto its
+        // hanger, with the cloth carried above the finger.
+        case Stage::PickClothToLoad:
+            return showTheWay(spotWhereDrawn(basketCloth()), drumCloth().position() - kAboveFinger, wait);
         case Stage::PickClothToUnload: return hintAtUnloading(wait);
         case Stage::PickClothToHang:
-            return showTheWay(basketCloth().position(),
+            return showTheWay(spotWhereDrawn(basketCloth()),
                               hungClothes_[clothesLeft_ - 1]->position() - kAboveFinger, wait);
         default: return;
     }
+}
+
+std::array<const Sprite*, 2 + LaundryView::kClothes> LaundryView::basketWithClothes() const {
+    std::array<const Sprite*, 2 + kClothes> pictures{basketBack_, basketFront_};
+    std::ranges::copy(basketClothes_, pictures.begin() + 2);
+    return pictures;
 }
 
 void LaundryView::pickClothToLoad() {

@@ -82,8 +82,12 @@ void StudyRoomView::showArrow(std::size_t index, Vec2 at) {
     guide_arrows[index]->setVisible(true);
 }
 
+// Each arrow points at where its dirt is drawn and seen.
 void StudyRoomView::showArrowsOver(Sprites targets, double height) {
-    for (std::size_t i = 0; i < targets.size(); ++i) showArrow(i, targets[i]->position() + Vec2{0, height});
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const Vec2 spot = fromScreen(spotOn(*targets[i]).value_or(targets[i]->position()));
+        showArrow(i, spot + Vec2{0, height});
+    }
 }
 
 void StudyRoomView::arrow_indication_method(BinNumber) {
@@ -96,7 +100,7 @@ void StudyRoomView::arrow_indication_method(HandTool number) {
         case WebRemover: return showArrowsOver(webs, 30);
         case Spray:
         case Wiper: return showOver(window_clipper->dust());
-        case Sponge: return showArrowsOver(wall_hit_boxes, 30);
+        case Sponge: return showArrowsOver(wall_dusts, 30);
         case Broom: showArrow(0, {81, 83}); return showArrow(1, {858, 87});
         case Mop: return showOver(*coffee_stain);
         case SmallSpray:

@@ -6,7 +6,6 @@ namespace sudsworth {
 namespace {
 
 constexpr Setup kHidden{.visible = false};
-constexpr const char* kHitBox = "CloseNormal.png";
 
 constexpr std::array<Vec2, 8> kTrashSpots{
     {{613, 200}, {350, 180}, {233, 33}, {713, 140}, {265, 230}, {499, 240}, {948, 225}, {70, 55}}};
@@ -14,9 +13,6 @@ constexpr std::array<Vec2, 8> kTrashSpots{
 constexpr std::array<Vec2, 4> kWebSpots{{{218, 625}, {80, 499}, {950, 430}, {850, 690}}};
 constexpr std::array<Vec2, 6> kWallDustSpots{
     {{65, 257}, {648, 391}, {715, 484}, {824, 686}, {580, 580}, {307, 313}}};
-/// The thickest part of each wall dust.
-constexpr std::array<Vec2, 6> kWallHitSpots{
-    {{65, 257}, {605, 391}, {715, 484}, {813, 677}, {591, 700}, {282, 344}}};
 
 constexpr std::array<Vec2, 3> kFloorBallSpots{{{391, 33}, {333, 250}, {991, 250}}};
 constexpr std::array<Vec2, 3> kRestingBallSpots{{{15, 270}, {55, 278}, {95, 280}}};
@@ -145,7 +141,6 @@ void StudyRoomView::buildBooksAndBalls() {
 
 void StudyRoomView::buildDirt() {
     wall_dusts = addNumbered("SRV_Wall_Dust_%d.png", kWallDustSpots);
-    wall_hit_boxes = addNumbered(kHitBox, kWallHitSpots, kHidden);
     webs = addNumbered("SRV_Web_%d.png", kWebSpots);
     window_clipper = add<RubOffSurface>(kWindow);
 }

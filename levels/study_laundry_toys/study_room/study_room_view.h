@@ -274,7 +274,6 @@ private:
     Sprite* coffee_stain = nullptr;
     std::array<Sprite*, 2> floor_dusts{};
     std::array<Sprite*, 6> wall_dusts{};
-    std::array<Sprite*, 6> wall_hit_boxes{};
     std::array<Sprite*, 4> webs{};
     RubOffSurface* window_clipper = nullptr;
     /// On the window at first, and later on the tablet.

@@ -11,6 +11,8 @@ using enum Bathroom::Stage;
 
 const std::vector<std::string> kBottle{"toilet_liquid_bt_bcvum.png"};
 const std::vector<std::string> kSponge{"Sponge_bcvum.png"};
+/// A sponge has no handle: whatever part of it a child rubs with is sponge.
+const Reason kAllSponge{Check::FalseReach, "a sponge cleans with all of it"};
 const std::vector<std::string> kPlunger{"plunger1_bcvum.png"};
 /// The close-ups open behind it.
 const Watch kFlash{"white_bg 2vum.png", Shows::Coating};
@@ -52,13 +54,13 @@ const bool added = addLevel({
              .dirt = {"out_bathtub_dust_bcvum.png"},
              .watch = {kFlash, {"zoom_bathtube_bcvum.png", Shows::Appearing}},
              .once = true,
-             .owed = {Check::FalseReach}},
+             .reasons = {kAllSponge}},
             {.name = "sponge",
              .reached = waitingAt<Bathroom>(PickSpongeAgain),
              .take = kSponge,
              .tool = kSponge,
              .dirt = {"bath_dust_bcvum.png"},
-             .owed = {Check::FalseReach}},
+             .reasons = {kAllSponge}},
             {.name = "plunger to basin",
              .reached = waitingAt<Bathroom>(PickPlunger),
              .take = kPlunger,
@@ -83,22 +85,21 @@ const bool added = addLevel({
              .reached = waitingAt<Bathroom>(PickBroom),
              .take = {"broom_bcvum.png"},
              .tool = {"broom_bcvum.png"},
-             .dirt = {"broom_dust_bcvum.png"},
-             .owed = {Check::FalseReach}},
+             .dirt = {"broom_dust_bcvum.png"}},
             {.name = "towel",
              .reached = waitingAt<Bathroom>(PickTowel),
              .take = {"Towel_thumb_bcvum.png"},
              .tool = {"Towel_use_bcvum.png"},
              .dirt = numberedPictures("wall_dust_%d_bcvumr.png", 6),
-             .owed = {Check::FalseReach, Check::Hint}},
+             .reasons = {{Check::FalseReach, "a towel wipes with all of its cloth"}},
+             .owed = {Check::Hint}},
             {.name = "spray",
              .reached = waitingAt<Bathroom>(PickSpray),
              .take = {"spray_bcvum.png"},
              .tool = {"spray_bcvum.png", "spray2_bcvum.png"},
              .dirt = {"fly_anim_1_bcvum.png", "fly_anim_2_bcvum.png"},
              .watch = {{"spray2_bcvum.png", Shows::Appearing}},  // the spray pressed at the fly it reached
-             .once = true,
-             .owed = {Check::Unseen}},
+             .once = true},
         },
     .cues = {"round.png"},
 });

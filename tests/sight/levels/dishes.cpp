@@ -31,7 +31,8 @@ const bool added = addLevel({
              .tool = {"Sponge_use_2_uvvum.png"},
              .dirt = {"Dirt_bowl_2_uvvum.png"},
              .watch = {kBubbles},
-             .owed = {Check::FalseReach, Check::Hint}},
+             .reasons = {{Check::FalseReach, "a sponge cleans with all of it"}},
+             .owed = {Check::Hint}},
             {.name = "tap on",
              .reached = waitingAt<Dishes>(OpenTapOnDish),
              .dirt = {"Shower_body_uvvum_2.png"},
@@ -77,7 +78,7 @@ const bool added = addLevel({
              .dirt = {"Dish_rack_body_uvvum_1.png"},
              .once = true,
              .carried = true,
-             .owed = {Check::DeadDirt, Check::Hint, Check::PickUp}},
+             .owed = {Check::PickUp}},
         },
 });
 

@@ -27,6 +27,12 @@ Chore owing(Chore chore, std::vector<Check> owed) {
     return chore;
 }
 
+/// `chore` with a check that cannot be judged for it, and why a child does not mind.
+Chore withReason(Chore chore, Reason reason) {
+    chore.reasons.push_back(std::move(reason));
+    return chore;
+}
+
 /// A tool dragged from the tray, and the dirt it works on.
 Chore rubbing(const std::string& name, int number, std::vector<std::string> tool,
               std::vector<std::string> dirt) {
@@ -139,8 +145,8 @@ std::vector<Chore> tidying() {
             Watch{"Ld_Top_Door_1.png", Shows::Fading}),
         rubbing("spray", 1, {"Ld_usetool_1.png", "Ld_usetool_12.png"},
                 numberedPictures("Ld_Dust_Use_%d.png", 5)),
-        owing(rubbing("towel", 2, {"Ld_usetool_2.png"}, numberedPictures("Ld_Dust_Use_%d.png", 5)),
-              {Check::FalseReach}),
+        withReason(rubbing("towel", 2, {"Ld_usetool_2.png"}, numberedPictures("Ld_Dust_Use_%d.png", 5)),
+                   {Check::FalseReach, "a towel wipes with all of it"}),
         rubbing("cobweb brush", 3, {"Ld_usetool_3.png"}, numberedPictures("Ld_Web_%d.png", 5)),
         {.name = "bottles",
          .reached = waitingIn<Laundry>(PickBottle),
@@ -149,7 +155,9 @@ std::vector<Chore> tidying() {
          .dirt = numberedPictures("Ld_Bottle_in_Box_%d.png", 5),
          .watch = {{"Ld_Bottle_in_Box_1.png", Shows::Coating}},
          .once = true,
-         .owed = {Check::DeadDirt, Check::Hint, Check::Unseen}},
+         .carried = true,
+         .ownPlaces = true,
+         .owed = {Check::Hint, Check::Unseen}},
         {.name = "floor clothes",
          .reached = waitingIn<Laundry>(PickFloorCloth),
          .take = numberedPictures("Ld_Cloth_In_floor_%d.png", 3),
@@ -168,8 +176,7 @@ std::vector<Chore> tidying() {
          .dirt = {"Ld_Cloth_Stand_2.png"},
          .part = "bend",
          .watch = {{"Ld_usetool_6.png", Shows::Moving}},
-         .once = true,
-         .owed = {Check::DeadDirt}},
+         .once = true},
         {.name = "welder",
          .reached = withThumb(PickTool, "Ld_thumb_tool_7.png"),
          .take = {"Ld_thumb_tool_7.png"},
@@ -218,7 +225,7 @@ std::vector<Chore> washing() {
             Watch{"Ld_Top_Door_2.png", Shows::Appearing}),
         owing(clothCarried("loading", waitingIn<Laundry>(PickClothToLoad), "Ld_Washing_Machine.png", "drum",
                            "in_Machine_1.png"),
-              {Check::Hint, Check::PickUp}),
+              {Check::Hint}),
         tap("shut door", waitingWhile(ShutDoor, std::not_fn(drumEmpty)), "Ld_Top_Door_2.png", {},
             Watch{"Ld_Top_Door_2.png", Shows::Fading}),
         tap("open drawer again", waitingIn<Laundry>(OpenDrawerAgain), "Ld_Washing_Machine.png", "drawer",
@@ -239,12 +246,12 @@ std::vector<Chore> washing() {
          .dirt = {"Ld_Basket_Use_1.png", "Ld_Basket_Use_2.png"},
          .watch = {{"Ld_ClothInBasklet_1.png", Shows::Appearing}},
          .once = true,
-         .owed = {Check::Hint, Check::PickUp}},
+         .owed = {Check::Hint}},
         tap("shut door again", waitingWhile(ShutDoor, drumEmpty), "Ld_Top_Door_2.png", {},
             Watch{"Ld_Top_Door_2.png", Shows::Fading}),
         owing(clothCarried("hanging", waitingIn<Laundry>(PickClothToHang), "Handing.png", {},
                            "Ld_Cloth_handing_6.png"),
-              {Check::DeadDirt, Check::Hint, Check::PickUp}),
+              {Check::DeadDirt, Check::Hint}),
     };
 }
 

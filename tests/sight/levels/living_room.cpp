@@ -9,6 +9,9 @@ namespace {
 using LivingRoom = LeavingRoomCleaning;
 using enum LivingRoom::Stage;
 
+/// Why it does not matter which part of a needle is put on a tear.
+constexpr const char* kNeedleSewsByItself = "put anywhere on the tear, the needle sews by itself";
+
 const bool added = addLevel({
     .number = 1,
     .name = "living room",
@@ -54,7 +57,7 @@ const bool added = addLevel({
              .dirt = {"QE_curtain_crack.png"},
              .watch = {{"QE_stich_rope.png", Shows::Appearing}},
              .once = true,
-             .owed = {Check::FalseReach}},
+             .reasons = {{Check::FalseReach, kNeedleSewsByItself}}},
             {.name = "watering can",
              .reached = waitingAt<LivingRoom>(PickCan),
              .take = {"QE_wateringTool.png"},
@@ -74,7 +77,7 @@ const bool added = addLevel({
              .dirt = {"QE_sofa_cut.png"},
              .watch = {{"QE_Sofa_rope.png", Shows::Appearing}},
              .once = true,
-             .owed = {Check::FalseReach}},
+             .reasons = {{Check::FalseReach, kNeedleSewsByItself}}},
             {.name = "web remover",
              .reached = waitingAt<LivingRoom>(PickWebRemover),
              .take = {"QE_web_remover.png"},

@@ -39,7 +39,10 @@ const bool added = addLevel({
              .take = {"QE_HouseBrush.png"},
              .tool = {"QE_HouseBrush.png"},
              .dirt = numberedPictures("QE_House_dirt_%d.png", 3),
-             .owed = {Check::FalseReach, Check::Hint}},
+             .reasons =
+                 {{Check::FalseReach,
+                   "a scrubbing brush is held by its handle right over its bristles: over dirt, they are"}},
+             .owed = {Check::Hint}},
             {.name = "spider broom",
              .reached = waitingAt<PetHouse>(PickSpiderBroom),
              .take = {"QE_Spider_broom_use.png"},
@@ -75,7 +78,7 @@ const bool added = addLevel({
              .tool = {"QE_Soap_use.png"},
              .dirt = {"puppy_page.png"},
              .watch = {{"QE_Soap_bubble.png", Shows::Coating}},
-             .owed = {Check::FalseReach}},
+             .reasons = {{Check::FalseReach, "a bar of soap lathers with all of it"}}},
             {.name = "water pipe",
              .reached = waitingAt<PetHouse>(PickPipe),
              .take = {"QE_Water_pipe_thumb.png"},
@@ -87,7 +90,8 @@ const bool added = addLevel({
              .take = {"QE_Towel_thumb.png"},
              .tool = {"QE_Towel_use.png"},
              .dirt = {"QE_Water_drop.png"},
-             .owed = {Check::FalseReach, Check::Hint}},
+             .reasons = {{Check::FalseReach, "a towel dries with all of its cloth"}},
+             .owed = {Check::Hint}},
         },
 });
 

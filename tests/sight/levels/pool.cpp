@@ -106,7 +106,8 @@ const bool added = addLevel({
              .dirt = {"water_final_pvvum.png"},
              .watch = {{"toy_01_pvvum.png", Shows::Appearing}},
              .once = true,
-             .owed = {Check::FalseReach}},
+             .reasons = {{Check::FalseReach,
+                          "a toy is not a tool: it goes in wherever it touches the water"}}},
         },
     .cues = {"round.png"},
 });
