@@ -46,9 +46,8 @@ void Utensils_View::pickPieceIfTouched() {
 
 void Utensils_View::carryPiece() {
     Piece& piece = pieces_[heldPiece_];
-    // Anywhere on the plate, which its three pieces draw: it then jumps into its own gap, where it shows
-    // faintly while it is held.
-    if (!deliver(*piece.thumb, Drawn(plate_))) return;
+    // Anywhere on the plate: it then jumps into its own gap, where it shows faintly while it is held.
+    if (!deliver(*piece.thumb, Drawn(*board_, "plate"))) return;
     piece.placed = true;
     jumpIn(*piece.thumb, piece.inDish->position(), [&piece] { piece.inDish->setOpacity(kOpaque); });
 

@@ -108,12 +108,11 @@ void Utensils_View::buildPuzzle() {
     puzzle_ = add<Layer>();
     puzzle_->setScale(0);
     puzzle_->addSprite("Blackscreen_bg_uvvum.png", kScreenCentre);
-    puzzle_->addSprite("Popup_dish_uvvum.png", kScreenCentre);
+    board_ = puzzle_->addSprite("Popup_dish_uvvum.png", kScreenCentre);
     puzzleMark_ = puzzle_->addSprite("Fornt_fix_dish_uvvum.png", kScreenCentre, {.visible = false});
     Sprite* top = puzzle_->addSprite("Dish_piece_1_uvvum.png", {498.95, 474.114}, {.opacity = 0});
     Sprite* middle = puzzle_->addSprite("Dish_piece_2_uvvum.png", {514.303, 390.145});
     Sprite* bottom = puzzle_->addSprite("Dish_piece_3_uvvum.png", {506.627, 293.889}, {.opacity = 0});
-    plate_ = {top, middle, bottom};
     pieces_ = {{{addOffstage("Dish_piece_1_thumb_uvvum.png", {938.796, 392.865}), top},
                 {addOffstage("Dish_piece_2_thumb_uvvum.png", {938.796, 292.865}), bottom}}};
 }

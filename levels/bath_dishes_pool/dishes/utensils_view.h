@@ -176,8 +176,9 @@ private:
 
     Node* puzzle_ = nullptr;
     Sprite* puzzleMark_ = nullptr;
-    /// The broken plate on the board, in its three pieces, whether they show yet or not.
-    std::array<const Sprite*, 3> plate_{};
+    /// The board under the broken plate; its picture marks the plate, inside its dashed outline, as
+    /// `plate`.
+    const Sprite* board_ = nullptr;
     std::array<Piece, 2> pieces_{};
     std::size_t heldPiece_ = 0;
 

@@ -98,9 +98,9 @@ void LaundryView::carryDetergent() {
     // The bottle stays in the tray until it has filled both machines.
     const Action leave = machine_ == &left_ ? sequence(slideAudiblyBy(kOffstage), delay(0.1s)) : delay(0s);
     tool().thumb->run(sequence(delay(5s), show(), delay(0.6s), leave, thenWaitIn(Stage::ShutDrawer)));
-    const Vec2 drawer = machine_->sparkleAt;
-    ToolCompleteParticle(drawer, 1, 4s, "tool_end_qv_3.plist");
-    hint_hand->HandTapEffect(drawer - Vec2{20, 50}, 6.6s);
+    ToolCompleteParticle(machine_->sparkleAt, 1, 4s, "tool_end_qv_3.plist");
+    // Then the open drawer is to be shut: the fingertip on it, where it is drawn.
+    hint_hand->HandTapEffect(hint_hand->placeFor(spotWhereDrawn(*machine_->drawer)), 6.6s);
 }
 
 bool LaundryView::pourOnArrival() {

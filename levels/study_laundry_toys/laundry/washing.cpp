@@ -172,7 +172,8 @@ void LaundryView::showHangers() {
 void LaundryView::pickClothToHang() {
     const std::size_t cloth = clothesLeft_ - 1;
     pickUp({&basketCloth(), carriedClothes_[cloth], hungClothes_[cloth]}, Stage::Hanging, 2);
-    hint_hand->HandTapEffect(held_.placed->position() - Vec2{20, 30}, 0s);
+    // The fingertip where the finger takes the cloth onto its hanger, as the hand led there.
+    hint_hand->HandTapEffect(hint_hand->placeFor(held_.placed->position() - kAboveFinger), 0s);
 }
 
 void LaundryView::hang() {
