@@ -23,9 +23,9 @@ const Sprite& held(const Hand& hand, std::initializer_list<const char*> pictures
 }
 
 Sprite& nextLyingAbout(const Hand& hand, const std::string& pattern, int count) {
-    const auto* room = hand.game().screen<StudyRoomView>();
+    const StudyRoomView& room = *hand.game().screen<StudyRoomView>();
     return firstOf(hand.sprites(pattern, count),
-                   [room](const Sprite& thing) { return room->isLyingAbout(thing); });
+                   [&room](const Sprite& thing) { return room.isLyingAbout(thing); });
 }
 
 Sprite& nextDirt(const Hand& hand, const std::string& pattern, int count) {

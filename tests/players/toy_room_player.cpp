@@ -17,9 +17,9 @@ void bringWorkingEnd(Hand& hand, const Sprite& tool, Vec2 target) {
 }
 
 Sprite& firstToDo(const Hand& hand, const std::string& pattern, int count) {
-    const auto* room = hand.game().screen<View>();
+    const View& room = *hand.game().screen<View>();
     return firstOf(hand.sprites(pattern, count),
-                   [room](const Sprite& thing) { return !room->isDone(thing); });
+                   [&room](const Sprite& thing) { return !room.isDone(thing); });
 }
 
 Sprite& firstDirty(const Hand& hand, const std::string& pattern) {

@@ -111,7 +111,7 @@ void Utensils_View::buildPuzzle() {
     board_ = puzzle_->addSprite("Popup_dish_uvvum.png", kScreenCentre);
     puzzleMark_ = puzzle_->addSprite("Fornt_fix_dish_uvvum.png", kScreenCentre, {.visible = false});
     Sprite* top = puzzle_->addSprite("Dish_piece_1_uvvum.png", {498.95, 474.114}, {.opacity = 0});
-    Sprite* middle = puzzle_->addSprite("Dish_piece_2_uvvum.png", {514.303, 390.145});
+    puzzle_->addSprite("Dish_piece_2_uvvum.png", {514.303, 390.145});
     Sprite* bottom = puzzle_->addSprite("Dish_piece_3_uvvum.png", {506.627, 293.889}, {.opacity = 0});
     pieces_ = {{{addOffstage("Dish_piece_1_thumb_uvvum.png", {938.796, 392.865}), top},
                 {addOffstage("Dish_piece_2_thumb_uvvum.png", {938.796, 292.865}), bottom}}};
