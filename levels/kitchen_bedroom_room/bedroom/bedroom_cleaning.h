@@ -76,13 +76,18 @@ private:
         Floor,
     };
 
-    /// A drop of water. It is invisible until it has been sprayed, and then drips from its spot over and
-    /// over.
-    struct Drop {
-        Sprite* sprite = nullptr;
-        Vec2 spot{};
+    /// Drops of water, each at its spot. A drop is invisible until it has been sprayed, and then drips from
+    /// its spot over and over.
+    struct Drops {
+        std::vector<Vec2> spots;
+        /// Done once its drip has been started, and once it has been wiped away.
+        ToDoList sprayed, wiped;
+
+        std::size_t size() const { return spots.size(); }
+        Sprite& operator[](std::size_t index) const { return sprayed[index]; }
+        /// Whether it is still to be wiped, and can be seen.
+        bool isWet(std::size_t index) const;
     };
-    using Drops = std::vector<Drop>;
 
     static constexpr Vec2 kSocket{515, 421};
     static constexpr Vec2 kStickerSpot{82, 453};
@@ -139,12 +144,12 @@ private:
     void Tool11_Action();  // the hanky on the drops
     void Tool12_Action();  // the mop
     /// Starts the drip of each drop that the spray's mist meets, once.
-    void startDrips(const Tool& spray, const Drops& drops, Action (*drip)(Vec2 spot));
+    void startDrips(const Tool& spray, Drops& drops, Action (*drip)(Vec2 spot));
     /// Wipes the first sprayed drop under the tool. Once the bar is full, or no sprayed drop shows, all the
     /// drops are gone and `dry` runs. True if a drop was met.
-    bool wipe(const Tool& tool, const Drops& drops, const Step& dry);
+    bool wipe(const Tool& tool, Drops& drops, const Step& dry);
     /// The first drop still dripping, if any.
-    const Drop* nextDrop(const Drops& drops);
+    static std::optional<std::size_t> nextDrop(const Drops& drops);
     /// Shows every sprayed drop at its spot until it is wiped, so that the child sees what to wipe.
     void showDrops(const Drops& drops);
 

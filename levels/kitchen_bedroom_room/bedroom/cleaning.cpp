@@ -5,20 +5,12 @@
 namespace sudsworth {
 namespace {
 
-/// The tag of a drop whose drip has been started.
-constexpr int kDripping = 10;
-/// The tag of a drop that has been wiped away; it drips no more.
-constexpr int kWiped = 11;
 /// Wiping is over once the bar has passed this, or once no sprayed drop shows any more.
 constexpr double kDryPercentage = 98;
 /// A drop fainter than this cannot be told from the glass: it counts as dry.
 constexpr int kSeenOpacity = 40;
 /// How much of a drop's opacity one stroke of the wiper or the hanky takes away.
 constexpr int kWipeStep = 60;
-
-bool isWet(const Sprite* drop) {
-    return drop->tag() == kDripping && drop->opacity() >= kSeenOpacity;
-}
 
 Action windowDrip(Vec2 spot) {
     const Action fall = ToolStageLevel::trickle(0.5s, 50);
@@ -130,64 +122,75 @@ void BedroomCleaning::Tool11_Action() {
 
 // --- Spraying and wiping ---
 
-void BedroomCleaning::startDrips(const Tool& spray, const Drops& drops, Action (*drip)(Vec2 spot)) {
-    for (const auto& [sprite, spot] : drops) {
-        if (sprite->tag() == kDripping || !reachesDirt(*spray.use, *sprite)) continue;
-        sprite->setTag(kDripping);
-        sprite->run(drip(spot));
+bool BedroomCleaning::Drops::isWet(std::size_t index) const {
+    return sprayed.isDone(index) && !wiped.isDone(index) && (*this)[index].opacity() >= kSeenOpacity;
+}
+
+void BedroomCleaning::startDrips(const Tool& spray, Drops& drops, Action (*drip)(Vec2 spot)) {
+    for (std::size_t i = 0; i < drops.size(); ++i) {
+        if (drops.sprayed.isDone(i) || !reachesDirt(*spray.use, drops[i])) continue;
+        drops.sprayed.markDone(i);
+        drops[i].run(drip(drops.spots[i]));
     }
 }
 
-bool BedroomCleaning::wipe(const Tool& tool, const Drops& drops, const Step& dry) {
+bool BedroomCleaning::wipe(const Tool& tool, Drops& drops, const Step& dry) {
     tool.use->setPosition(touch_point);
-    const auto met = std::ranges::find_if(
-        drops, [&](const Drop& drop) { return isWet(drop.sprite) && reachesDirt(*tool.use, *drop.sprite); });
-    if (met == drops.end()) return false;
+    std::optional<std::size_t> met;
+    for (std::size_t i = 0; i < drops.size() && !met; ++i) {
+        if (drops.isWet(i) && reachesDirt(*tool.use, drops[i])) met = i;
+    }
+    if (!met) return false;
 
     work(tool, kWiping);
     // Each stroke over a drop stops its drip and fades it a step. The bar fills as the wet that shows is
     // wiped, and is full with the last of it.
     const auto wetness = [&drops] {
         int wet = 0;
-        for (const Drop& drop : drops)
-            wet += isWet(drop.sprite) ? drop.sprite->opacity() - kSeenOpacity + 1 : 0;
+        for (std::size_t i = 0; i < drops.size(); ++i) {
+            wet += drops.isWet(i) ? drops[i].opacity() - kSeenOpacity + 1 : 0;
+        }
         return wet;
     };
     const int before = wetness();
-    Sprite& drop = *met->sprite;
+    Sprite& drop = drops[*met];
     drop.stopAllActions();
     drop.setOpacity(std::max(drop.opacity() - kWipeStep, 0));
     if (drop.opacity() < kSeenOpacity) {
-        drop.setTag(kWiped);
+        drops.wiped.markDone(*met);
         drop.run(fadeOut(0.3s));
     }
     const double wiped = static_cast<double>(before - wetness()) / before;
     progress_->advance((100 - progress_->percentage()) * wiped);
-    if (progress_->percentage() > kDryPercentage || std::ranges::none_of(drops, isWet, &Drop::sprite)) {
-        for (const Drop& each : drops) {
-            each.sprite->stopAllActions();
-            each.sprite->setOpacity(0);
+    bool anyWet = false;
+    for (std::size_t i = 0; i < drops.size(); ++i) anyWet = anyWet || drops.isWet(i);
+    if (progress_->percentage() > kDryPercentage || !anyWet) {
+        for (Sprite* each : drops.sprayed.sprites()) {
+            each->stopAllActions();
+            each->setOpacity(0);
         }
         dry();
     }
     return true;
 }
 
-const BedroomCleaning::Drop* BedroomCleaning::nextDrop(const Drops& drops) {
-    const auto next =
-        std::ranges::find_if(drops, [](const Drop& drop) { return drop.sprite->tag() == kDripping; });
-    return next != drops.end() ? &*next : nullptr;
+std::optional<std::size_t> BedroomCleaning::nextDrop(const Drops& drops) {
+    for (std::size_t i = 0; i < drops.size(); ++i) {
+        if (drops.sprayed.isDone(i) && !drops.wiped.isDone(i)) return i;
+    }
+    return std::nullopt;
 }
 
 void BedroomCleaning::showDrops(const Drops& drops) {
     // While they wait to be wiped the drops cling to the glass, each at its spot, sliding a little down and
     // back, so that every one can be seen until it is wiped.
-    for (const auto& [sprite, spot] : drops) {
-        if (sprite->tag() != kDripping) continue;
-        sprite->stopAllActions();
-        sprite->setPosition(spot);
-        sprite->setOpacity(255);
-        sprite->run(forever(moveBy(1s, {0, -12}), moveBy(1s, {0, 12})));
+    for (std::size_t i = 0; i < drops.size(); ++i) {
+        if (!drops.sprayed.isDone(i)) continue;
+        Sprite& sprite = drops[i];
+        sprite.stopAllActions();
+        sprite.setPosition(drops.spots[i]);
+        sprite.setOpacity(255);
+        sprite.run(forever(moveBy(1s, {0, -12}), moveBy(1s, {0, 12})));
     }
 }
 

@@ -152,9 +152,9 @@ BedroomCleaning::Tool BedroomCleaning::addTool(Stage waitingStage, Vec2 home, co
 }
 
 BedroomCleaning::Drops BedroomCleaning::addDrops(std::span<const Vec2> spots) {
-    Drops drops;
-    for (const Vec2 spot : spots) drops.push_back({addSprite("Sv_WaterDrop.png", spot, kTransparent), spot});
-    return drops;
+    std::vector<Sprite*> sprites;
+    for (const Vec2 spot : spots) sprites.push_back(addSprite("Sv_WaterDrop.png", spot, kTransparent));
+    return {{spots.begin(), spots.end()}, ToDoList(sprites), ToDoList(sprites)};
 }
 
 }  // namespace sudsworth

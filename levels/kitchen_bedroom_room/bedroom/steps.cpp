@@ -138,13 +138,14 @@ void BedroomCleaning::showSprayPath(Seconds wait) {
 }
 
 void BedroomCleaning::pointAtDrop(const Drops& drops) {
-    if (const Drop* drop = nextDrop(drops)) pointAt({&drop->sprite, 1});
+    if (const std::optional<std::size_t> drop = nextDrop(drops))
+        pointAt(drops.sprayed.sprites().subspan(*drop, 1));
 }
 
 void BedroomCleaning::showWiperPath() {
     // The hand leads to a drop still to be wiped, where the finger puts the wiper's blade on it.
-    const Drop* drop = nextDrop(windowDrops_);
-    const Vec2 end = drop != nullptr ? holdFor(*wiper_.use, drop->spot) : Vec2{480, 353};
+    const std::optional<std::size_t> drop = nextDrop(windowDrops_);
+    const Vec2 end = drop ? holdFor(*wiper_.use, windowDrops_.spots[*drop]) : Vec2{480, 353};
     hint_hand->OneWayHandMove({967, 62}, end, kHintWait, kSmallHand);
 }
 

@@ -47,9 +47,11 @@ void KitchenCleaning::touchEnded() {
 
 const KitchenCleaning::Loose* KitchenCleaning::touchedAmong(std::span<const Loose> things,
                                                             const ToDoList& toDo) const {
-    const std::optional<std::size_t> touched =
-        toDo.firstLeft([this](const Sprite& thing) { return fingerIsOn(thing); });
-    return touched ? &things[*touched] : nullptr;
+    // Of those that overlap, the one drawn on top: they lie at one depth, so the one added last.
+    for (std::size_t i = things.size(); i-- > 0;) {
+        if (!toDo.isDone(i) && fingerIsOn(*things[i].sprite)) return &things[i];
+    }
+    return nullptr;
 }
 
 std::optional<KitchenCleaning::Stage> KitchenCleaning::touchedTool() const {

@@ -114,7 +114,7 @@ private:
     void touchBegan() override;
     void touchMoved() override;
     void touchEnded() override;
-    /// The first still to do of `things`, listed in `toDo`, that the finger is on where it is drawn.
+    /// The one still to do of `things`, listed in `toDo`, that the finger is on where it is drawn.
     const Loose* touchedAmong(std::span<const Loose> things, const ToDoList& toDo) const;
     std::optional<Stage> touchedTool() const;
     void takeInHand(Stage stage);
