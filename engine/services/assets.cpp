@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -13,6 +14,9 @@
 
 namespace engine {
 namespace {
+
+/// Pictures opened by every `Assets` of the process.
+std::atomic<int> openings = 0;
 
 // Every PNG file starts with these bytes, followed by its width and its height.
 constexpr std::string_view kPngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
@@ -101,7 +105,7 @@ PictureRef Assets::picture(const std::string& name) {
     opened->shape = shapeOf(name);
     cutParts(*opened);
     known = opened;
-    ++picturesOpened_;
+    picturesOpened_ = ++openings;
     return opened;
 }
 

@@ -34,7 +34,9 @@ public:
 
     /// Every picture that something holds now, shown or not, so that a renderer can load ahead.
     std::vector<PictureRef> livePictures() const;
-    /// Rises whenever `livePictures` gains one.
+    /// Rises whenever `livePictures` gains one, to a value that no other `Assets` of the process has had:
+    /// a renderer that outlives one engine and serves the next takes none of the next one's pictures for
+    /// those it has already loaded.
     int picturesOpened() const { return picturesOpened_; }
 
     /// Logs a missing or damaged file, once a name.

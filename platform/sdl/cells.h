@@ -6,8 +6,8 @@
 
 namespace platform {
 
-/// The square cells of a render target, each marked or not: where a kept frame must be drawn again, or
-/// what is hidden so far.
+/// The square cells of a render target, each marked or not: what is hidden so far, or where a busy frame
+/// must be drawn again.
 class Cells {
 public:
     /// Where OpenGL is drawn by the CPU, some frames of play drawn in boxes of half this size cost twice what

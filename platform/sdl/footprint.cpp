@@ -57,7 +57,7 @@ bool isRestroked(const Footprint& a, const Footprint& b) {
 }
 
 void markStrokes(const Footprint& before, const Footprint& after, const engine::Affine& toTarget,
-                 Cells& damage) {
+                 Damage& damage) {
     const engine::Stencil& stencil = *after.item.clip.stencil;
     const engine::Affine maskToTarget = toTarget * stencil.maskToScreen;
     for (const engine::Rect& tile : stencil.mask->changedSince(before.revision)) {
@@ -76,7 +76,7 @@ void markStrokes(const Footprint& before, const Footprint& after, const engine::
 // Items that are alike in both frames are paired in order, so that a pixel which no unpaired item touches is
 // touched by the same items, drawn alike and in the same order, in both: it stays as it is.
 void markChanges(const std::vector<Footprint>& before, const std::vector<Footprint>& after,
-                 const engine::Affine& toTarget, Cells& damage) {
+                 const engine::Affine& toTarget, Damage& damage) {
     std::size_t old = 0;
     std::size_t fresh = 0;
     const auto skipped = [](const std::vector<Footprint>& list, std::size_t from, const Footprint& wanted) {
@@ -122,15 +122,17 @@ std::size_t sharedStart(const std::vector<Footprint>& before, const std::vector<
 }
 
 // Each whole item that is taken in may touch others.
-void markWholes(const std::vector<Footprint>& footprints, Cells& damage) {
-    for (int taken = 1; taken > 0;) {
-        taken = 0;
+bool markWholes(const std::vector<Footprint>& footprints, Damage& damage) {
+    bool tookAny = false;
+    for (bool took = true; took;) {
+        took = false;
         for (const Footprint& print : footprints) {
             if (print.clipsExactly || !damage.touches(print.box) || damage.covers(print.box)) continue;
             damage.mark(print.box);
-            ++taken;
+            took = tookAny = true;
         }
     }
+    return tookAny;
 }
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/draw/draw_list.h"
-#include "platform/sdl/cells.h"
+#include "platform/sdl/damage.h"
 
 namespace platform {
 
@@ -26,10 +26,11 @@ struct Footprint {
 /// that was added, removed or changed. `after`'s pointers must hold; `toTarget` maps its screen to the
 /// target's pixels.
 void markChanges(const std::vector<Footprint>& before, const std::vector<Footprint>& after,
-                 const engine::Affine& toTarget, Cells& damage);
+                 const engine::Affine& toTarget, Damage& damage);
 /// How many items, from the first, `before` and `after` draw alike, masks and all.
 std::size_t sharedStart(const std::vector<Footprint>& before, const std::vector<Footprint>& after);
 /// Widens the damage to the whole of each item that cannot be drawn in part.
-void markWholes(const std::vector<Footprint>& footprints, Cells& damage);
+/// True if it took in any.
+bool markWholes(const std::vector<Footprint>& footprints, Damage& damage);
 
 }  // namespace platform

@@ -3,18 +3,37 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace platform {
 namespace {
 
 using engine::Vec2;
 
-/// Keeps SDL_ttf running.
-struct FontLibrary {
+using FontPtr = Handle<TTF_Font, TTF_CloseFont>;
+
+/// Keeps SDL_ttf running, and the fonts it has opened: opening one reads and parses its whole file, which
+/// a label that changes several times a second, as a countdown does, would otherwise pay at each change.
+class FontLibrary {
+public:
     FontLibrary() { TTF_Init(); }
-    ~FontLibrary() { TTF_Quit(); }
+    ~FontLibrary() {
+        fonts_.clear();
+        TTF_Quit();
+    }
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
+
+    /// Null if the file is not a font. `pixels` is the em size.
+    TTF_Font* open(const std::string& path, int pixels) {
+        FontPtr& font = fonts_[{path, pixels}];
+        if (!font) font.reset(TTF_OpenFont(path.c_str(), pixels));
+        return font.get();
+    }
+
+private:
+    std::map<std::pair<std::string, int>, FontPtr> fonts_;
 };
 
 Image imageOf(SDL_Renderer& renderer, TTF_Font& font, const std::string& line, int density) {
@@ -27,23 +46,25 @@ Image imageOf(SDL_Renderer& renderer, TTF_Font& font, const std::string& line, i
 
 std::optional<Lettering> Lettering::set(SDL_Renderer& renderer, const engine::Text& text,
                                         const std::string& fontPath, int density) {
-    static const FontLibrary library;
+    static FontLibrary library;
     const engine::TextStyle& style = text.style;
-    const Handle<TTF_Font, TTF_CloseFont> font(TTF_OpenFont(fontPath.c_str(), style.size * density));
-    if (!font) return std::nullopt;
-    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-    TTF_SetFontStyle(font.get(), (style.bold ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0));
+    TTF_Font* const font = library.open(fontPath, style.size * density);
+    if (font == nullptr) return std::nullopt;
+    // The font is shared: each text sets all of its style.
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    TTF_SetFontStyle(font, (style.bold ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0));
+    TTF_SetFontOutline(font, 0);
 
     int width = 0;
     int height = 0;
-    TTF_SizeUTF8(font.get(), text.line.c_str(), &width, &height);
+    TTF_SizeUTF8(font, text.line.c_str(), &width, &height);
     Lettering lettering;
     lettering.size_ = {static_cast<double>(width) / density, static_cast<double>(height) / density};
     lettering.letters_ = imageOf(renderer, *font, text.line, density);
     if (style.outlineWidth > 0) {
         // Bold strokes leave little room between them: a full outline would close up an 8 or a % sign.
         const int pixels = std::max(1, style.outlineWidth * density / (style.bold ? 2 : 1));
-        TTF_SetFontOutline(font.get(), pixels);
+        TTF_SetFontOutline(font, pixels);
         lettering.outlineWidth_ = static_cast<double>(pixels) / density;
         lettering.outline_ = imageOf(renderer, *font, text.line, density);
     }

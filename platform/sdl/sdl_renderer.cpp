@@ -18,9 +18,10 @@ constexpr double kMostPlainStretch = 1.25;
 /// A pixel of a plain copy of the kept frame costs about this share of one of a picture drawn.
 constexpr long long kCopyCheapness = 2;
 /// Where OpenGL is drawn by the CPU, a frame clipped to many boxes costs more than its pixels: under the
-/// bedroom's veil, frames drawn in part in nine to fourteen boxes took twice as long as drawn whole, and
-/// frames there as large in fewer boxes half as long. Damage in more boxes is gathered into this many.
-constexpr std::size_t kMostBoxes = 8;
+/// bedroom's veil, frames drawn in part in nine to fourteen boxes of whole cells took twice as long as drawn
+/// whole. Damage in more boxes is joined into this many; at rest, with boxes that fit the changes, sixteen
+/// drew a third fewer pixels in the pool than eight, and no frame of play took longer.
+constexpr std::size_t kMostBoxes = 16;
 /// Rounding to the pixel grid and turned copies reach this far past an image's box, in pixels.
 constexpr double kDrawingReach = 2;
 
@@ -44,6 +45,12 @@ SDL_Rect scissorOn(const Rect& scissor, const Affine& screenToTarget) {
 
 long long areaOf(const SDL_Rect& box) {
     return static_cast<long long>(box.w) * box.h;
+}
+
+long long areaOf(const std::vector<SDL_Rect>& boxes) {
+    long long area = 0;
+    for (const SDL_Rect& box : boxes) area += areaOf(box);
+    return area;
 }
 
 /// The pixels that drawing `prints` costs, counting each pixel of each item once: within `boxes`, or all
@@ -70,10 +77,10 @@ TexturePtr canvasOf(SDL_Renderer& renderer, SDL_Point size) {
 }
 
 /// What nothing planned hides of the damage, in boxes.
-std::vector<SDL_Rect> openIn(const Occlusion& occlusion, const Cells& damage) {
+std::vector<SDL_Rect> openIn(const Occlusion& occlusion, const Damage& damage) {
     if (damage.isFull()) return occlusion.uncovered().boxes();
     std::vector<SDL_Rect> open;
-    const std::vector<SDL_Rect> damaged = damage.boxes();
+    const std::vector<SDL_Rect>& damaged = damage.boxes();
     for (const SDL_Rect& uncovered : occlusion.uncovered().boxes()) {
         for (const SDL_Rect& box : damaged) {
             SDL_Rect shared{};
@@ -108,6 +115,7 @@ int SDLCALL SdlRenderer::watch(void* self, SDL_Event* event) {
 bool SdlRenderer::update(const DrawList& frame) {
     SDL_Point size{};
     SDL_GetRendererOutputSize(&renderer_, &size.x, &size.y);
+    pixels_ = {};
     if (size.x <= 0 || size.y <= 0 || Rect::of(frame.screen).isEmpty()) return false;
     const int density = densityFor(size, frame.screen);
     bool whole = density != images_.density() || frame.screen != keptScreen_;
@@ -142,23 +150,28 @@ bool SdlRenderer::update(const DrawList& frame) {
     if (keeping == Keeping::OnTarget) return updateOnTarget(frame, std::move(footprints), last, toCanvas);
 
     const std::size_t over = groundUnder(footprints);
-    Cells changes = damageFor(changesSince(last, footprints, toCanvas), footprints, keeping, over);
+    Damage changes = changesSince(last, footprints, toCanvas);
+    pixels_.changed = changes.area();
+    changes = damageFor(std::move(changes), footprints, keeping, over);
     if (changes.isEmpty() && shownOn_ == target) return false;
     changed_ = {{0, 0, size.x, size.y}};
+    pixels_.shown = areaOf(changed_);
 
     // Most of the frame is drawn anyway: drawing it straight onto the target spares the copy. The kept
     // frame stays as it was, and the next frame that changes less first brings it up to date.
     if (changes.isFull() && keeping == Keeping::InCanvas) {
+        pixels_.drawn = changes.area();
         drawItems(frame, footprints, changes, toCanvas);
         shown_ = std::move(footprints);
         keptShown_ = false;
         shownOn_ = target;
         return true;
     }
-    const Cells damage = keptShown_
-                             ? std::move(changes)
-                             : damageFor(changesSince(keptValid_ ? &kept_ : nullptr, footprints, toCanvas),
-                                         footprints, keeping, over);
+    const Damage damage = keptShown_
+                              ? std::move(changes)
+                              : damageFor(changesSince(keptValid_ ? &kept_ : nullptr, footprints, toCanvas),
+                                          footprints, keeping, over);
+    pixels_.drawn = damage.area();
     if (!damage.isEmpty()) {
         SDL_SetRenderTarget(&renderer_, canvas_.get());
         drawDamage(frame, footprints, damage, toCanvas);
@@ -176,13 +189,14 @@ bool SdlRenderer::update(const DrawList& frame) {
 // What is drawn whole differs from what was there only within the changes, which are all that is shown anew.
 bool SdlRenderer::updateOnTarget(const DrawList& frame, std::vector<Footprint> footprints,
                                  const std::vector<Footprint>* last, const Affine& toCanvas) {
-    Cells changes = changesSince(last, footprints, toCanvas);
+    Damage changes = changesSince(last, footprints, toCanvas);
     if (changes.isEmpty()) return false;
-    changed_ =
-        changes.isFull() ? std::vector<SDL_Rect>{{0, 0, canvasSize_.x, canvasSize_.y}} : changes.boxes();
-    drawDamage(frame, footprints,
-               damageFor(std::move(changes), footprints, Keeping::OnTarget, groundUnder(footprints)),
-               toCanvas);
+    const long long changed = changes.area();
+    const Damage damage =
+        damageFor(std::move(changes), footprints, Keeping::OnTarget, groundUnder(footprints));
+    changed_ = damage.boxes();
+    pixels_ = {changed, damage.area(), damage.area()};
+    drawDamage(frame, footprints, damage, toCanvas);
     noteOnTarget(std::move(footprints));
     return true;
 }
@@ -200,40 +214,41 @@ void SdlRenderer::keepOnTarget(bool keeps) {
     targetKeeps_ = keeps;
 }
 
-Cells SdlRenderer::changesSince(const std::vector<Footprint>* before, const std::vector<Footprint>& after,
-                                const Affine& toCanvas) const {
-    Cells changes(canvasSize_, before == nullptr);
-    if (before == nullptr) return changes;
-    markChanges(*before, after, toCanvas, changes);
-    markWholes(after, changes);
+Damage SdlRenderer::changesSince(const std::vector<Footprint>* before, const std::vector<Footprint>& after,
+                                 const Affine& toCanvas) const {
+    Damage changes(canvasSize_, before == nullptr);
+    if (before != nullptr) markChanges(*before, after, toCanvas, changes);
     return changes;
 }
 
-// The changes are first gathered into a few boxes, drawing a little more again for fewer of them. Drawing in
-// part then costs the pixels of the items within the damage, and then copying the kept frame onto the
-// target unless it is kept there; drawing whole costs all of each item's pixels, and the copy only where the
-// kept frame is stretched, as it is then drawn into that. A pixel of a picture counts alike whatever its
-// blending; one of the plain copy counts less, as measured at rest on the home screen, which it would
-// otherwise draw whole. Over a ground, the items it holds cost a plain copy of the damage.
-Cells SdlRenderer::damageFor(Cells changes, const std::vector<Footprint>& after, Keeping keeping,
-                             std::size_t over) const {
+// The changes are first joined into fewer boxes, where a box costs more than the pixels that keeping it apart
+// saves, and into a few in any case; then they are widened to the whole of each item that cannot be drawn in
+// part, which may call for joining again. Drawing in part then costs the pixels of the items within the
+// damage, each box, and then copying the kept frame onto the target unless it is kept there; drawing whole
+// costs all of each item's pixels, and the copy only where the kept frame is stretched, as it is then drawn
+// into that. A pixel of a picture counts alike whatever its blending; one of the plain copy counts less, as
+// measured at rest on the home screen, which it would otherwise draw whole. Over a ground, the items it
+// holds cost a plain copy of the damage.
+Damage SdlRenderer::damageFor(Damage changes, const std::vector<Footprint>& after, Keeping keeping,
+                              std::size_t over) const {
     if (changes.isEmpty() || changes.isFull()) return changes;
-    changes.gather(kMostBoxes);
+    do {
+        changes.join(kMostBoxes);
+    } while (markWholes(after, changes));
     const long long copy = areaOf({0, 0, canvasSize_.x, canvasSize_.y}) / kCopyCheapness;
-    const std::vector<SDL_Rect> boxes = changes.boxes();
-    long long inPart =
-        (keeping == Keeping::OnTarget ? 0 : copy) + pixelsToDraw(std::span(after).subspan(over), boxes);
-    if (over > 0) {
-        for (const SDL_Rect& box : boxes) inPart += areaOf(box) / kCopyCheapness;
-    }
+    const std::vector<SDL_Rect>& boxes = changes.boxes();
+    long long inPart = (keeping == Keeping::OnTarget ? 0 : copy) +
+                       pixelsToDraw(std::span(after).subspan(over), boxes) +
+                       static_cast<long long>(boxes.size()) * Damage::kBoxCost;
+    if (over > 0) inPart += changes.area() / kCopyCheapness;
     const long long whole = pixelsToDraw(after, {}) + (keeping == Keeping::InStretchedCanvas ? copy : 0);
-    if (whole <= inPart) return Cells(canvasSize_, true);
+    if (whole <= inPart) return Damage(canvasSize_, true);
     return changes;
 }
 
 std::size_t SdlRenderer::groundUnder(const std::vector<Footprint>& footprints) const {
     const std::size_t held = groundItems_.size();
-    const bool drawn = groundRows_ * Cells::kSize >= canvasSize_.y;
+    const bool drawn = groundRows_ * kGroundRow >= canvasSize_.y;
     return held > 0 && drawn && sharedStart(groundItems_, footprints) == held ? held : 0;
 }
 
@@ -249,7 +264,7 @@ void SdlRenderer::noteSteady(std::size_t steady) {
 // Drawing the ground costs about a whole frame, so each frame draws only a few rows of its cells, and it is
 // of use once all are drawn; the items it holds are the same in all those frames, or it is begun again.
 void SdlRenderer::drawDamage(const DrawList& frame, const std::vector<Footprint>& footprints,
-                             const Cells& damage, const Affine& toCanvas) {
+                             const Damage& damage, const Affine& toCanvas) {
     const std::size_t held = groundItems_.size();
     if (held > 0 && sharedStart(groundItems_, footprints) < held) groundItems_.clear();
     if (groundItems_.empty() && steadySeen_ >= kSteadyFrames) {
@@ -258,7 +273,7 @@ void SdlRenderer::drawDamage(const DrawList& frame, const std::vector<Footprint>
         groundRows_ = 0;
     }
     // A frame drawn whole costs enough: the ground waits for the next.
-    if (!groundItems_.empty() && groundRows_ * Cells::kSize < canvasSize_.y && !damage.isFull())
+    if (!groundItems_.empty() && groundRows_ * kGroundRow < canvasSize_.y && !damage.isFull())
         buildGround(frame, footprints, toCanvas);
 
     const std::size_t over = groundUnder(footprints);
@@ -282,11 +297,9 @@ void SdlRenderer::drawDamage(const DrawList& frame, const std::vector<Footprint>
 void SdlRenderer::buildGround(const DrawList& frame, const std::vector<Footprint>& footprints,
                               const Affine& toCanvas) {
     if (!ground_) ground_ = canvasOf(renderer_, canvasSize_);
-    Cells rows(canvasSize_);
-    const int last = std::min(groundRows_ + kGroundRowsAFrame, rows.down());
-    for (; groundRows_ < last; ++groundRows_) {
-        for (int column = 0; column < rows.across(); ++column) rows.mark(column, groundRows_);
-    }
+    Damage rows(canvasSize_);
+    rows.mark({0, groundRows_ * kGroundRow, canvasSize_.x, kGroundRowsAFrame * kGroundRow});
+    groundRows_ += kGroundRowsAFrame;
     markWholes(groundItems_, rows);
     SDL_Texture* kept = SDL_GetRenderTarget(&renderer_);
     SDL_SetRenderTarget(&renderer_, ground_.get());
@@ -313,7 +326,7 @@ void SdlRenderer::drawWhole(const DrawList& frame) {
         changed_ = {{0, 0, size.x, size.y}};
     }
     std::vector<Footprint> footprints = footprintsOf(frame, toCanvas);
-    drawItems(frame, footprints, Cells(size, true), toCanvas);
+    drawItems(frame, footprints, Damage(size, true), toCanvas);
     if (onTarget) noteOnTarget(std::move(footprints));
 }
 
@@ -381,13 +394,13 @@ std::vector<Footprint> SdlRenderer::footprintsOf(const DrawList& frame, const Af
 // under it. Blending is linear, so darkening each thing under it by as much makes the same frame without a
 // pass over every pixel.
 void SdlRenderer::drawItems(const DrawList& frame, const std::vector<Footprint>& footprints,
-                            const Cells& damage, const Affine& screenToTarget) {
+                            const Damage& damage, const Affine& screenToTarget) {
     drawPlan(planItems(frame, footprints, damage, screenToTarget, 0, frame.items.size(), engine::kOpaque),
              damage, screenToTarget, false);
 }
 
 SdlRenderer::Plan SdlRenderer::planItems(const DrawList& frame, const std::vector<Footprint>& footprints,
-                                         const Cells& damage, const Affine& screenToTarget, std::size_t from,
+                                         const Damage& damage, const Affine& screenToTarget, std::size_t from,
                                          std::size_t to, std::uint8_t shade) {
     Plan plan{{}, {}, Occlusion(canvasSize_), shade};
     for (std::size_t index = to; index-- > from && !plan.occlusion.hidesEverything();) {
@@ -404,7 +417,7 @@ SdlRenderer::Plan SdlRenderer::planItems(const DrawList& frame, const std::vecto
     return plan;
 }
 
-void SdlRenderer::drawPlan(const Plan& plan, const Cells& damage, const Affine& screenToTarget,
+void SdlRenderer::drawPlan(const Plan& plan, const Damage& damage, const Affine& screenToTarget,
                            bool overGround) {
     const std::vector<Job>& jobs = plan.jobs;
     const Occlusion& occlusion = plan.occlusion;

@@ -8,6 +8,7 @@
 
 #include "engine/draw/draw_list.h"
 #include "platform/sdl/brush.h"
+#include "platform/sdl/damage.h"
 #include "platform/sdl/footprint.h"
 #include "platform/sdl/image_store.h"
 #include "platform/sdl/occlusion.h"
@@ -30,6 +31,16 @@ namespace platform {
 /// frame there: it then draws the damage straight onto the target, and copies nothing.
 class SdlRenderer final : public engine::Renderer {
 public:
+    /// What the last update did, in pixels of the target.
+    struct FramePixels {
+        /// Where the frame differs from the one before.
+        long long changed = 0;
+        /// Where it was drawn again.
+        long long drawn = 0;
+        /// What was put on the target anew: the changes if the frame is kept there, or else all of it.
+        long long shown = 0;
+    };
+
     explicit SdlRenderer(SDL_Renderer& renderer);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -44,6 +55,7 @@ public:
     /// Where the last update that drew, or `drawWhole`, changed the target, in its pixels: all of it unless
     /// the frame is kept there.
     const std::vector<SDL_Rect>& changed() const { return changed_; }
+    const FramePixels& pixels() const { return pixels_; }
     /// Whether the target keeps what is drawn on it until it is drawn on again, so that the frame can be
     /// kept there. A target that stops keeping it, as a window's buffer does once it is swapped, or is drawn
     /// on by others, needs `redrawAll`.
@@ -78,8 +90,9 @@ private:
     /// Frames in a row whose lowest changed item must have stayed over the same ones before those are kept
     /// as a ground.
     static constexpr std::size_t kSteadyFrames = 4;
-    /// Rows of cells of the ground drawn in a frame.
+    /// Rows of the ground drawn in a frame, and their height in pixels.
     static constexpr int kGroundRowsAFrame = 2;
+    static constexpr int kGroundRow = 64;
 
     static int SDLCALL watch(void* self, SDL_Event* event);
 
@@ -95,13 +108,13 @@ private:
     /// True if the kept frame had to be made anew.
     bool prepareCanvas(SDL_Point size, Keeping keeping);
     /// Where a frame differs from `before`, or all of it if there is none.
-    Cells changesSince(const std::vector<Footprint>* before, const std::vector<Footprint>& after,
-                       const engine::Affine& toCanvas) const;
-    /// The changes gathered into a few boxes, or all of the frame where drawing it whole costs no more than
+    Damage changesSince(const std::vector<Footprint>* before, const std::vector<Footprint>& after,
+                        const engine::Affine& toCanvas) const;
+    /// The changes joined into a few boxes, or all of the frame where drawing it whole costs no more than
     /// drawing only those, kept as `keeping` says. With a ground under the first `over` items of `after`,
     /// the changes cost only the items above those.
-    Cells damageFor(Cells changes, const std::vector<Footprint>& after, Keeping keeping,
-                    std::size_t over) const;
+    Damage damageFor(Damage changes, const std::vector<Footprint>& after, Keeping keeping,
+                     std::size_t over) const;
     /// Draws a frame that the target keeps; false if nothing changed.
     bool updateOnTarget(const engine::DrawList& frame, std::vector<Footprint> footprints,
                         const std::vector<Footprint>* last, const engine::Affine& toCanvas);
@@ -114,20 +127,20 @@ private:
     /// Draws the damage into the kept frame, over the ground where there is one, and draws some of the
     /// ground.
     void drawDamage(const engine::DrawList& frame, const std::vector<Footprint>& footprints,
-                    const Cells& damage, const engine::Affine& toCanvas);
+                    const Damage& damage, const engine::Affine& toCanvas);
     /// Draws the next rows of the ground.
     void buildGround(const engine::DrawList& frame, const std::vector<Footprint>& footprints,
                      const engine::Affine& toCanvas);
     std::vector<Footprint> footprintsOf(const engine::DrawList& frame, const engine::Affine& screenToTarget);
     void drawItems(const engine::DrawList& frame, const std::vector<Footprint>& footprints,
-                   const Cells& damage, const engine::Affine& screenToTarget);
+                   const Damage& damage, const engine::Affine& screenToTarget);
     /// Plans the items from `from` up to `to`, each darkened as much as the veils in front of it and
     /// `shade`.
     Plan planItems(const engine::DrawList& frame, const std::vector<Footprint>& footprints,
-                   const Cells& damage, const engine::Affine& screenToTarget, std::size_t from,
+                   const Damage& damage, const engine::Affine& screenToTarget, std::size_t from,
                    std::size_t to, std::uint8_t shade);
     /// Draws what is planned within the damage, over black where nothing is planned unless `overGround`.
-    void drawPlan(const Plan& plan, const Cells& damage, const engine::Affine& screenToTarget,
+    void drawPlan(const Plan& plan, const Damage& damage, const engine::Affine& screenToTarget,
                   bool overGround);
     Job plan(const engine::DrawItem& item, const engine::Affine& screenToTarget, Occlusion& occlusion);
     /// How much a job lets through of what lies under it, if it is a translucent black veil over the
@@ -170,6 +183,7 @@ private:
     /// Where the kept frame was last put, to tell when a new target needs it.
     std::optional<SDL_Texture*> shownOn_;
     std::vector<SDL_Rect> changed_;
+    FramePixels pixels_;
     Uint32 window_ = 0;
     std::atomic<bool> wholeNeeded_ = true;
 };

@@ -1,11 +1,27 @@
 #include "platform/sdl/window.h"
 
+#include <algorithm>
+#include <string>
+
 namespace platform {
 namespace {
+
+/// Where OpenGL is drawn by the CPU, its rasteriser wakes all of its threads, one a core unless told
+/// otherwise, for every frame however little it draws; at rest that costs more than the drawing. With four,
+/// the busiest screens at rest took a quarter less CPU, and frames of play no longer.
+constexpr int kRasteriserThreads = 4;
+
+// Read when the first OpenGL context is made. A setting that the user gave wins; where OpenGL is drawn by a
+// GPU, nothing reads it.
+void limitRasteriserThreads() {
+    const int threads = std::max(1, std::min(SDL_GetCPUCount(), kRasteriserThreads));
+    SDL_setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
 
 // Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
 // Like every hint, this one yields to the environment.
 Subsystem startVideo() {
+    limitRasteriserThreads();
     const bool hasWayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, hasWayland ? "x11,wayland" : "x11,kmsdrm");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -87,12 +103,16 @@ bool Window::show(const engine::DrawList& frame) {
         shownSize_ = pixels;
     }
     if (!renderer_->update(frame)) return false;
+    showBoxes(renderer_->changed());
+    return true;
+}
+
+void Window::showBoxes(const std::vector<SDL_Rect>& boxes) {
     if (partial_) {
-        partial_->show(*sdl_, renderer_->changed());
+        partial_->show(*sdl_, boxes);
     } else {
         SDL_RenderPresent(sdl_.get());
     }
-    return true;
 }
 
 }  // namespace platform

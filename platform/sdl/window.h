@@ -28,6 +28,9 @@ public:
     SDL_Window& sdlWindow() { return *window_; }
     /// Draws a frame and puts it on the display. False if it is the one already there, and nothing was done.
     bool show(const engine::DrawList& frame);
+    /// Puts these boxes of what is drawn on the display, as `show` would; the whole window unless its
+    /// buffer keeps the frame.
+    void showBoxes(const std::vector<SDL_Rect>& boxes);
     /// Whether the window's own buffer keeps the frame, of which only what changes is put on the display.
     bool keepsFrameInBuffer() const { return partial_.has_value(); }
 

@@ -148,6 +148,20 @@ TEST_F(OwnAssets, FaultyFilesAreReportedOnceAndStandInAsEmpty) {
                                                  "orphan.json", "gone.mp3"));
 }
 
+// A window's renderer outlives the engine it draws and loads ahead only when the count of pictures opened is
+// new to it: the next engine's, had it started again from 0, would reach a count it had seen and leave its
+// pictures to be decoded one by one as they are first drawn, in play.
+TEST(Pictures, EachEnginesOpeningsAreNewToARendererThatDrewAnother) {
+    std::vector<PictureRef> held;
+    std::vector<int> counts;
+    for (int engines = 0; engines < 2; ++engines) {
+        engine::Assets assets(builtAssets());
+        held.push_back(assets.picture("CloseNormal.png"));
+        counts.push_back(assets.picturesOpened());
+    }
+    EXPECT_NE(counts[0], counts[1]);
+}
+
 TEST_F(OwnAssets, AMarkGoesWhereItsSpriteIsPutTurnedAndFlipped) {
     // The 48 x 48 picture's right-hand quarter, below its middle.
     write("marks.json", R"({"CloseNormal.png": {"shape": "box", "box": [36, 12, 48, 24]}})");

@@ -44,6 +44,9 @@ protected:
         ASSERT_TRUE(playUntil(*this, [this] { return !level().isBusy(); }));
     }
 
+    /// Where a hint leads to on a dirt: where it is drawn and seen, in the level's space.
+    Vec2 drawnAt(const Sprite& dirt) { return level().fromScreen(spotOn(dirt).value()); }
+
     Vec2 handTarget(const char* picture = "Rof_hand_indicator_1.png") {
         const Sprite& pointer = sprite(picture);
         EXPECT_TRUE(waitUntil([&] { return pointer.opacity() > 0 && pointer.opacity() < kOpaque; }));
@@ -84,7 +87,7 @@ TEST_F(Kitchen, TheArrowLeadsThroughTheTrashAndTheBinGivesWayToDustpanAndBroom) 
     wait(6s);
     EXPECT_EQ(recording.timesPlayed("Entry_SFX.mp3"), 3) << "the bin leaves and two tools come, once each";
     EXPECT_GT(thumb(Stage::Trash).boundingBox().left, kDesignSize.width);
-    EXPECT_LT((handTarget() - (sprite("KV_Dust_1.png").position() - kPanReach)).length(), 0.001);
+    EXPECT_LT((handTarget() - (drawnAt(sprite("KV_Dust_1.png")) - kPanReach)).length(), 0.001);
 }
 
 TEST_F(Kitchen, ThingsCaughtOnTheirWayBackStillComeToRestWhereTheyLay) {
@@ -216,7 +219,7 @@ TEST_F(Kitchen, TheMopWorksEverySpotUnderItAndKeepsItsWorkWhenLetGo) {
     up();
     for (const int done : {0, 2, 5}) EXPECT_EQ(spots[done]->opacity(), 0);
     EXPECT_EQ(recording.timesPlayed("tool_complete.mp3"), 1) << "three spots done in one move chime once";
-    EXPECT_LT((handTarget() - (spots[1]->position() - kMopReach)).length(), 0.001);
+    EXPECT_LT((handTarget() - (drawnAt(*spots[1]) - kMopReach)).length(), 0.001);
     EXPECT_NEAR(bar(), 29.39, 0.01);
 }
 
@@ -410,7 +413,7 @@ TEST_F(KitchenTable, OpensOverThePausedKitchenWhichCarriesOnOnceItIsClean) {
     EXPECT_EQ(dust.opacity(), kOpaque);
     wait(0.15s);
     EXPECT_EQ(dust.opacity(), 0);
-    EXPECT_LT((handTarget() - (sprite("A_dust_mop_1.png").position() - kMopReach)).length(), 0.001);
+    EXPECT_LT((handTarget() - (drawnAt(sprite("A_dust_mop_1.png")) - kMopReach)).length(), 0.001);
 }
 
 TEST_F(KitchenTable, IsSprayedThenBrushedHalfCleanThenWiped) {

@@ -142,7 +142,8 @@ TEST(RealWindow, ShowsASpriteALabelABurstPlaysASoundAndOffersItsIcon) {
     EXPECT_GT(shareOf(shot, showcase.name, [](Color c) { return c.blue > 200 && c.red < 60; }), 0.01)
         << "their outline";
     EXPECT_GT(shareOf(shot, showcase.stars, isSeen), 0.02) << "the burst";
-    EXPECT_EQ(shareOf(shot, {0, 0, 1024, 100}, isSeen), 0) << "the empty strip at the bottom";
+    // Under the bike only: the burst's stars fall, and on a slow frame one may have come this low.
+    EXPECT_EQ(shareOf(shot, {0, 0, 560, 100}, isSeen), 0) << "the empty strip at the bottom";
     EXPECT_GT(heardBuffers.load(), 0) << "the cheer";
 
     // The same window, so that no second one covers it on the display.

@@ -114,6 +114,11 @@ protected:
     /// Draws a frame, and then the same list whole, and finds them alike pixel for pixel.
     void expectKeptAsWhole(int step) {
         draw();
+        expectAsWhole(step);
+    }
+
+    /// Draws the last frame's list whole, and finds it alike pixel for pixel.
+    void expectAsWhole(int step) {
         const SurfacePtr kept = std::move(frame);
         (window ? window->renderer() : offscreen.renderer()).drawWhole(rig.engine.paint());
         frame = window ? platform::readPixels(window->sdlRenderer()) : offscreen.pixels();
@@ -407,6 +412,15 @@ TEST_P(Pixels, TextIsCentredInsideItsOutlineAndOverItsShadow) {
     label->setText("HHHH");
     draw();
     EXPECT_GT(boxAround(kRed).w, 2 * letters.w);
+
+    // The same font at the same size, bare: no outline is left over from the last text.
+    label->setVisible(false);
+    auto* bare = layer->add<Label>("HH", TextStyle{.font = "font.ttf", .size = 60});
+    bare->setPosition(kMiddle);
+    bare->setColor(kRed);
+    draw();
+    EXPECT_NEAR(boxAround(kRed).w, letters.w, 1);
+    EXPECT_EQ(boxAround(kBlue).w, 0);
 }
 
 TEST_P(Pixels, ABlackVeilDarkensAllThatIsUnderItAndNothingOverIt) {
@@ -513,6 +527,43 @@ TEST_P(Pixels, WhatStaysUnderAThingThatMovesFollowsEveryChange) {
         if (step == 9) under->setColor(kGreen);
         veil->setVisible(step >= 15 && step < 20);
         expectKeptAsWhole(step);
+    }
+}
+
+// Changes far apart are drawn each in a box of its own, around its own pixels and not much more, and every
+// one of them is drawn: also where the frame is kept on the target, which then shows only those boxes. The
+// squares turn and move under a translucent veil, so that a box drawn twice or left out shows.
+TEST_P(Pixels, ChangesFarApartAreDrawnEachInABoxOfItsOwn) {
+    for (const bool onTarget : {false, true}) {
+        platform::SdlRenderer& renderer = window ? window->renderer() : offscreen.renderer();
+        renderer.keepOnTarget(onTarget);
+        rig.show(Scene::holding<Layer>());
+        layer = rig.screen();
+        layer->addSprite("backdrop.png", kMiddle)->setColor(kBlue);
+        const std::array corners{Vec2{20, 20}, Vec2{160, 120}, Vec2{300, 220}};
+        std::array<Sprite*, corners.size()> squares{};
+        for (std::size_t at = 0; at < corners.size(); ++at) {
+            squares.at(at) = addSquare(*layer, corners.at(at), kRed, {.scale = 0.2});
+        }
+        layer->addSprite("backdrop.png", kMiddle, {.opacity = 90})->setColor(kGreen);
+        // A new scene is drawn whole, and the frame after it brings what is kept up to date with it.
+        for (int step = -1; step <= 6; ++step) {
+            for (std::size_t at = 0; at < squares.size(); ++at) {
+                squares.at(at)->setPosition(corners.at(at) + Vec2{-1.5 * step, 1.0 * step});
+                squares.at(at)->setRotation(7.0 * step);
+            }
+            draw();
+            const platform::SdlRenderer::FramePixels pixels = renderer.pixels();
+            const std::size_t boxes = renderer.changed().size();
+            expectAsWhole(step);
+            if (step <= 0) continue;
+            // Each square's old and new place, 16 pixels wide when upright, with the reach of filtering.
+            EXPECT_LE(pixels.drawn, 3 * 1900) << "step " << step << (onTarget ? ", on the target" : "");
+            EXPECT_GE(pixels.drawn, pixels.changed);
+            if (onTarget) {
+                EXPECT_EQ(boxes, 3U) << "step " << step;
+            }
+        }
     }
 }
 

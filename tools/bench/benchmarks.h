@@ -12,6 +12,9 @@ inline constexpr int kLevels = 12;
 /// Besides the levels, as the argument of `Resting`.
 inline constexpr int kHomeScreen = 0;
 inline constexpr int kLevelList = -1;
+inline constexpr int kBetweenLevels = -2;
+inline constexpr int kExitPopup = -3;
+inline constexpr int kPlayMorePopup = -4;
 
 void measureMemory(benchmark::State& state, Machine* machine);
 void measureOpening(benchmark::State& state, Machine* machine);

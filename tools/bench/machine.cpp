@@ -1,5 +1,8 @@
 #include "tools/bench/machine.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace sudsworth::bench {
 
 /// An opaque room that fills the screen.
@@ -38,6 +41,29 @@ void Machine::drawPicture() {
 void Machine::showPicture() {
     SDL_RenderCopy(&window_.sdlRenderer(), picture_.texture.get(), nullptr, nullptr);
     SDL_RenderPresent(&window_.sdlRenderer());
+    window_.renderer().redrawAll();
+}
+
+namespace {
+
+/// A box of `pixels` in the middle of `target`, of its shape.
+SDL_Rect middleBox(SDL_Point target, long long pixels) {
+    const double scale = std::sqrt(static_cast<double>(pixels) / (static_cast<double>(target.x) * target.y));
+    const int width = std::clamp(static_cast<int>(std::lround(target.x * scale)), 1, target.x);
+    const int height = std::clamp(static_cast<int>((pixels + width - 1) / width), 1, target.y);
+    return {(target.x - width) / 2, (target.y - height) / 2, width, height};
+}
+
+}  // namespace
+
+void Machine::showPart(long long drawn, long long shown) {
+    SDL_Point target{};
+    SDL_GetRendererOutputSize(&window_.sdlRenderer(), &target.x, &target.y);
+    if (drawn > 0) {
+        const SDL_Rect box = middleBox(target, drawn);
+        SDL_RenderCopy(&window_.sdlRenderer(), picture_.texture.get(), &box, &box);
+    }
+    if (shown > 0) window_.showBoxes({middleBox(target, shown)});
     window_.renderer().redrawAll();
 }
 

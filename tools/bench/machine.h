@@ -29,6 +29,10 @@ public:
     void drawPicture();
     /// Draws the yardstick and shows it.
     void showPicture();
+    /// What a bare program costs that changes only part of the screen: it draws the yardstick in a box of
+    /// `drawn` pixels and shows a box of `shown`, by the path by which the renderer's frames reach the
+    /// display. Neither does anything if it is 0.
+    void showPart(long long drawn, long long shown);
     /// Waits for whatever the driver has queued.
     void finish();
 

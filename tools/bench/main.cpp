@@ -20,7 +20,14 @@ void run() {
     add("Memory", measureMemory)->Iterations(1);  // first, while the process is fresh
     add("Opening", measureOpening)->DenseRange(1, kLevels)->Iterations(15);
     add("Play", measurePlay)->DenseRange(1, kLevels)->Iterations(1);
-    add("Resting", measureResting)->Arg(kHomeScreen)->Arg(kLevelList)->DenseRange(1, kLevels)->Iterations(1);
+    add("Resting", measureResting)
+        ->Arg(kHomeScreen)
+        ->Arg(kLevelList)
+        ->DenseRange(1, kLevels)
+        ->Arg(kBetweenLevels)
+        ->Arg(kExitPopup)
+        ->Arg(kPlayMorePopup)
+        ->Iterations(1);
     add("Scribbling", measureScribbling)->Iterations(300);
     benchmark::RunSpecifiedBenchmarks();
 }

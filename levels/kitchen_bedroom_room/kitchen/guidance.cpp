@@ -61,13 +61,18 @@ std::optional<Vec2> KitchenCleaning::hintTarget(Stage stage) const {
         const std::optional<std::size_t> next = toDo.firstLeft();
         return next ? std::optional(things[*next].home) : std::nullopt;
     };
-    const auto first = [](const ToDoList& things) -> std::optional<Vec2> {
-        const std::optional<std::size_t> next = things.firstLeft();
-        return next ? std::optional(things[*next].position()) : std::nullopt;
+    // Where a dirt is drawn and seen, which need not be the middle of its picture.
+    const auto onIt = [this](const Sprite& thing) {
+        const std::optional<Vec2> spot = spotOn(thing);
+        return spot ? fromScreen(*spot) : thing.position();
     };
-    const auto firstDirty = [](Sprites sprites) -> std::optional<Vec2> {
+    const auto first = [&onIt](const ToDoList& things) -> std::optional<Vec2> {
+        const std::optional<std::size_t> next = things.firstLeft();
+        return next ? std::optional(onIt(things[*next])) : std::nullopt;
+    };
+    const auto firstDirty = [&onIt](Sprites sprites) -> std::optional<Vec2> {
         for (const Sprite* sprite : sprites) {
-            if (anyDirtLeft(*sprite)) return sprite->position();
+            if (anyDirtLeft(*sprite)) return onIt(*sprite);
         }
         return std::nullopt;
     };
