@@ -8,9 +8,6 @@ namespace {
 
 /// How far the hand that taps at a bin is turned.
 constexpr double kTappingTilt = 140;
-/// How long a drag hint's hand rests on the tool before it glides, each time: long enough for a child to
-/// see where to press, and for a press where the hand is first seen to land on the tool.
-constexpr Seconds kRestOnTool = 0.3s;
 
 }  // namespace
 
@@ -198,8 +195,7 @@ void TrayLevel::showToolHint(const Tool& tool, Vec2 target, Seconds wait) {
         if (!onTool) return;
         const double scale = room_.dragHintScale;
         hint_hand->OneWayHandMove(hint_hand->placeFor(fromScreen(*onTool), scale),
-                                  hint_hand->placeFor(holdFor(*use, target), scale), 0s, scale, 0,
-                                  kRestOnTool);
+                                  hint_hand->placeFor(holdFor(*use, target), scale), 0s, scale);
     };
     hint_hand->run(after(wait, glide));
 }
@@ -213,7 +209,7 @@ void TrayLevel::showToolHint(const Tool& tool, const Sprite& target, std::string
         const Vec2 touch = firstReach(*use, *onTool, toScreen()(holdFor(*use, fromScreen(*onTarget))), drawn);
         const double scale = room_.dragHintScale;
         hint_hand->OneWayHandMove(hint_hand->placeFor(fromScreen(*onTool), scale),
-                                  hint_hand->placeFor(fromScreen(touch), scale), 0s, scale, 0, kRestOnTool);
+                                  hint_hand->placeFor(fromScreen(touch), scale), 0s, scale);
     };
     hint_hand->run(after(wait, glide));
 }
