@@ -64,9 +64,6 @@ protected:
     /// Whether the finger is on the thing where it is drawn and can be seen: the one test of a tap or a
     /// pick-up (see `fingerOn`).
     bool fingerIsOn(const Drawn& thing) const { return fingerOn(finger_, thing); }
-    /// On its way out, for the levels that have yet to move onto `fingerIsOn`: whether the finger is in the
-    /// node's box, in the level's own space.
-    bool isTouched(const Node& node) const { return node.contains(touch_point); }
     /// Where the finger is on the screen, the space in which things are drawn (see `levels/common/sight.h`).
     Vec2 finger() const { return finger_; }
     /// Where that finger was on the screen before.

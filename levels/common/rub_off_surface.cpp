@@ -52,22 +52,6 @@ int RubOffSurface::countReachedAlong(const Sprite& tool, Vec2 from, Vec2 to) {
     return counted;
 }
 
-int RubOffSurface::countPointsAlong(const Node& tip, Vec2 from, Vec2 to) {
-    const Rect box = tip.boundingBox();
-    const Vec2 back = from - to;
-    // Steps of half the tip's size leave no point between two of them unmet.
-    const double stride = std::max(std::min(box.width(), box.height()) / 2, 1.0);
-    const int steps = static_cast<int>(std::ceil(back.length() / stride));
-    int counted = 0;
-    for (int step = 0; step <= steps; ++step) {
-        const Vec2 shift = steps == 0 ? Vec2{} : back * (static_cast<double>(step) / steps);
-        const Rect at{box.left + shift.x, box.bottom + shift.y, box.right + shift.x, box.top + shift.y};
-        counted += static_cast<int>(
-            std::erase_if(check_points, [&](const Rect& point) { return point.intersects(at); }));
-    }
-    return counted;
-}
-
 void RubOffSurface::clearAway() {
     stencil().clear();
     setInverted(false);

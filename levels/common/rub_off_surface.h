@@ -43,10 +43,6 @@ public:
     int countReachedAlong(const Sprite& tool, Vec2 from, Vec2 to);
     /// Counts the check points that the tool's working end meets where it is now.
     int countReachedUnder(const Sprite& tool) { return countReachedAlong(tool, {}, {}); }
-    /// On their way out, with the hidden tips they take: the same for the box of `tip`, in the surface's
-    /// space, on the finger's path in that space.
-    int countPointsAlong(const Node& tip, Vec2 from, Vec2 to);
-    int countPointsUnder(const Node& tip) { return countPointsAlong(tip, {}, {}); }
     bool isClean() const { return std::ssize(check_points) <= pointsToSpare_; }
     /// How much of the work is done, from 0 to 1.
     double wipedShare() const {

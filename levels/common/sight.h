@@ -34,21 +34,6 @@
 // A target may also be only a part of a bigger picture, as a shelf of a room's background or a tank's cap
 // of a bike: its SVG marks that part `id="target-NAME"`, and `Drawn(picture, "NAME")` counts only where
 // the picture is drawn within that mark.
-//
-// What goes, and what takes its place:
-//
-//   worksOn, worksOver, worksAt, a hidden tip or drop box     reachesDirt, landsOn or poursOn on the picture
-//   reachesInSight, inSight(box).centre() for a hint          reachesDirt; spotOn
-//   isTouched (a box in the level's space)                    fingerIsOn, pieceTaken
-//   a fallback at the finger for a tool without a mark        a mark on the tool's picture
-//   opacity 254 or 253, a tag, as "done"                      ToDoList (`levels/common/to_do.h`)
-//   a fingertip offset copied into a level                    HintHand::placeFor
-//   a tip's box counting a rub-off surface's points           RubOffSurface::countReachedAlong, with the
-//                                                             finger's path on the screen (`fingerBefore()`)
-//   in a tray level: a drop box for a bin, the hand's place   TrayLevel::landsIn(bin, piece),
-//   at it, pieces whose opacity says they are done            pickUpForBin(piece, bin, scale), and
-//                                                             touchedPiece, dropInto and countClean with a
-//                                                             ToDoList
 
 #include <initializer_list>
 #include <optional>

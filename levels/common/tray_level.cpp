@@ -163,11 +163,7 @@ bool TrayLevel::coat(const Tool& tool, Sprite& coat, const Stroke& stroke) {
 
 void TrayLevel::countClean(ToDoList& dirt, std::size_t index) {
     dirt.markDone(index);
-    countClean(dirt[index]);
-}
-
-void TrayLevel::countClean(Sprite& dirt) {
-    dirt.setOpacity(0);
+    dirt[index].setOpacity(0);
     ++stage_counter;
 }
 

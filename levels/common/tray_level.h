@@ -11,7 +11,6 @@
 #include "levels/common/progress_panel.h"
 #include "levels/common/sight.h"
 #include "levels/common/to_do.h"
-#include "levels/common/working_end.h"
 
 namespace sudsworth {
 
@@ -145,8 +144,6 @@ protected:
     bool coat(const Tool& tool, Sprite& coat, const Stroke& stroke);
     /// One of the stage's several dirt sprites is done: marked so, and no longer drawn.
     void countClean(ToDoList& dirt, std::size_t index);
-    /// On its way out: the same for a dirt whose opacity says it is done.
-    void countClean(Sprite& dirt);
     /// Hides the tool's particles and silences it, so that the next rub sounds at once.
     void stopWorking(const Tool& tool);
     /// Ends a rubbing stage: `stopWorking`, a fresh stage counter and a full bar.

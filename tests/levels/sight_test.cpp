@@ -4,7 +4,6 @@
 
 #include "levels/common/hints.h"
 #include "levels/common/to_do.h"
-#include "levels/common/working_end.h"
 #include "levels/living_pet_bike/living_room/leaving_room_cleaning.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/players/solve.h"
@@ -56,7 +55,8 @@ TEST_F(Sight, AWorkingEndReachesDirtOnlyWhereItIsDrawn) {
         EXPECT_EQ(reachesDirt(*tool, *dirt), each.reaches);
     }
     tool->setPosition({216, 184});
-    EXPECT_TRUE(worksOn(*tool, *dirt)) << "the box alone would count the clear corner";
+    EXPECT_TRUE(tool->markOnScreen()->meets(dirt->screenBox()))
+        << "the box alone would count the clear corner";
     tool->setPosition({416, 184});
     EXPECT_TRUE(reachesDirt(*tool, *plain)) << "a picture without a shape counts its whole box";
     tool->setVisible(false);
