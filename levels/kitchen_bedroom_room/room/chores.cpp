@@ -88,7 +88,7 @@ void RoomCleaning::Tool7_Action() {
 
 void RoomCleaning::wipeDrops() {
     for (Sprite* drop : drops_) {
-        if (drop->opacity() <= 10 || !reachesDirt(*towel_.use, *drop)) continue;
+        if (!anyDirtLeft(*drop) || !reachesDirt(*towel_.use, *drop)) continue;
         drop->run(trickle(0.5s, 10));
         drop->setOpacity(drop->opacity() - kDropStep);
         if (!dirtShows(*drop)) drop->setOpacity(0);
