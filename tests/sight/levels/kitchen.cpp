@@ -31,10 +31,10 @@ std::vector<std::string> withPictures(std::vector<std::string> pictures,
     return pictures;
 }
 
-/// Tidying up begins once the items can be picked up, with nothing in the hand.
+/// Tidying up waits once the items can be picked up, with nothing in the hand, until all are in place.
 bool itemsWait(Game& game) {
     const KitchenCleaning* kitchen = game.screen<KitchenCleaning>();
-    return kitchen != nullptr && !kitchen->isBusy() && kitchen->isTidyingUp() && !kitchen->items().isDone(0);
+    return kitchen != nullptr && !kitchen->isBusy() && kitchen->isTidyingUp() && !kitchen->items().allDone();
 }
 
 const bool added = addLevel({
