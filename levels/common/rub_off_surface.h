@@ -59,8 +59,8 @@ public:
     /// any is left: where to bring a tool taken at `from`, so that it wipes all the way there.
     std::optional<Vec2> farthestUnwiped(Vec2 from) const;
     /// Where, on the straight way from `from` to `to` on the screen of a tool held at its position, its
-    /// working end first meets the check point left whose middle is nearest `point`: where a hint's hand ends,
-    /// so that the work goes on where the hand ends and not only on its way there. `to` if it meets it
+    /// working end first meets the check point left whose middle is nearest `point`: where a hint's hand
+    /// ends, so that the work goes on where the hand ends and not only on its way there. `to` if it meets it
     /// nowhere before; the tool need not show yet.
     Vec2 firstReach(const Sprite& tool, Vec2 from, Vec2 to, Vec2 point) const;
     /// Takes away whatever dirt is left.

@@ -47,12 +47,13 @@ Vec2 StudyRoomView::fingerToWork(HandTool number) {
     const Tool& held = tool(number);
     // A wiped surface: the hand leads across what is left to wipe, to where the working end first meets the
     // farthest of it.
-    const RubOffSurface* surface =
-        number == Wiper ? window_clipper : number == Napkin ? tablet_clipper : nullptr;
     const Vec2 from = toScreen()(held.thumb->position() + held.grip);
-    if (const std::optional<Vec2> far = surface == nullptr ? std::nullopt : surface->farthestUnwiped(from)) {
-        const Vec2 to = toScreen()(holdFor(*held.use, fromScreen(*far)));
-        return fromScreen(surface->firstReach(*held.use, from, to, *far)) - held.grip;
+    if (number == Wiper || number == Napkin) {
+        const RubOffSurface& surface = number == Wiper ? *window_clipper : *tablet_clipper;
+        if (const std::optional<Vec2> far = surface.farthestUnwiped(from)) {
+            const Vec2 to = toScreen()(holdFor(*held.use, fromScreen(*far)));
+            return fromScreen(surface.firstReach(*held.use, from, to, *far)) - held.grip;
+        }
     }
     // The dirt nearest the tray, and the middle of what of it is drawn and seen.
     std::vector<const Sprite*> targets;
