@@ -181,12 +181,37 @@ public:
         const Shown* dirt = showsAt(frame, chore_.dirt, point, area);
         if (dirt == nullptr) return false;
         if (pointed_ && (dirt->middle() - *pointed_).length() > kSameThing) return false;
+        return isInPart(*dirt, point);
+    }
+
+    /// Whether a point of a dirt picture lies in the part of it that counts: a picture that marks the part
+    /// counts only there.
+    bool isInPart(const Shown& dirt, Vec2 point) const {
         if (chore_.part.empty()) return true;
-        // A picture that marks the part counts only there.
-        const std::vector<Mark> part = targets_.of(dirt->name, chore_.part);
+        const std::vector<Mark> part = targets_.of(dirt.name, chore_.part);
         return part.empty() || std::any_of(part.begin(), part.end(), [&](const Mark& mark) {
-                   return PlacedMark{mark, dirt->toScreen}.contains(point);
+                   return PlacedMark{mark, dirt.toScreen}.contains(point);
                });
+    }
+
+    /// Where a carried piece goes: its own place, with `ownPlaces`, else any of the targets.
+    std::vector<std::string> placesOf(const std::string& piece) const {
+        const auto own = std::find(chore_.take.begin(), chore_.take.end(), piece);
+        const auto index = static_cast<std::size_t>(own - chore_.take.begin());
+        if (chore_.ownPlaces && index < chore_.dirt.size()) return {chore_.dirt[index]};
+        return chore_.dirt;
+    }
+
+    /// Whether a carried piece lies where it goes already, as a toy put in its box: its middle is on its
+    /// target as drawn (on the part that counts), whatever is drawn over it there. It is done: a child does
+    /// not take it out again.
+    bool liesInPlace(const Frame& frame, const Shown& piece) {
+        const Vec2 middle = piece.middle();
+        const std::vector<const Shown*> places = frame.all(placesOf(piece.name));
+        return std::any_of(places.begin(), places.end(), [&](const Shown* place) {
+            return place->opacity >= kVisible && pixels_.alphaAt(*place, middle) >= kSolid &&
+                   isInPart(*place, middle);
+        });
     }
 
     /// The one of the dirt pictures drawn alike that the hand shows, by its middle.
@@ -396,13 +421,8 @@ public:
     /// The point of the frontmost target, as a child sees it, nearest to the middle of what shows of it. With
     /// `ownPlaces`, the target of the piece that the finger pressed at `pressed`.
     std::optional<Vec2> targetMiddle(const Frame& pressedIn, Vec2 pressed) {
-        std::vector<std::string> places = chore_.dirt;
-        if (const Shown* piece = showsAt(pressedIn, chore_.take, pressed);
-            chore_.ownPlaces && piece != nullptr) {
-            const auto own = std::find(chore_.take.begin(), chore_.take.end(), piece->name);
-            const auto index = static_cast<std::size_t>(own - chore_.take.begin());
-            if (index < chore_.dirt.size()) places = {chore_.dirt[index]};
-        }
+        const Shown* piece = showsAt(pressedIn, chore_.take, pressed);
+        const std::vector<std::string> places = piece != nullptr ? placesOf(piece->name) : chore_.dirt;
         const Frame frame = look();
         const std::vector<const Shown*> targets = visible(frame, places);
         if (targets.empty()) return std::nullopt;
@@ -959,7 +979,11 @@ private:
         session.awaitHint(kCueWithin);
         std::vector<Vec2> points;
         const Frame frame = session.look();
-        const auto shows = [&](Vec2 point) { return session.showsAt(frame, chore_.take, point) != nullptr; };
+        // A piece that lies where it goes is done, and not to be taken again.
+        const auto shows = [&](Vec2 point) {
+            const Shown* piece = session.showsAt(frame, chore_.take, point);
+            return piece != nullptr && !(carried_ && session.liesInPlace(frame, *piece));
+        };
         onGrid(kPlayArea, kGrid, kGrid / 2, [&](Vec2 point) {
             if (shows(point)) points.push_back(point);
         });
