@@ -217,11 +217,13 @@ public:
     /// The one of the dirt pictures drawn alike that the hand shows, by its middle.
     void setPointed(std::optional<Vec2> middle) { pointed_ = middle; }
 
-    /// Waits up to 3 s for the hand and makes the dirt picture nearest to where it points the one that
-    /// counts; its middle.
+    /// Waits up to 3 s for the hand and makes the dirt picture nearest to where it ends (where a piece goes,
+    /// not where it is taken) the one that counts; its middle.
     std::optional<Vec2> pointedAt() {
-        const std::optional<Vec2> tip = awaitHint(kCueWithin, true);
-        if (!tip) return std::nullopt;
+        if (!awaitHint(kCueWithin, true)) return std::nullopt;
+        const std::vector<Vec2> path = tracePath();
+        if (path.empty()) return std::nullopt;
+        const Vec2* tip = &path.back();
         pointed_.reset();
         const Frame frame = look();
         double nearest = std::numeric_limits<double>::max();
