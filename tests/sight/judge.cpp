@@ -29,6 +29,8 @@ constexpr double kSampleWiggle = 4;
 constexpr double kHintWiggle = 15;
 constexpr int kHintMoves = 60;
 constexpr Seconds kCueWithin = 3s;
+/// A child waits this long at most while the level shows that it is busy, something of the chore moving.
+constexpr Seconds kRestWithin = 6s;
 /// A progress bar that slides in with a tool is on the screen by then.
 constexpr Seconds kBarArrives = 0.5s;
 /// Long enough for a tool to go home and for any sound that goes with it.
@@ -728,6 +730,42 @@ public:
             before = places;
         }
         return false;
+    }
+
+    /// Waits, for at most `limit`, until nothing of the chore moves from its place (its tools, what is taken,
+    /// its dirt and what it watches): a child waits while the level shows that it is busy, as a hammer that
+    /// still swings at the nail struck last. What only pulses or turns where it stands, as a ring round a
+    /// spot, and the hand and other cues do not count: a level that waits with nothing moving is not waited
+    /// for.
+    void awaitRest(Seconds limit) {
+        const std::vector<std::string> names = joined(joined(chore_.take, chore_.tool), chore_.dirt);
+        const auto places = [&](const Frame& frame) {
+            std::vector<std::pair<std::string, Vec2>> found;
+            for (const Shown& shown : frame.items) {
+                const bool watched =
+                    std::any_of(chore_.watch.begin(), chore_.watch.end(),
+                                [&](const Watch& watch) { return watch.picture == shown.name; });
+                if (contains(names, shown.name) || watched) found.emplace_back(shown.name, shown.middle());
+            }
+            return found;
+        };
+        const auto moved = [](const auto& before, const auto& after) {
+            if (before.size() != after.size()) return true;
+            for (std::size_t i = 0; i < before.size(); ++i) {
+                if (before[i].first != after[i].first || (before[i].second - after[i].second).length() > 0.5)
+                    return true;
+            }
+            return false;
+        };
+        constexpr int kStillFrames = 6;
+        std::vector<std::pair<std::string, Vec2>> last = places(look());
+        int still = 0;
+        for (const Seconds end = now() + limit; now() < end && still < kStillFrames;) {
+            step();
+            std::vector<std::pair<std::string, Vec2>> current = places(look());
+            still = moved(last, current) ? 0 : still + 1;
+            last = std::move(current);
+        }
     }
 
     /// Takes the tool: presses where the hint begins, or else the middle of what can be taken.
@@ -1567,6 +1605,8 @@ private:
         int done = 0;
         bool over = false;
         for (int acts = 0; acts < kMaxRounds && !over; ++acts) {
+            // What the last piece set going is let come to rest, as a child waits while it moves.
+            if (acts > 0) session.awaitRest(kRestWithin);
             // Where each piece goes, of things drawn alike, the hand shows anew.
             if (chore_.pointed && acts > 0) session.pointedAt();
             const Frame frame = session.look();
@@ -1592,6 +1632,7 @@ private:
         }
         if (!over) {
             session.up();
+            session.awaitRest(kRestWithin);
             session.wait(kCueWithin);
             over = session.isOver(session.look()) || !choreGoesOn(session);
         }

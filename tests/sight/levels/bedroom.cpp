@@ -97,8 +97,7 @@ const bool
                          .dirt = {"nail_merin.png"},
                          .watch = {{"nail_merin.png", Shows::Moving}},
                          // A nail is struck at the first touch, and the hammer swings by itself.
-                         .once = true,
-                         .owed = {Check::Unseen}},
+                         .once = true},
                         {.name = "cushion",
                          .reached = atStage<Bedroom>(Bedroom::PickCushion),
                          .take = {"orange_small_cushion_merin.png"},
