@@ -1033,9 +1033,17 @@ private:
         std::string deadAt;
         for (std::size_t i = 0; i < points.size(); i += static_cast<std::size_t>(options_.share)) {
             const std::string told = onCopy(session, [&](Session& copy) {
+                const std::vector<Vec2> lay = copy.piecesAtRest();
                 copy.down(points[i]);
                 copy.move(points[i] + Vec2{0.5, 0.5});
-                return std::string(copy.following() ? "1" : "0");
+                if (copy.following()) return std::string("1");
+                // A piece that is carried above the finger may come over its own place with the first moves
+                // and go in there at once, as a spoon taken right under its jar: it was taken, and it does
+                // not come back to where it lay.
+                if (!carried_) return std::string("0");
+                copy.up();
+                copy.wait(kSettle);
+                return std::string(copy.allBack(lay) ? "0" : "1");
             });
             if (told.empty()) continue;
             ++judged;
