@@ -97,8 +97,8 @@ protected:
 
     // --- Carrying ---
 
-    /// Puts `thing` under the finger.
-    void carry(Node& thing) { thing.setPosition(touch_point); }
+    /// Puts `thing` under the finger, or `fromFinger` away from it.
+    void carry(Node& thing, Vec2 fromFinger = {}) { thing.setPosition(touch_point + fromFinger); }
     /// Whether the carried `piece` is let go on `target`, as drawn or by the finger.
     bool landsOn(const Sprite& piece, const Drawn& target) const {
         return sudsworth::landsOn(piece, finger(), target);

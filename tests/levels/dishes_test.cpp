@@ -232,22 +232,42 @@ TEST_F(Dishes, TheRackTakesTheDishesWashedAtTheSinkEachHeldUprightAsItselfIntoIt
         const char* lying = dish.first;
         const char* upright = dish.second;
         SCOPED_TRACE(lying);
+        const auto isInTray = [](const Sprite& each) {
+            return each.isVisible() && each.boundingBox().right < kDesignSize.width;
+        };
         const auto inTray = [&] {
-            return std::ranges::count_if(sprites(lying), [](const Sprite* each) {
-                return each->isVisible() && each->boundingBox().right < kDesignSize.width;
-            });
+            return std::ranges::count_if(sprites(lying), [&](const Sprite* each) { return isInTray(*each); });
         };
         EXPECT_EQ(inTray(), 1);
+        const Vec2 lay = firstOf(sprites(lying), isInTray).position();
         drag(kHintStart, kHeld);
         EXPECT_EQ(inTray(), 0);
         EXPECT_TRUE(std::ranges::any_of(sprites(upright), [&](const Sprite* each) {
-            return each->isVisible() && (each->position() - kHeld).length() < 1;
-        })) << "held upright";
+            return each->isVisible() && (each->position() - (lay + kHeld - kHintStart)).length() < 1;
+        })) << "held upright, moving with the finger from where it lay";
         move({350, 420});
         up();
         wait(1.5s);
         EXPECT_EQ(showing(upright), 1) << "standing in the rack";
     }
+}
+
+TEST_F(Dishes, ADishTakenLowOnTheStackStaysInTheHandTillItIsPutOnTheRack) {
+    // Only the lowest dish's rim is drawn here. Held upright with its middle on the finger, the top dish
+    // would reach over the rack's end and jump in at the first move.
+    constexpr Vec2 kLowOnTheLeft{724, 204};
+    constexpr Vec2 kShift{12, 9};
+    waitIn(Stage::PickRackDish);
+    const Sprite& top = firstOf(sprites("Dish_dirty_3_uvvum.png"), [](const Sprite& each) {
+        return each.isVisible() && each.boundingBox().right < kDesignSize.width;
+    });
+    const Vec2 lay = top.position();
+    drag(kLowOnTheLeft, kLowOnTheLeft + kShift);
+    wait(0.5s);
+    EXPECT_EQ(level().stage(), Stage::DishToRack) << "still held";
+    EXPECT_LT((top.position() - (lay + kShift)).length(), 0.001) << "moved with the finger from where it lay";
+    move({350, 420});
+    EXPECT_EQ(level().stage(), Stage::PickRackDish) << "put on the rack by the finger";
 }
 
 TEST_F(Dishes, TheHintedPointPicksEachRackDishAndTheThirdEndsTheLevel) {

@@ -101,13 +101,14 @@ void Utensils_View::pickRackDishIfTouched() {
     std::vector<const Sprite*> stack;
     for (std::size_t i = dishesRacked_; i < slots_.size(); ++i) stack.push_back(slots_[i].dish.sprite);
     if (!fingerIsOn(Drawn(stack))) return;
+    dishFromFinger_ = nextSlot().dish.sprite->position() - touch_point;
     pickUp(nextSlot().dish);
     stage_ = Stage::DishToRack;
 }
 
 void Utensils_View::carryRackDish() {
     const Slot& slot = nextSlot();
-    if (!deliver(*slot.dish.sprite, Drawn(rackWires_))) return;
+    if (!deliver(*slot.dish.sprite, Drawn(rackWires_), dishFromFinger_)) return;
     jumpIn(*slot.dish.sprite, slot.spot, [&slot] { slot.inRack->setVisible(true); });
 
     if (++dishesRacked_ < slots_.size()) {

@@ -71,8 +71,8 @@ void Utensils_View::letGoOf(const Tool& tool) {
     release(tool, [this] { OneWayHand(); });
 }
 
-bool Utensils_View::deliver(Sprite& thing, const Drawn& target) {
-    carry(thing);
+bool Utensils_View::deliver(Sprite& thing, const Drawn& target, Vec2 fromFinger) {
+    carry(thing, fromFinger);
     return arrive(landsOn(thing, target));
 }
 

@@ -119,8 +119,9 @@ private:
     void pickIfTouched(const Tool& tool);
     void pickScrubberIfTouched(const Tool& scrubber);
     void letGoOf(const Tool& tool);
-    /// One move of a carried thing. True if it has arrived on `target`, which begins the next stage.
-    bool deliver(Sprite& thing, const Drawn& target);
+    /// One move of a carried thing, `fromFinger` away from the finger. True if it has arrived on `target`,
+    /// which begins the next stage.
+    bool deliver(Sprite& thing, const Drawn& target, Vec2 fromFinger = {});
     /// Whether a carried thing has arrived; if so, the next stage begins.
     bool arrive(bool arrived);
     // These two are for whatever the stage is waiting for.
@@ -187,6 +188,9 @@ private:
     std::vector<const Sprite*> rackWires_;
     std::array<Slot, 3> slots_{};
     std::size_t dishesRacked_ = 0;
+    /// The held dish stays where it was taken from the finger: centred on a finger that pressed the stack
+    /// low down, it would already reach the rack.
+    Vec2 dishFromFinger_{};
 };
 
 }  // namespace sudsworth

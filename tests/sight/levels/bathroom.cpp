@@ -80,7 +80,8 @@ const bool added = addLevel({
              .take = {"brush_bcvum.png"},
              .tool = {"brush_bcvum.png"},
              .dirt = {"besing_dust_bcvum_1.png"},
-             .owed = {Check::FalseReach}},
+             // The grip's arch, above the bristles.
+             .inert = {{85, 106}, {44, 80}, {126, 80}}},
             {.name = "broom",
              .reached = waitingAt<Bathroom>(PickBroom),
              .take = {"broom_bcvum.png"},

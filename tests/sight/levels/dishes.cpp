@@ -77,8 +77,7 @@ const bool added = addLevel({
                       "Dish_rack_body_uvvum_7.png"},
              .dirt = {"Dish_rack_body_uvvum_1.png"},
              .once = true,
-             .carried = true,
-             .owed = {Check::PickUp}},
+             .carried = true},
         },
 });
 

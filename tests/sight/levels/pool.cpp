@@ -49,7 +49,8 @@ const bool added = addLevel({
              .take = {"brush_pvvum.png"},
              .tool = {"brush_pvvum.png"},
              .dirt = {"brush_dust_pvvum.png"},
-             .owed = {Check::FalseReach}},
+             // The grip's arch, above the bristles.
+             .inert = {{85, 97}, {45, 75}, {125, 75}}},
             {.name = "net",
              .reached = waitingAt<Pool>(PickNet),
              .take = {"garbeg_cleaner_thumb_pvvum_1.png"},
