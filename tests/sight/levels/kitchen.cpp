@@ -61,7 +61,10 @@ const bool added = addLevel({
              // Of the background, the tablecloth up to its lace at the right: the lace and the table's
              // wooden rim are nothing to spray, and a mist there would have the bottle wholly off the screen.
              .part = "cloth",
-             .owed = {Check::DeadDirt, Check::FalseReach, Check::Hint}},
+             .reasons = {Reason{Check::FalseReach,
+                                "the tablecloth fills the close-up: wherever the bottle is held over it, "
+                                "its mist falls on the cloth too"}},
+             .owed = {Check::Hint}},
             {.name = "table brush",
              .reached = atStage<Table>(Table::Stage::PickBrush),
              .take = {"QE_K_brush_panel.png"},
