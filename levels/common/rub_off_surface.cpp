@@ -52,6 +52,35 @@ int RubOffSurface::countReachedAlong(const Sprite& tool, Vec2 from, Vec2 to) {
     return counted;
 }
 
+const Rect* RubOffSurface::leastBy(const std::function<double(Vec2)>& order) const {
+    if (check_points.empty()) return nullptr;
+    const Affine onScreen = toScreen();
+    return &*std::ranges::min_element(check_points, {},
+                                      [&](const Rect& point) { return order(onScreen(point.centre())); });
+}
+
+std::optional<Vec2> RubOffSurface::farthestUnwiped(Vec2 from) const {
+    const Rect* farthest = leastBy([from](Vec2 middle) { return -(middle - from).length(); });
+    return farthest == nullptr ? std::nullopt : std::optional(toScreen()(farthest->centre()));
+}
+
+Vec2 RubOffSurface::firstReach(const Sprite& tool, Vec2 from, Vec2 to, Vec2 point) const {
+    // Steps of this many units along the way, so that the end found is as near as a finger can tell.
+    constexpr double kStep = 2;
+    const Rect* target = leastBy([point](Vec2 middle) { return (middle - point).length(); });
+    const std::optional<PlacedMark> end = tool.markOnScreen();
+    if (target == nullptr || !end || tool.parent() == nullptr) return to;
+    const Vec2 held = tool.parent()->toScreen()(tool.position());
+    const auto corners = cornersOf(*target, toScreen());
+    const int steps = std::max(1, static_cast<int>(std::ceil((to - from).length() / kStep)));
+    for (int step = 0; step <= steps; ++step) {
+        const Vec2 at = from + (to - from) * (static_cast<double>(step) / steps);
+        const PlacedMark there{end->mark, Affine{{1, 0}, {0, 1}, at - held} * end->place};
+        if (there.meets(corners)) return at;
+    }
+    return to;
+}
+
 void RubOffSurface::clearAway() {
     stencil().clear();
     setInverted(false);

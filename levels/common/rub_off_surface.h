@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -50,14 +51,25 @@ public:
                    ? 1
                    : 1 - static_cast<double>(check_points.size()) / static_cast<double>(pointCount_);
     }
-    /// The middle of the first check point that has not been met yet, if any is left: where to wipe next.
+    /// The middle of the first check point that has not been met yet, if any is left.
     std::optional<Vec2> firstUnwiped() const {
         return check_points.empty() ? std::nullopt : std::optional(check_points.front().centre());
     }
+    /// The middle, on the screen, of the check point left farthest from `from`, a point on the screen, if
+    /// any is left: where to bring a tool taken at `from`, so that it wipes all the way there.
+    std::optional<Vec2> farthestUnwiped(Vec2 from) const;
+    /// Where, on the straight way from `from` to `to` on the screen of a tool held at its position, its
+    /// working end first meets the check point left whose middle is nearest `point`: where a hint's hand
+    /// ends, so that the work goes on where the hand ends and not only on its way there. `to` if it meets it
+    /// nowhere before; the tool need not show yet.
+    Vec2 firstReach(const Sprite& tool, Vec2 from, Vec2 to, Vec2 point) const;
     /// Takes away whatever dirt is left.
     void clearAway();
 
 private:
+    /// The check point left that is the least by `order`, a measure of its middle on the screen.
+    const Rect* leastBy(const std::function<double(Vec2)>& order) const;
+
     Sprite* dust_;
     Stamp stamp_;
     int pointsToSpare_;

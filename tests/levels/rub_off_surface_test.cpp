@@ -52,5 +52,18 @@ TEST_F(RubOff, TheWorkingEndCountsEachPointItPassesOnceWhereverTheSurfaceIs) {
     EXPECT_NEAR(surface->wipedShare(), 5.0 / 9, 1e-9);
 }
 
+TEST_F(RubOff, AHandLeadsAcrossWhatIsLeftAndEndsWhereTheWorkingEndFirstMeetsItsFarEnd) {
+    tool->setPosition(point({80, 80}));
+    ASSERT_EQ(surface->countReachedUnder(*tool), 1);
+    // From beyond the lower left corner, whose point is wiped, the farthest left is the top right one.
+    const std::optional<Vec2> far = surface->farthestUnwiped(point({60, 60}));
+    ASSERT_TRUE(far);
+    EXPECT_NEAR((*far - point({120, 120})).length(), 0, 1e-9);
+    // Brought there from the right, the working end (4 round) meets its check point (2 round) 6 short of it.
+    tool->setVisible(false);
+    const Vec2 reached = surface->firstReach(*tool, point({180, 120}), point({120, 120}), *far);
+    EXPECT_NEAR((reached - point({126, 120})).length(), 0, 2);
+}
+
 }  // namespace
 }  // namespace sudsworth::test

@@ -1954,7 +1954,7 @@ private:
                 const Frame now = session.look();
                 const Shown* held = nullptr;
                 for (const Shown& shown : now.items) {
-                    if (shown.name == tool->name) held = &shown;
+                    if (contains(chore_.tool, shown.name) && shown.mark()) held = &shown;
                 }
                 const std::optional<Vec2> point =
                     held == nullptr ? std::nullopt : session.locate(now, sample);
@@ -2003,7 +2003,7 @@ private:
                 // put. One that goes off by itself once there, as a bottle to where it pours, was set going
                 // by that part.
                 const Frame moved = session.look();
-                const Shown* after = moved.front({tool->name});
+                const Shown* after = moved.front(chore_.tool);
                 if (after == nullptr) continue;
                 const bool goesOff = (after->toScreen(part) - *point).length() > 4;
                 if (goesOff && !movesByItself(session, tool->name)) continue;

@@ -44,6 +44,17 @@ void StudyRoomView::inviteToWork(HandTool number) {
 }
 
 Vec2 StudyRoomView::fingerToWork(HandTool number) {
+    const Tool& held = tool(number);
+    // A wiped surface: the hand leads across what is left to wipe, to where the working end first meets the
+    // farthest of it.
+    const Vec2 from = toScreen()(held.thumb->position() + held.grip);
+    if (number == Wiper || number == Napkin) {
+        const RubOffSurface& surface = number == Wiper ? *window_clipper : *tablet_clipper;
+        if (const std::optional<Vec2> far = surface.farthestUnwiped(from)) {
+            const Vec2 to = toScreen()(holdFor(*held.use, fromScreen(*far)));
+            return fromScreen(surface.firstReach(*held.use, from, to, *far)) - held.grip;
+        }
+    }
     // The dirt nearest the tray, and the middle of what of it is drawn and seen.
     std::vector<const Sprite*> targets;
     switch (number) {
@@ -58,9 +69,7 @@ Vec2 StudyRoomView::fingerToWork(HandTool number) {
         default: targets = {vase_upright}; break;
     }
     std::optional<Vec2> spot;
-    if (number == Wiper) spot = window_clipper->firstUnwiped();
-    if (number == Napkin) spot = tablet_clipper->firstUnwiped();
-    for (const Sprite* target : spot ? std::vector<const Sprite*>{} : targets) {
+    for (const Sprite* target : targets) {
         if (target->opacity() < kFaint) continue;
         const std::optional<Vec2> seen = spotOn(*target);
         if (!seen) continue;
@@ -68,7 +77,6 @@ Vec2 StudyRoomView::fingerToWork(HandTool number) {
         if (!spot || middle.x > spot->x) spot = middle;
     }
     // The finger holds the tool by its grip, and the tool's working end must lie on the spot.
-    const Tool& held = tool(number);
     return holdFor(*held.use, spot.value_or(kScreenCentre)) - held.grip;
 }
 

@@ -23,8 +23,9 @@ constexpr Vec2 kLowerShelf{60, 387};
 constexpr Vec2 kUpperShelf{50, 491};
 constexpr std::array kShelves{kLowerShelf, kUpperShelf, kUpperShelf, kUpperShelf, kLowerShelf, kUpperShelf};
 
+/// The glue lies below the strip of buttons along the top, where a child sees all of it and can take it.
 constexpr std::array<Vec2, 8> kTableItemSpots{
-    {{524, 467}, {480, 618}, {650, 682}, {748, 513}, {928, 520}, {310, 520}, {791, 633}, {105, 515}}};
+    {{524, 467}, {480, 618}, {672, 608}, {748, 513}, {928, 520}, {310, 520}, {791, 633}, {105, 515}}};
 constexpr std::array<Vec2, 8> kDrawerSpots{
     {{334, 338}, {305, 322}, {466, 318}, {493, 318}, {546, 270}, {413, 241}, {202, 246}, {205, 267}}};
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "levels/common/praise.h"
+#include "levels/common/sight.h"
 #include "levels/study_laundry_toys/study_room/study_room_view.h"
 
 namespace sudsworth {
@@ -68,7 +69,8 @@ void StudyRoomView::inviteToPick(const ToDoList& group) {
         place = drawer_places[*index]->position();
         showPlaces(drawer_places);
     }
-    showTheWay(group[*index].position(), place);
+    // The hand takes the thing where it is drawn and seen.
+    showTheWay(fromScreen(spotOn(group[*index]).value_or(group[*index].screenBox().centre())), place);
     tool_effect_method(group.sprites());
 }
 
