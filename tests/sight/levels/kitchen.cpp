@@ -108,8 +108,7 @@ const bool added = addLevel({
              .dirt = numberedPictures("Move_Item_Use_%d.png", 11),
              .once = true,
              .carried = true,
-             .ownPlaces = true,
-             .owed = {Check::PickUp}},
+             .ownPlaces = true},
         },
     .cues = {"Rof_arrow.png"},
 });

@@ -250,7 +250,7 @@ std::vector<Chore> washing() {
             Watch{"Ld_Top_Door_2.png", Shows::Fading}),
         owing(clothCarried("hanging", waitingIn<Laundry>(PickClothToHang), "Handing.png", {},
                            "Ld_Cloth_handing_6.png"),
-              {Check::DeadDirt, Check::Hint}),
+              {Check::Hint}),
     };
 }
 
