@@ -193,10 +193,11 @@ public:
     void setPointed(std::optional<Vec2> middle) { pointed_ = middle; }
 
     /// Waits up to 3 s for the hand and makes the dirt picture nearest to where it points the one that
-    /// counts; its middle.
+    /// counts; its middle. A hand that glides points where it ends, as a cloth taken to its hanger.
     std::optional<Vec2> pointedAt() {
-        const std::optional<Vec2> tip = awaitHint(kCueWithin, true);
+        std::optional<Vec2> tip = awaitHint(kCueWithin, true);
         if (!tip) return std::nullopt;
+        if (const std::vector<Vec2> path = tracePath(false); !path.empty()) tip = path.back();
         pointed_.reset();
         const Frame frame = look();
         double nearest = std::numeric_limits<double>::max();
@@ -423,10 +424,15 @@ public:
 
     /// Whether every piece that lay at `places` lies there again, as it did (a wobble aside).
     bool allBack(const std::vector<Vec2>& places) {
-        const std::vector<Vec2> now = piecesAtRest();
+        // Each place by a piece of its own: of clothes piled in a basket, one a few units from another, the
+        // one left does not stand for the one taken.
+        std::vector<Vec2> now = piecesAtRest();
         return std::all_of(places.begin(), places.end(), [&](Vec2 place) {
-            return std::any_of(now.begin(), now.end(),
-                               [&](Vec2 piece) { return (piece - place).length() < 8; });
+            const auto piece =
+                std::find_if(now.begin(), now.end(), [&](Vec2 each) { return (each - place).length() < 8; });
+            if (piece == now.end()) return false;
+            now.erase(piece);
+            return true;
         });
     }
 
