@@ -205,13 +205,26 @@ TEST_F(Pool, TheBottlePoursOnTheRingRightUnderItsSpoutInAnyOrderAndOnlyOnce) {
 }
 
 TEST_F(Pool, TheBottleOverARingBelowAnotherPoursOnTheOneItIsOver) {
-    constexpr Vec2 kSixth{257.9, 370.7};  // below the first, whose ring reaches down to the spout
-    playTo(Stage::BottleToSpot);
-    move(kSixth);
-    ASSERT_EQ(level().stage(), Stage::Pouring);
-    letGo();
-    EXPECT_EQ(sprite("cleaner_liquid_06_pvvum.png").opacity(), kOpaque);
-    EXPECT_EQ(sprite("cleaner_liquid_01_pvvum.png").opacity(), 0);
+    struct Case {
+        Vec2 finger;
+        const char* poured;
+        const char* dry;
+    };
+    for (const Case& held : {
+             // On the sixth ring's middle, its spout over the top of it, where the first reaches down.
+             Case{{257.9, 370.7}, "cleaner_liquid_06_pvvum.png", "cleaner_liquid_01_pvvum.png"},
+             // Its spout on the second ring's lower edge, high above the seventh.
+             Case{{393, 430}, "cleaner_liquid_02_pvvum.png", "cleaner_liquid_07_pvvum.png"},
+         }) {
+        SCOPED_TRACE(held.poured);
+        openLevel(10);
+        playTo(Stage::BottleToSpot);
+        move(held.finger);
+        ASSERT_EQ(level().stage(), Stage::Pouring);
+        letGo();
+        EXPECT_EQ(sprite(held.poured).opacity(), kOpaque);
+        EXPECT_EQ(sprite(held.dry).opacity(), 0);
+    }
 }
 
 TEST_F(Pool, ScrubbingWorksAllOverTheDirtAndEndsWhenItIsTooFaintToSee) {

@@ -1685,7 +1685,9 @@ private:
                     dirtWithin(session, atStart, end->centre()) && !dirtWithin(session, now, end->centre());
             }
         }
-        return wiggleAndLift(session, path.back(), session.marks(), went);
+        if (wiggleAndLift(session, path.back(), session.marks(), went)) return true;
+        // The last of it may go on the way, as the hand passes over it: the child saw the chore end there.
+        return wentOnTheWay && !chore_.once && !choreGoesOn(session);
     }
 
     /// Whether dirt of the chore shows within 15 units of `middle`.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cassert>
 
 #include "levels/bath_dishes_pool/pool/pool_cleaning_view.h"
@@ -151,19 +152,27 @@ void PoolCleaning_View::carryBottle() {
 std::optional<std::size_t> PoolCleaning_View::spotUnderSpout() const {
     const std::optional<PlacedMark> spout = bottle_.sprite->markOnScreen();
     if (!spout) return std::nullopt;
-    // What the cleaner falls on first: the highest ring whose middle lies below the spout, or one that the
-    // spout is over only at its edge if there is no other.
-    const double spoutHeight = spout->hull().top;
-    const auto height = [this](std::size_t spot) { return guideRings_[spot]->screenBox().centre().y; };
-    const auto rank = [&](std::size_t spot) {
-        return height(spot) < spoutHeight ? height(spot) : -height(spot);
+    // What the cleaner falls on first: the ring that the spout is on, the nearer of two; else the one that
+    // reaches highest under it, as a ring around the spout, before any further down.
+    const Rect hull = spout->hull();
+    const auto away = [&](std::size_t spot) {
+        return (guideRings_[spot]->screenBox().centre() - hull.centre()).length();
     };
-    std::optional<std::size_t> nearest;
+    const auto meets = [&](std::size_t spot) {
+        return std::min(guideRings_[spot]->screenBox().top, hull.top);
+    };
+    std::optional<std::size_t> on;
+    std::optional<std::size_t> below;
     for (std::size_t i = 0; i < kSpots; ++i) {
-        if (pourSpots_.isDone(i) || !poursOn(*bottle_.sprite, *guideRings_[i])) continue;
-        if (!nearest || rank(i) > rank(*nearest)) nearest = i;
+        const GuideRing& ring = *guideRings_[i];
+        if (pourSpots_.isDone(i) || !poursOn(*bottle_.sprite, ring)) continue;
+        if (reachesDirt(*bottle_.sprite, ring)) {
+            if (!on || away(i) < away(*on)) on = i;
+        } else if (!below || meets(i) > meets(*below)) {
+            below = i;
+        }
     }
-    return nearest;
+    return on ? on : below;
 }
 
 void PoolCleaning_View::pourOn(std::size_t spot) {
