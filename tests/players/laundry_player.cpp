@@ -94,7 +94,7 @@ void playLaundry(Hand& hand) {
         case CarryingBottle: return hand.dragTo(kBottleBox);
         case PickFloorCloth:  // as a child waits for the basket to come to rest
             return hand.sprite("Ld_Basket_Use_1.png").isIdle() ? hand.press(firstSeen(floorClothes(hand)))
-                                                              : hand.rest();
+                                                               : hand.rest();
         case CarryingFloorCloth:
         case Unloading: return hand.dragTo(hand.sprite("Ld_Basket_Use_1.png"));
         case Sweeping:

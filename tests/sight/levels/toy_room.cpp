@@ -21,7 +21,8 @@ std::function<bool(Game&)> whileShowing(ToyRoomStage stage, const std::string& p
 /// Each of the eight toys moves as it goes to its place.
 std::vector<Watch> toysMoving() {
     std::vector<Watch> watch;
-    for (const std::string& toy : numberedPictures("Toy_Use_0%d.png", 8)) watch.push_back({toy, Shows::Moving});
+    for (const std::string& toy : numberedPictures("Toy_Use_0%d.png", 8))
+        watch.push_back({toy, Shows::Moving});
     return watch;
 }
 
