@@ -29,6 +29,8 @@ constexpr double kSampleWiggle = 4;
 constexpr double kHintWiggle = 15;
 constexpr int kHintMoves = 60;
 constexpr Seconds kCueWithin = 3s;
+/// A child waits this long at most while the level shows that it is busy, something of the chore moving.
+constexpr Seconds kRestWithin = 6s;
 /// A progress bar that slides in with a tool is on the screen by then.
 constexpr Seconds kBarArrives = 0.5s;
 /// Long enough for a tool to go home and for any sound that goes with it.
@@ -181,23 +183,49 @@ public:
         const Shown* dirt = showsAt(frame, chore_.dirt, point, area);
         if (dirt == nullptr) return false;
         if (pointed_ && (dirt->middle() - *pointed_).length() > kSameThing) return false;
+        return isInPart(*dirt, point);
+    }
+
+    /// Whether a point of a dirt picture lies in the part of it that counts: a picture that marks the part
+    /// counts only there.
+    bool isInPart(const Shown& dirt, Vec2 point) const {
         if (chore_.part.empty()) return true;
-        // A picture that marks the part counts only there.
-        const std::vector<Mark> part = targets_.of(dirt->name, chore_.part);
+        const std::vector<Mark> part = targets_.of(dirt.name, chore_.part);
         return part.empty() || std::any_of(part.begin(), part.end(), [&](const Mark& mark) {
-                   return PlacedMark{mark, dirt->toScreen}.contains(point);
+                   return PlacedMark{mark, dirt.toScreen}.contains(point);
                });
+    }
+
+    /// Where a carried piece goes: its own place, with `ownPlaces`, else any of the targets.
+    std::vector<std::string> placesOf(const std::string& piece) const {
+        const auto own = std::find(chore_.take.begin(), chore_.take.end(), piece);
+        const auto index = static_cast<std::size_t>(own - chore_.take.begin());
+        if (chore_.ownPlaces && index < chore_.dirt.size()) return {chore_.dirt[index]};
+        return chore_.dirt;
+    }
+
+    /// Whether a carried piece lies where it goes already, as a toy put in its box: its middle is on its
+    /// target as drawn (on the part that counts), whatever is drawn over it there. It is done: a child does
+    /// not take it out again.
+    bool liesInPlace(const Frame& frame, const Shown& piece) {
+        const Vec2 middle = piece.middle();
+        const std::vector<const Shown*> places = frame.all(placesOf(piece.name));
+        return std::any_of(places.begin(), places.end(), [&](const Shown* place) {
+            return place->opacity >= kVisible && pixels_.alphaAt(*place, middle) >= kSolid &&
+                   isInPart(*place, middle);
+        });
     }
 
     /// The one of the dirt pictures drawn alike that the hand shows, by its middle.
     void setPointed(std::optional<Vec2> middle) { pointed_ = middle; }
 
-    /// Waits up to 3 s for the hand and makes the dirt picture nearest to where it points the one that
-    /// counts; its middle. A hand that glides points where it ends, as a cloth taken to its hanger.
+    /// Waits up to 3 s for the hand and makes the dirt picture nearest to where it ends (where a piece goes,
+    /// not where it is taken) the one that counts; its middle.
     std::optional<Vec2> pointedAt() {
-        std::optional<Vec2> tip = awaitHint(kCueWithin, true);
-        if (!tip) return std::nullopt;
-        if (const std::vector<Vec2> path = tracePath(false); !path.empty()) tip = path.back();
+        if (!awaitHint(kCueWithin, true)) return std::nullopt;
+        const std::vector<Vec2> path = tracePath();
+        if (path.empty()) return std::nullopt;
+        const Vec2* tip = &path.back();
         pointed_.reset();
         const Frame frame = look();
         double nearest = std::numeric_limits<double>::max();
@@ -397,13 +425,8 @@ public:
     /// The point of the frontmost target, as a child sees it, nearest to the middle of what shows of it. With
     /// `ownPlaces`, the target of the piece that the finger pressed at `pressed`.
     std::optional<Vec2> targetMiddle(const Frame& pressedIn, Vec2 pressed) {
-        std::vector<std::string> places = chore_.dirt;
-        if (const Shown* piece = showsAt(pressedIn, chore_.take, pressed);
-            chore_.ownPlaces && piece != nullptr) {
-            const auto own = std::find(chore_.take.begin(), chore_.take.end(), piece->name);
-            const auto index = static_cast<std::size_t>(own - chore_.take.begin());
-            if (index < chore_.dirt.size()) places = {chore_.dirt[index]};
-        }
+        const Shown* piece = showsAt(pressedIn, chore_.take, pressed);
+        const std::vector<std::string> places = piece != nullptr ? placesOf(piece->name) : chore_.dirt;
         const Frame frame = look();
         const std::vector<const Shown*> targets = visible(frame, places);
         if (targets.empty()) return std::nullopt;
@@ -714,6 +737,42 @@ public:
         return false;
     }
 
+    /// Waits, for at most `limit`, until nothing of the chore moves from its place (its tools, what is taken,
+    /// its dirt and what it watches): a child waits while the level shows that it is busy, as a hammer that
+    /// still swings at the nail struck last. What only pulses or turns where it stands, as a ring round a
+    /// spot, and the hand and other cues do not count: a level that waits with nothing moving is not waited
+    /// for.
+    void awaitRest(Seconds limit) {
+        const std::vector<std::string> names = joined(joined(chore_.take, chore_.tool), chore_.dirt);
+        const auto places = [&](const Frame& frame) {
+            std::vector<std::pair<std::string, Vec2>> found;
+            for (const Shown& shown : frame.items) {
+                const bool watched =
+                    std::any_of(chore_.watch.begin(), chore_.watch.end(),
+                                [&](const Watch& watch) { return watch.picture == shown.name; });
+                if (contains(names, shown.name) || watched) found.emplace_back(shown.name, shown.middle());
+            }
+            return found;
+        };
+        const auto moved = [](const auto& before, const auto& after) {
+            if (before.size() != after.size()) return true;
+            for (std::size_t i = 0; i < before.size(); ++i) {
+                if (before[i].first != after[i].first || (before[i].second - after[i].second).length() > 0.5)
+                    return true;
+            }
+            return false;
+        };
+        constexpr int kStillFrames = 6;
+        std::vector<std::pair<std::string, Vec2>> last = places(look());
+        int still = 0;
+        for (const Seconds end = now() + limit; now() < end && still < kStillFrames;) {
+            step();
+            std::vector<std::pair<std::string, Vec2>> current = places(look());
+            still = moved(last, current) ? 0 : still + 1;
+            last = std::move(current);
+        }
+    }
+
     /// Takes the tool: presses where the hint begins, or else the middle of what can be taken.
     /// Where a child presses a thing that no hand points at: on it where it is drawn, as near the middle of
     /// its box as any such point, which for a thin or slanted picture may be far from that middle.
@@ -907,6 +966,10 @@ public:
         }
         row_.samples = static_cast<int>(samples_.size());
         first.reset();  // one engine at a time
+        if (!startAtChore()) {
+            row_.deadDirt = {false, "the level never comes to this chore"};
+            return row_;
+        }
         followHints();
         if (carried_) {
             // The target is what must show; the piece is not rubbed, and no part of it is idle.
@@ -951,15 +1014,21 @@ private:
     /// Every visible sample of what is pressed to take a tool or a piece (or of a chest that hands them out)
     /// takes it: pressed there, on a copy of the level at the chore, a tool or piece follows the finger.
     void judgePickUp() {
-        auto session = fresh();
-        if (!session) {
-            row_.pickUp = {false, "the level never comes to this chore"};
-            return;
-        }
-        session->awaitHint(kCueWithin);
+        inCopy("", [this](Session& session) {
+            judgePickUp(session);
+            return std::string();
+        });
+    }
+
+    void judgePickUp(Session& session) {
+        session.awaitHint(kCueWithin);
         std::vector<Vec2> points;
-        const Frame frame = session->look();
-        const auto shows = [&](Vec2 point) { return session->showsAt(frame, chore_.take, point) != nullptr; };
+        const Frame frame = session.look();
+        // A piece that lies where it goes is done, and not to be taken again.
+        const auto shows = [&](Vec2 point) {
+            const Shown* piece = session.showsAt(frame, chore_.take, point);
+            return piece != nullptr && !(carried_ && session.liesInPlace(frame, *piece));
+        };
         onGrid(kPlayArea, kGrid, kGrid / 2, [&](Vec2 point) {
             if (shows(point)) points.push_back(point);
         });
@@ -968,10 +1037,18 @@ private:
         int deadAtEdge = 0;
         std::string deadAt;
         for (std::size_t i = 0; i < points.size(); i += static_cast<std::size_t>(options_.share)) {
-            const std::string told = onCopy(*session, [&](Session& copy) {
+            const std::string told = onCopy(session, [&](Session& copy) {
+                const std::vector<Vec2> lay = copy.piecesAtRest();
                 copy.down(points[i]);
                 copy.move(points[i] + Vec2{0.5, 0.5});
-                return std::string(copy.following() ? "1" : "0");
+                if (copy.following()) return std::string("1");
+                // A piece that is carried above the finger may come over its own place with the first moves
+                // and go in there at once, as a spoon taken right under its jar: it was taken, and it does
+                // not come back to where it lay.
+                if (!carried_) return std::string("0");
+                copy.up();
+                copy.wait(kSettle);
+                return std::string(copy.allBack(lay) ? "0" : "1");
             });
             if (told.empty()) continue;
             ++judged;
@@ -998,13 +1075,18 @@ private:
     /// chore, the piece is taken where it is drawn and let go once with its drawn middle over the sample and
     /// once with the finger there. Taken means that it does not come back to where it lay.
     void judgeCarried() {
-        auto session = fresh();
-        if (!session) return;
-        session->awaitHint(kCueWithin);
+        inCopy("", [this](Session& session) {
+            judgeCarried(session);
+            return std::string();
+        });
+    }
+
+    void judgeCarried(Session& session) {
+        session.awaitHint(kCueWithin);
         for (Sample* sample : unjudged()) {
             std::string told;
             for (const bool byFinger : {false, true}) {
-                const std::string each = onCopy(*session, [&](Session& copy) {
+                const std::string each = onCopy(session, [&](Session& copy) {
                     return std::string(1, static_cast<char>(letGoOver(copy, *sample, byFinger)));
                 });
                 if (each.size() != 1) continue;
@@ -1100,18 +1182,109 @@ private:
                 mark->bounds.overlap(whole).height() >= whole.height() - 1);
     }
 
-    /// A new level at the chore. With `--trace`, the first session of each kind writes its script.
-    std::unique_ptr<Session> fresh(const std::string& kind = {}) {
+    /// A new level at the chore, played there from the level's start.
+    std::unique_ptr<Session> fresh() {
         auto session = std::make_unique<Session>(level_, chore_, pixels_, targets_);
-        session->setCarried(carried_);
-        session->setPointed(pointed_);
-        if (!options_.trace.empty() && !kind.empty() && !scripts_.contains(kind)) {
-            std::ofstream& script = scripts_[kind];
-            script.open(options_.trace + "." + kind);
-            session->game().traceTo(&script);
-        }
         if (!session->start()) return nullptr;
         return session;
+    }
+
+    /// Plays the level to the chore once, to be copied for each session of the chore (see inCopy). With
+    /// `--trace`, what brought it there is kept, to begin each script.
+    bool startAtChore() {
+        start_ = std::make_unique<Session>(level_, chore_, pixels_, targets_);
+        if (!options_.trace.empty()) start_->game().traceTo(&startScript_);
+        if (!start_->start()) return false;
+        // The pictures it shows are read once, not again in every copy.
+        for (const Shown& shown : start_->look().items) pixels_.sheet(shown.name);
+        return true;
+    }
+
+    /// Runs `phase` on a fresh level at the chore: a copy of the process, and so of the level played there
+    /// once, which then tells this one all that it found (the row, the samples, the bars seen) and what
+    /// `phase` returned. Empty if the copy told nothing, as one that crashed: what it was to judge stays
+    /// unjudged, and fails. With `--trace`, the first session of each kind writes its script.
+    template <class Phase>
+    std::optional<std::string> inCopy(const std::string& kind, Phase phase) {
+        const bool traced = !options_.trace.empty() && !kind.empty() && traced_.insert(kind).second;
+        const std::string told = onCopy(*start_, [&](Session& session) {
+            session.setCarried(carried_);
+            session.setPointed(pointed_);
+            std::ofstream script;
+            session.game().traceTo(nullptr);
+            if (traced) {
+                script.open(options_.trace + "." + kind);
+                script << startScript_.str();
+                session.game().traceTo(&script);
+            }
+            const std::string result = phase(session);
+            session.game().traceTo(nullptr);
+            return "+" + saved() + result;
+        });
+        if (told.empty() || told.front() != '+') return std::nullopt;
+        std::istringstream in(told.substr(1));
+        if (!restore(in)) return std::nullopt;
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    /// What a copy has found, for inCopy.
+    std::string saved() const {
+        std::ostringstream out;
+        const auto text = [&out](const std::string& words) { out << words.size() << ' ' << words; };
+        out << row_.samples << ' ' << row_.judged << ' ' << row_.dead << ' ' << row_.deadAtEdge << ' ';
+        for (const Verdict* verdict : row_.verdicts()) {
+            out << verdict->ok << ' ';
+            text(verdict->text);
+        }
+        out << samples_.size();
+        for (const Sample& sample : samples_)
+            out << ' ' << static_cast<int>(sample.state) << ' ' << sample.deferred;
+        out << ' ';
+        text(deadAt_);
+        out << ' ' << knownBars().size();
+        for (const std::string& bar : knownBars()) {
+            out << ' ';
+            text(bar);
+        }
+        out << ' ';
+        return out.str();
+    }
+
+    bool restore(std::istream& in) {
+        const auto text = [&in](std::string& words) {
+            std::size_t size = 0;
+            if (!(in >> size) || in.get() != ' ') return false;
+            words.resize(size);
+            return static_cast<bool>(in.read(words.data(), static_cast<std::streamsize>(size)));
+        };
+        Row row = row_;
+        in >> row.samples >> row.judged >> row.dead >> row.deadAtEdge;
+        for (const Check check : {Check::DeadDirt, Check::FalseReach, Check::Hint, Check::Unseen, Check::Cue,
+                                  Check::PickUp, Check::LostTouches}) {
+            Verdict& verdict = row.cell(check);
+            if (!(in >> verdict.ok) || !text(verdict.text)) return false;
+        }
+        std::size_t count = 0;
+        if (!(in >> count) || count != samples_.size()) return false;
+        std::vector<std::pair<int, int>> states(count);
+        for (auto& [state, deferred] : states) in >> state >> deferred;
+        std::string deadAt;
+        if (!in || !text(deadAt) || !(in >> count)) return false;
+        std::set<std::string> bars;
+        for (std::size_t i = 0; i < count; ++i) {
+            std::string bar;
+            if (!text(bar)) return false;
+            bars.insert(bar);
+        }
+        if (in.get() != ' ') return false;
+        row_ = row;
+        for (std::size_t i = 0; i < samples_.size(); ++i) {
+            samples_[i].state = static_cast<Sample::State>(states[i].first);
+            samples_[i].deferred = states[i].second;
+        }
+        deadAt_ = deadAt;
+        knownBars().insert(bars.begin(), bars.end());
+        return true;
     }
 
     std::vector<Sample*> unjudged() {
@@ -1152,82 +1325,88 @@ private:
     }
 
     void judgeRubbing() {
-        bool firstRun = true;
+        // Each run on a fresh level, as long as each judges something; what is left once the first run has
+        // judged its samples is rubbed there, to see whether the chore then ends.
         for (int runs = 0; runs < kMaxRuns && !unjudged().empty(); ++runs) {
-            auto session = fresh("dirt");
-            if (!session) break;
-            session->awaitHint(kCueWithin);
-            if (!session->take(std::nullopt)) {
-                row_.deadDirt = {false, "the tool cannot be taken"};
-                return;
-            }
-            // The bar that slides in with the tool is let arrive, as a child sees it a moment later.
-            session->wait(kBarArrives);
-            bool judgedAny = false;
-            // Whether the chore has gone on in this session: from then on, a sample may show nothing more
-            // only because its spot is done already (wetted, brushed), so it is dead only on a fresh level.
-            bool wentOn = false;
-            int retakes = 0;
-            std::vector<Sample*> left = unjudged();
-            std::stable_sort(left.begin(), left.end(),
-                             [](const Sample* a, const Sample* b) { return a->deferred > b->deferred; });
-            for (Sample* sample : left) {
-                if (session->isOver(session->look())) break;
-                const std::optional<Vec2> point = session->locate(*sample);
-                if (!point) {
-                    // Wiped off through the stencil by the stroke over a neighbour, which made the chore go
-                    // on, as a stroke over it would have: it is live. Else it went with its neighbour before
-                    // its turn, as dirt that fades as a whole, and goes first next time.
-                    if (wentOn && session->isWipedAt(*sample)) {
+            const std::optional<std::string> judged = inCopy("dirt", [this, runs](Session& session) {
+                session.awaitHint(kCueWithin);
+                if (!session.take(std::nullopt)) {
+                    row_.deadDirt = {false, "the tool cannot be taken"};
+                    return std::string("none");
+                }
+                // The bar that slides in with the tool is let arrive, as a child sees it a moment later.
+                session.wait(kBarArrives);
+                bool judgedAny = false;
+                // Whether the chore has gone on in this session: from then on, a sample may show nothing more
+                // only because its spot is done already (wetted, brushed), so it is dead only on a fresh
+                // level.
+                bool wentOn = false;
+                int retakes = 0;
+                std::vector<Sample*> left = unjudged();
+                std::stable_sort(left.begin(), left.end(),
+                                 [](const Sample* a, const Sample* b) { return a->deferred > b->deferred; });
+                for (Sample* sample : left) {
+                    if (session.isOver(session.look())) break;
+                    const std::optional<Vec2> point = session.locate(*sample);
+                    if (!point) {
+                        // Wiped off through the stencil by the stroke over a neighbour, which made the chore
+                        // go on, as a stroke over it would have: it is live. Else it went with its neighbour
+                        // before its turn, as dirt that fades as a whole, and goes first next time.
+                        if (wentOn && session.isWipedAt(*sample)) {
+                            record(*sample, true);
+                        } else if (wentOn) {
+                            ++sample->deferred;
+                        }
+                        continue;
+                    }
+                    const Rubbed rubbed = tryRubbing(session, *point);
+                    if (rubbed == Rubbed::Lost) {
+                        // The tool has gone home, as some do after each clean spot: the child takes it again.
+                        session.up();
+                        session.wait(kSettle);
+                        if (session.isOver(session.look()) || ++retakes > kMaxRounds ||
+                            !session.take(std::nullopt)) {
+                            break;
+                        }
+                        continue;
+                    }
+                    const bool live = rubbed == Rubbed::Live;
+                    if (live) {
                         record(*sample, true);
+                        wentOn = true;
+                    } else if (!session.locate(*sample)) {
+                        // Dirt that went from under it, knocked off or faded by the rubbing before, is judged
+                        // later.
+                        ++sample->deferred;
+                        wentOn = true;
                     } else if (wentOn) {
                         ++sample->deferred;
+                    } else {
+                        record(*sample, false);
                     }
-                    continue;
+                    judgedAny = true;
                 }
-                const Rubbed rubbed = tryRubbing(*session, *point);
-                if (rubbed == Rubbed::Lost) {
-                    // The tool has gone home, as some do after each clean spot: the child takes it again.
-                    session->up();
-                    session->wait(kSettle);
-                    if (session->isOver(session->look()) || ++retakes > kMaxRounds ||
-                        !session->take(std::nullopt)) {
-                        break;
-                    }
-                    continue;
-                }
-                const bool live = rubbed == Rubbed::Live;
-                if (live) {
-                    record(*sample, true);
-                    wentOn = true;
-                } else if (!session->locate(*sample)) {
-                    // Dirt that went from under it, knocked off or faded by the rubbing before, is judged
-                    // later.
-                    ++sample->deferred;
-                    wentOn = true;
-                } else if (wentOn) {
-                    ++sample->deferred;
-                } else {
-                    record(*sample, false);
-                }
-                judgedAny = true;
-            }
-            if (firstRun) cleanUp(*session);
-            firstRun = false;
-            session.reset();
-            if (!judgedAny) break;
+                if (runs == 0) cleanUp(session);
+                return std::string(judgedAny ? "some" : "none");
+            });
+            if (judged != "some") break;
         }
-        judgeOneByOne();
+        if (row_.deadDirt.text == Verdict{}.text) judgeOneByOne();
     }
 
     /// Samples that never came to their turn while their dirt showed, each first on a fresh level, the tool
     /// taken once the hand shows: hidden if its dirt does not show there within 2 s, as dirt that a
     /// picture of the held tool's stage replaces; else live or dead as it works.
     void judgeOneByOne() {
-        auto session = fresh();
-        if (!session) return;
-        session->awaitHint(kCueWithin);
-        onCopies(*session, unjudged(), [](Session& copy, Sample& sample) {
+        inCopy("", [this](Session& session) {
+            judgeOneByOne(session);
+            return std::string();
+        });
+    }
+
+    void judgeOneByOne(Session& session) {
+        session.awaitHint(kCueWithin);
+        onCopies(session, unjudged(), [](Session& copy, Sample& sample) {
             if (!copy.take(std::nullopt)) return Outcome::Unjudged;
             copy.wait(kBarArrives);
             // What pulses over it, as a ring, may hide it for a moment.
@@ -1390,10 +1569,15 @@ private:
     /// A tap, or a tool carried home: each sample on a fresh level. A sample whose dirt does not show within
     /// 2 s there is hidden.
     void judgeOnce() {
-        auto session = fresh();
-        if (!session) return;
-        session->awaitHint(kCueWithin);
-        onCopies(*session, unjudged(), [this](Session& copy, Sample& sample) {
+        inCopy("", [this](Session& session) {
+            judgeOnce(session);
+            return std::string();
+        });
+    }
+
+    void judgeOnce(Session& session) {
+        session.awaitHint(kCueWithin);
+        onCopies(session, unjudged(), [this](Session& copy, Sample& sample) {
             if (!chore_.tool.empty() && !copy.take(std::nullopt)) return Outcome::Unjudged;
             const std::optional<Vec2> point = awaitSample(copy, sample);
             if (!point) return Outcome::Hidden;
@@ -1417,26 +1601,30 @@ private:
     /// longer waits for the chore: a piece carried to the middle of its target, a thing tapped, a tool put on
     /// a spot. The finger then lifts, and the chore must be over within 3 s: it waits on nothing unseen.
     void finishOnce() {
-        auto session = fresh("finish");
-        if (!session) {
-            row_.unseen = {false, "the level never comes to this chore"};
-            return;
-        }
+        inCopy("finish", [this](Session& session) {
+            finishOnce(session);
+            return std::string();
+        });
+    }
+
+    void finishOnce(Session& session) {
         // As the other checks, from when the hand first shows.
-        session->awaitHint(kCueWithin);
+        session.awaitHint(kCueWithin);
         const std::vector<std::string>& shown = carried_ ? chore_.take : chore_.dirt;
-        const int pieces = piecesOf(*session);
+        const int pieces = piecesOf(session);
         // What has been tried since the chore last went on: a piece that did nothing may work once another
         // is done, and is tried again then.
         std::vector<std::pair<std::string, Vec2>> tried;
         int done = 0;
         bool over = false;
         for (int acts = 0; acts < kMaxRounds && !over; ++acts) {
+            // What the last piece set going is let come to rest, as a child waits while it moves.
+            if (acts > 0) session.awaitRest(kRestWithin);
             // Where each piece goes, of things drawn alike, the hand shows anew.
-            if (chore_.pointed && acts > 0) session->pointedAt();
-            const Frame frame = session->look();
+            if (chore_.pointed && acts > 0) session.pointedAt();
+            const Frame frame = session.look();
             const Shown* next = nullptr;
-            for (const Shown* piece : session->visible(frame, shown)) {
+            for (const Shown* piece : session.visible(frame, shown)) {
                 const bool before = std::any_of(tried.begin(), tried.end(), [&](const auto& each) {
                     return each.first == piece->name && (each.second - piece->middle()).length() < 8;
                 });
@@ -1445,20 +1633,21 @@ private:
             if (next == nullptr) break;
             const std::pair<std::string, Vec2> piece{next->name, next->middle()};
             tried.push_back(piece);
-            const std::optional<Vec2> point = session->seenMiddle(frame, *next, shown);
+            const std::optional<Vec2> point = session.seenMiddle(frame, *next, shown);
             if (!point) continue;
-            const bool went = doPiece(*session, *point);
-            session->wait(kSettle);
+            const bool went = doPiece(session, *point);
+            session.wait(kSettle);
             if (went) {
                 ++done;
                 tried = {piece};
             }
-            over = (went && pieces == 1) || !choreGoesOn(*session);
+            over = (went && pieces == 1) || !choreGoesOn(session);
         }
         if (!over) {
-            session->up();
-            session->wait(kCueWithin);
-            over = session->isOver(session->look()) || !choreGoesOn(*session);
+            session.up();
+            session.awaitRest(kRestWithin);
+            session.wait(kCueWithin);
+            over = session.isOver(session.look()) || !choreGoesOn(session);
         }
         if (over) {
             row_.unseen = {true, "ok, " + std::to_string(done) + " done"};
@@ -1469,8 +1658,8 @@ private:
             return;
         }
         std::string left;
-        const Frame frame = session->look();
-        for (const Shown* shown : session->visible(frame, shown))
+        const Frame frame = session.look();
+        for (const Shown* shown : session.visible(frame, shown))
             left += " " + shown->name + "@" + std::to_string(shown->opacity) + at(shown->box().centre());
         row_.unseen = {false, "waits when each piece that shows is done; still drawn:" +
                                   (left.empty() ? std::string(" nothing") : left)};
@@ -1559,21 +1748,23 @@ private:
     /// chore going on where the hand ends. A `once` chore is over when the level no longer waits for it once
     /// a piece is done, and may take at most two rounds for each piece that showed at its start.
     void followHints() {
-        auto session = fresh("hint");
-        if (!session) {
-            row_.hint = {false, "the level never comes to this chore"};
-            return;
-        }
-        const int pieces = chore_.once ? piecesOf(*session) : 0;
+        inCopy("hint", [this](Session& session) {
+            followHints(session);
+            return std::string();
+        });
+    }
+
+    void followHints(Session& session) {
+        const int pieces = chore_.once ? piecesOf(session) : 0;
         const int allowed = chore_.once ? 2 * pieces : kMaxRounds;
         bool ended = false;
-        const auto isOver = [&] { return ended || session->isOver(session->look()); };
+        const auto isOver = [&] { return ended || session.isOver(session.look()); };
         int rounds = 0;
         std::optional<Verdict> fault;
         std::string cueMissing;
         for (; rounds < allowed && !fault && !isOver(); ++rounds) {
-            const Seconds waitStart = session->now();
-            if (!session->awaitCue(kCueWithin) && cueMissing.empty()) {
+            const Seconds waitStart = session.now();
+            if (!session.awaitCue(kCueWithin) && cueMissing.empty()) {
                 cueMissing =
                     "none within 3 s" + (rounds == 0 ? std::string(" of the start")
                                                      : " of the release in round " + std::to_string(rounds));
@@ -1581,7 +1772,7 @@ private:
             if (isOver()) break;
             const std::string round = "round " + std::to_string(rounds + 1);
             const std::optional<Vec2> start =
-                session->awaitHint(kCueWithin * 2 - (session->now() - waitStart), true);
+                session.awaitHint(kCueWithin * 2 - (session.now() - waitStart), true);
             if (!start) {
                 if (isOver()) break;
                 fault = Verdict{false, "no hand in " + round +
@@ -1590,14 +1781,14 @@ private:
                                                         : std::string())};
                 break;
             }
-            const std::vector<Vec2> path = session->tracePath();
+            const std::vector<Vec2> path = session.tracePath();
             if (path.empty()) {
                 fault = Verdict{false, "the hand does not stay in " + round};
                 break;
             }
-            if (followOnce(*session, path)) {
+            if (followOnce(session, path)) {
                 // A chore of one piece is over with it; of several, the level tells whether any is left.
-                ended = chore_.once && (pieces == 1 || !choreGoesOn(*session));
+                ended = chore_.once && (pieces == 1 || !choreGoesOn(session));
             } else {
                 fault = Verdict{false, round + ": nothing goes on within 15 units of the end " +
                                            at(path.back()) + " of the hand from " + at(path.front())};
@@ -1734,16 +1925,21 @@ private:
 
     /// With only a part that does not work over the dirt, nothing may happen.
     void falseReach() {
-        auto session = fresh("reach");
-        if (!session) return;
-        session->awaitHint(kCueWithin);
-        if (!session->take(std::nullopt)) {
+        inCopy("reach", [this](Session& session) {
+            falseReach(session);
+            return std::string();
+        });
+    }
+
+    void falseReach(Session& session) {
+        session.awaitHint(kCueWithin);
+        if (!session.take(std::nullopt)) {
             row_.falseReach = {false, "the tool cannot be taken"};
             return;
         }
         // What the tool did where it was taken, and the bar that slides in with it, are not what is tried.
-        session->wait(0.5s);
-        const Frame frame = session->look();
+        session.wait(0.5s);
+        const Frame frame = session.look();
         const Shown* tool = nullptr;
         for (const Shown& shown : frame.items) {
             if (contains(chore_.tool, shown.name) && shown.mark()) tool = &shown;
@@ -1762,23 +1958,23 @@ private:
         for (const Vec2 part : parts) {
             for (Sample& sample : samples_) {
                 if (!sample.interior) continue;
-                const Frame now = session->look();
+                const Frame now = session.look();
                 const Shown* held = nullptr;
                 for (const Shown& shown : now.items) {
                     if (contains(chore_.tool, shown.name) && shown.mark()) held = &shown;
                 }
                 const std::optional<Vec2> point =
-                    held == nullptr ? std::nullopt : session->locate(now, sample);
+                    held == nullptr ? std::nullopt : session.locate(now, sample);
                 if (!point) continue;
-                const Vec2 wanted = session->finger() + (*point - held->toScreen(part));
+                const Vec2 wanted = session.finger() + (*point - held->toScreen(part));
                 if (!kReach.contains(wanted)) continue;
                 // The working end, with the wiggle, must keep off all dirt there. If it meets dirt on the
                 // way, what it does there is not what is tried: only what goes on once it is there and all is
                 // still counts.
-                const PlacedMark end = workingPart(*held, wanted - session->finger());
-                if (touchesDirt(*session, now, end)) continue;
+                const PlacedMark end = workingPart(*held, wanted - session.finger());
+                if (touchesDirt(session, now, end)) continue;
                 // The way there, straight or round a corner, keeps the working end off dirt where it can.
-                const Vec2 from = session->finger();
+                const Vec2 from = session.finger();
                 const auto clearWay = [&](const std::vector<Vec2>& way) {
                     Vec2 last = from;
                     for (std::size_t leg = 0; leg < way.size(); ++leg) {
@@ -1788,7 +1984,7 @@ private:
                             const Vec2 shift =
                                 last + ((way[leg] - last) * (static_cast<double>(i) / steps)) - from;
                             const PlacedMark there = workingPart(*held, shift);
-                            if (touchesDirt(*session, now, there)) return false;
+                            if (touchesDirt(session, now, there)) return false;
                         }
                         last = way[leg];
                     }
@@ -1803,32 +1999,32 @@ private:
                     clear = clearWay(way);
                 }
                 if (!clear) way = {wanted};
-                Marks before = session->marks();
-                for (const Vec2 to : way) session->move(to);
+                Marks before = session.marks();
+                for (const Vec2 to : way) session.move(to);
                 if (!clear) {
                     // What it set going on the way, as a leaf knocked off that falls, is let end first.
-                    session->wait(kSettle);
-                    before = session->marks();
+                    session.wait(kSettle);
+                    before = session.marks();
                 }
                 // A tool held back, as a torch on its hose, does not bring that part over the dirt: it stays
                 // put. One that goes off by itself once there, as a bottle to where it pours, was set going
                 // by that part.
-                const Frame moved = session->look();
+                const Frame moved = session.look();
                 const Shown* after = moved.front(chore_.tool);
                 if (after == nullptr) continue;
                 const bool goesOff = (after->toScreen(part) - *point).length() > 4;
-                if (goesOff && !movesByItself(*session, tool->name)) continue;
-                bool went = Session::advanced(before, session->marks()) ||
-                            (!goesOff && session->wiggle(before, kSampleMoves, kSampleWiggle));
+                if (goesOff && !movesByItself(session, tool->name)) continue;
+                bool went = Session::advanced(before, session.marks()) ||
+                            (!goesOff && session.wiggle(before, kSampleMoves, kSampleWiggle));
                 for (int i = 0; i < kShowsWithin && chore_.once && !went; ++i) {
-                    session->step();
-                    went = Session::advanced(before, session->marks());
+                    session.step();
+                    went = Session::advanced(before, session.marks());
                 }
                 // Dirt that was hidden a moment and has come back under the working end, as a drop in its
                 // drip, was met by the working end.
-                const Frame later = session->look();
-                const std::optional<PlacedMark> endNow = session->workingEnd(later);
-                if (went && !goesOff && endNow && touchesDirt(*session, later, *endNow)) continue;
+                const Frame later = session.look();
+                const std::optional<PlacedMark> endNow = session.workingEnd(later);
+                if (went && !goesOff && endNow && touchesDirt(session, later, *endNow)) continue;
                 if (went) {
                     row_.falseReach = {false, "works with its point " + at(part) + " of " + tool->name +
                                                   " at " + at(*point)};
@@ -2031,16 +2227,21 @@ private:
     }
 
     void lostTouches() {
-        auto session = fresh();
-        if (!session) return;
-        const Release lift = letGoOnACopy(*session, Way::Lift);
+        inCopy("", [this](Session& session) {
+            lostTouches(session);
+            return std::string();
+        });
+    }
+
+    void lostTouches(Session& session) {
+        const Release lift = letGoOnACopy(session, Way::Lift);
         std::string faults;
         if (!lift.fault.empty()) faults += " lift: " + lift.fault;
         if (!lift.home) faults += " a lift leaves the tool away from home;";
         if (!lift.loops.empty()) faults += " a lift leaves " + lift.loops.front() + " playing;";
         for (const auto& [way, name] :
              {std::pair{Way::Cancel, "a cancel"}, std::pair{Way::UnderPopup, "an end under a popup"}}) {
-            const Release seen = letGoOnACopy(*session, way);
+            const Release seen = letGoOnACopy(session, way);
             if (!seen.fault.empty()) {
                 faults += std::string(" ") + name + ": " + seen.fault + ";";
                 continue;
@@ -2064,7 +2265,11 @@ private:
     std::optional<Vec2> pointed_;
     std::vector<Sample> samples_;
     std::string deadAt_;
-    std::map<std::string, std::ofstream> scripts_;
+    /// The level as it comes to the chore, which each session copies.
+    std::unique_ptr<Session> start_;
+    /// With `--trace`, what brought it there; and the kinds of session whose script is written.
+    std::ostringstream startScript_;
+    std::set<std::string> traced_;
     Row row_;
     bool carried_ = false;
 };

@@ -31,10 +31,10 @@ std::vector<std::string> withPictures(std::vector<std::string> pictures,
     return pictures;
 }
 
-/// Tidying up begins once the items can be picked up, with nothing in the hand.
+/// Tidying up waits once the items can be picked up, with nothing in the hand, until all are in place.
 bool itemsWait(Game& game) {
     const KitchenCleaning* kitchen = game.screen<KitchenCleaning>();
-    return kitchen != nullptr && !kitchen->isBusy() && kitchen->isTidyingUp() && !kitchen->items().isDone(0);
+    return kitchen != nullptr && !kitchen->isBusy() && kitchen->isTidyingUp() && !kitchen->items().allDone();
 }
 
 const bool added = addLevel({
@@ -63,8 +63,7 @@ const bool added = addLevel({
              .part = "cloth",
              .reasons = {Reason{Check::FalseReach,
                                 "the tablecloth fills the close-up: wherever the bottle is held over it, "
-                                "its mist falls on the cloth too"}},
-             .owed = {Check::Hint}},
+                                "its mist falls on the cloth too"}}},
             {.name = "table brush",
              .reached = atStage<Table>(Table::Stage::PickBrush),
              .take = {"QE_K_brush_panel.png"},
@@ -88,8 +87,7 @@ const bool added = addLevel({
              .take = {"KV_thumbtool_6.png"},
              .tool = {"KV_usetool_6.png", "KV_thumbtool_6.png"},
              .dirt = {KitchenCleaning::kDryDrop},
-             .watch = {{KitchenCleaning::kWetDrop, Shows::Appearing}},
-             .owed = {Check::FalseReach}},
+             .watch = {{KitchenCleaning::kWetDrop, Shows::Appearing}}},
             {.name = "towel",
              .reached = toolWaits(7),
              .take = {"KV_thumbtool_7.png"},
@@ -110,8 +108,7 @@ const bool added = addLevel({
              .dirt = numberedPictures("Move_Item_Use_%d.png", 11),
              .once = true,
              .carried = true,
-             .ownPlaces = true,
-             .owed = {Check::PickUp}},
+             .ownPlaces = true},
         },
     .cues = {"Rof_arrow.png"},
 });
