@@ -1867,13 +1867,27 @@ private:
         if (!went && wentOnTheWay) {
             if (const std::optional<PlacedMark> end = session.workingEnd(session.look())) {
                 const Frame now = session.look();
-                went =
-                    dirtWithin(session, atStart, end->centre()) && !dirtWithin(session, now, end->centre());
+                const std::optional<Vec2> worked = worksAt(session, atStart, end->centre());
+                went = worked && !dirtWithin(session, now, *worked);
             }
         }
         if (wiggleAndLift(session, path.back(), session.marks(), went)) return true;
         // The last of it may go on the way, as the hand passes over it: the child saw the chore end there.
         return wentOnTheWay && !chore_.once && !choreGoesOn(session);
+    }
+
+    /// Where the tool works on dirt with its working end at `end`, if dirt shows within 15 units of it:
+    /// there, or for a tool that pours, where its liquid lands, on the first dirt within 15 units under its
+    /// spout.
+    std::optional<Vec2> worksAt(Session& session, const Frame& frame, Vec2 end) const {
+        if (!chore_.pours) return dirtWithin(session, frame, end) ? std::optional<Vec2>(end) : std::nullopt;
+        constexpr double kStep = 3;
+        for (double y = end.y; y >= kScreen.bottom; y -= kStep) {
+            for (double x = end.x - kHintWiggle; x <= end.x + kHintWiggle; x += kStep) {
+                if (session.isDirtAt(frame, {x, y})) return Vec2{end.x, y};
+            }
+        }
+        return std::nullopt;
     }
 
     /// Whether dirt of the chore shows within 15 units of `middle`.
