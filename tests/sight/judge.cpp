@@ -802,8 +802,9 @@ public:
     enum class Reach { There, OffScreen, Lost, HeldBack };
 
     /// Moves the finger so that the working end lies on `target`: `OffScreen` if the finger would have to
-    /// leave the screen, `Lost` if the tool no longer follows the finger (its chore is over), `HeldBack` if
-    /// it goes no further but stays where its working end covers `target`, as a torch on its hose.
+    /// leave the screen (and its working end does not cover `target` with the finger at the screen's edge),
+    /// `Lost` if the tool no longer follows the finger (its chore is over), `HeldBack` if it goes no further
+    /// but stays where its working end covers `target`, as a torch on its hose or a tool held at the edge.
     Reach bringEndTo(Vec2 target, const Marks* before = nullptr, bool* went = nullptr) {
         for (int attempt = 0; attempt < 4; ++attempt) {
             const std::optional<PlacedMark> end = workingEnd(look());
@@ -813,7 +814,13 @@ public:
             const Vec2 off = end->centre() - target;
             if (off.length() < 2) return Reach::There;
             const Vec2 wanted = finger() - off;
-            if (!kReach.contains(wanted)) return Reach::OffScreen;
+            if (!kReach.contains(wanted)) {
+                // The finger goes as near as the screen lets it: from there the working end may still cover
+                // the place, as a shower's water that lands far beside the hand that holds it.
+                move(clamp(wanted));
+                const std::optional<PlacedMark> near = workingEnd(look());
+                return near && near->contains(target) ? Reach::HeldBack : Reach::OffScreen;
+            }
             move(wanted);
             // Dirt met on the way may be going already, as a leaf knocked off falls.
             if (went != nullptr && advanced(*before, marks())) *went = true;
