@@ -1976,6 +1976,8 @@ private:
                 if (!sample.interior) continue;
                 const Frame now = session.look();
                 const Shown* held = nullptr;
+                // Any of its pictures: a tool drawn frame by frame, as a spray that pumps, shows another by
+                // now.
                 for (const Shown& shown : now.items) {
                     if (contains(chore_.tool, shown.name) && shown.mark()) held = &shown;
                 }
@@ -2029,7 +2031,7 @@ private:
                 const Shown* after = moved.front(chore_.tool);
                 if (after == nullptr) continue;
                 const bool goesOff = (after->toScreen(part) - *point).length() > 4;
-                if (goesOff && !movesByItself(session, tool->name)) continue;
+                if (goesOff && !movesByItself(session, chore_.tool)) continue;
                 bool went = Session::advanced(before, session.marks()) ||
                             (!goesOff && session.wiggle(before, kSampleMoves, kSampleWiggle));
                 for (int i = 0; i < kShowsWithin && chore_.once && !went; ++i) {
@@ -2055,16 +2057,16 @@ private:
                                      : Verdict{true, "ok, " + std::to_string(tried) + " tries"};
     }
 
-    /// Whether the tool of this name moves in the next frames while the finger stays still.
-    static bool movesByItself(Session& session, const std::string& name) {
+    /// Whether the tool of these pictures moves in the next frames while the finger stays still.
+    static bool movesByItself(Session& session, const std::vector<std::string>& names) {
         const Frame before = session.look();
-        const Shown* now = before.front({name});
+        const Shown* now = before.front(names);
         if (now == nullptr) return false;
         const Vec2 was = now->middle();
         session.step();
         session.step();
         const Frame after = session.look();
-        const Shown* later = after.front({name});
+        const Shown* later = after.front(names);
         return later != nullptr && (later->middle() - was).length() >= 1;
     }
 
