@@ -1889,9 +1889,11 @@ private:
     std::optional<Vec2> worksAt(Session& session, const Frame& frame, Vec2 end) const {
         if (!chore_.pours) return dirtWithin(session, frame, end) ? std::optional<Vec2>(end) : std::nullopt;
         constexpr double kStep = 3;
-        for (double y = end.y; y >= kScreen.bottom; y -= kStep) {
-            for (double x = end.x - kHintWiggle; x <= end.x + kHintWiggle; x += kStep) {
-                if (session.isDirtAt(frame, {x, y})) return Vec2{end.x, y};
+        const int across = static_cast<int>(kHintWiggle / kStep);
+        for (int down = 0; end.y - down * kStep >= kScreen.bottom; ++down) {
+            const double y = end.y - down * kStep;
+            for (int column = -across; column <= across; ++column) {
+                if (session.isDirtAt(frame, {end.x + column * kStep, y})) return Vec2{end.x, y};
             }
         }
         return std::nullopt;
