@@ -57,6 +57,11 @@ public:
     std::optional<std::size_t> firstLeft() const {
         return firstLeft([](const Sprite&) { return true; });
     }
+    /// The first that is not done, or null when all are.
+    Sprite* firstSpriteLeft() const {
+        const std::optional<std::size_t> left = firstLeft();
+        return left ? things_[*left] : nullptr;
+    }
     /// The first that is not done and of which `test` holds, if any.
     template <class Test>
     std::optional<std::size_t> firstLeft(Test test) const {

@@ -3,14 +3,6 @@
 #include "levels/living_pet_bike/bike/bike_cleaning_view.h"
 
 namespace sudsworth {
-namespace {
-
-const Sprite* firstLeft(const ToDoList& things) {
-    const std::optional<std::size_t> left = things.firstLeft();
-    return left ? &things[*left] : nullptr;
-}
-
-}  // namespace
 
 void BikeCleaningView::touchBegan() {
     if (stage_ == Stage::TapCover) {
@@ -63,13 +55,13 @@ std::optional<Vec2> BikeCleaningView::hintTarget(ToolNumber number) const {
     const Sprite* target = nullptr;
     switch (number) {
         case Brush:
-            target = firstLeft(looseLeaves_);
+            target = looseLeaves_.firstSpriteLeft();
             if (target == nullptr) target = leafHeap_;
             break;
         case Sponge:
         case Shower: target = foam_; break;
-        case Towel: target = firstLeft(drops_); break;
-        case TyreBrush: target = firstLeft(tyreDust_); break;
+        case Towel: target = drops_.firstSpriteLeft(); break;
+        case TyreBrush: target = tyreDust_.firstSpriteLeft(); break;
         case Polisher: return Vec2{495, 405};
         case Nozzle: break;  // see `showHint`
     }

@@ -3,14 +3,6 @@
 #include "levels/living_pet_bike/pet_house/pet_house_cleaning.h"
 
 namespace sudsworth {
-namespace {
-
-const Sprite* firstLeft(const ToDoList& things) {
-    const std::optional<std::size_t> left = things.firstLeft();
-    return left ? &things[*left] : nullptr;
-}
-
-}  // namespace
 
 void PetHouseCleaning::touchBegan() {
     if (stage_ == Stage::PickGarbage) {
@@ -66,12 +58,12 @@ void PetHouseCleaning::showHint(ToolNumber number, Seconds wait) {
 
 const Sprite* PetHouseCleaning::hintTarget(ToolNumber number) const {
     switch (number) {
-        case Brush: return firstLeft(houseDirt_);
-        case SpiderBroom: return firstLeft(webs_);
-        case Dustpan: return firstLeft(poos_);
+        case Brush: return houseDirt_.firstSpriteLeft();
+        case SpiderBroom: return webs_.firstSpriteLeft();
+        case Dustpan: return poos_.firstSpriteLeft();
         case Broom: return &poos_[currentItem_];
-        case Mop: return firstLeft(puddles_);
-        case Towel: return firstLeft(drops_);
+        case Mop: return puddles_.firstSpriteLeft();
+        case Towel: return drops_.firstSpriteLeft();
         default: return foam_;  // on the puppy
     }
 }

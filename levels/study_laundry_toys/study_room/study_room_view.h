@@ -192,7 +192,6 @@ private:
     Action nextTool(HandTool number, Seconds wait = kToolGap);
 
     // tidying.cpp
-    static Sprite* firstLyingAbout(const ToDoList& group);
     void inviteToPick(const ToDoList& group);
     bool pickOneOf(const ToDoList& group);
     /// Moves a thing with the finger, and says whether it has reached its place.

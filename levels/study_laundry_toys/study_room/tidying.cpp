@@ -51,11 +51,6 @@ bool StudyRoomView::isLyingAbout(const Sprite& thing) const {
         });
 }
 
-Sprite* StudyRoomView::firstLyingAbout(const ToDoList& group) {
-    const std::optional<std::size_t> next = group.firstLeft();
-    return next ? &group[*next] : nullptr;
-}
-
 void StudyRoomView::inviteToPick(const ToDoList& group) {
     const std::optional<std::size_t> index = group.firstLeft();
     if (!index) return;
@@ -111,7 +106,7 @@ void StudyRoomView::deliver(ToDoList& group, Seconds wait, const Action& afterTh
         unlock();
         inviteToPick(group);
     });
-    run(sequence(delay(wait), firstLyingAbout(group) == nullptr ? afterTheLast : offerTheRest));
+    run(sequence(delay(wait), group.firstSpriteLeft() == nullptr ? afterTheLast : offerTheRest));
 }
 
 // --- Trash ---
@@ -175,7 +170,7 @@ void StudyRoomView::tapBall() {
     floor_balls[picked_index]->setVisible(false);
     const Action landed = delay(bounceHome(picked_index) + 0.1s);
 
-    if (const Sprite* next = firstLyingAbout(ballsPutAway_)) {
+    if (const Sprite* next = ballsPutAway_.firstSpriteLeft()) {
         run(sequence(landed, call([this, next] {
                          stage_ = Stage::TapBall;
                          inviteTo(*next);
