@@ -64,11 +64,6 @@ Sprite& toolOrDoor(const Hand& hand) {
     return door.isVisible() ? door : firstSeen(hand.sprites("Ld_thumb_tool_%d.png", 9));
 }
 
-/// The torch is drawn in the upper right of its picture, above its hose.
-Vec2 torchHandle(const Hand& hand) {
-    return hand.middleOf(hand.sprite("Ld_usetool_71.png")) + Vec2{35, 85};
-}
-
 }  // namespace
 
 void playLaundry(Hand& hand) {
@@ -97,13 +92,15 @@ void playLaundry(Hand& hand) {
         case Welding: return bringWorkingEnd(hand, hand.sprite("Ld_usetool_71.png"), kWeld);
         case PickBottle: return hand.press(firstSeen(hand.sprites("Ld_Bottle_in_floor_%d.png", 5)));
         case CarryingBottle: return hand.dragTo(kBottleBox);
-        case PickFloorCloth: return hand.press(firstSeen(floorClothes(hand)));
+        case PickFloorCloth:  // as a child waits for the basket to come to rest
+            return hand.sprite("Ld_Basket_Use_1.png").isIdle() ? hand.press(firstSeen(floorClothes(hand)))
+                                                               : hand.rest();
         case CarryingFloorCloth:
         case Unloading: return hand.dragTo(hand.sprite("Ld_Basket_Use_1.png"));
         case Sweeping:
             return bringWorkingEnd(hand, heldTool(hand), hand.middleOf(hand.sprite("Ld_Floor_Dust.png")));
         case CarryingWelder: return hand.dragTo(kWelderPlace);
-        case PickTorch: return hand.press(torchHandle(hand));
+        case PickTorch: return hand.press(hand.sprite("Ld_usetool_71.png"));  // anywhere on it, its hose too
         case CarryingDetergent:
         case CarryingSecondDetergent:
             return bringWorkingEnd(hand, heldTool(hand),

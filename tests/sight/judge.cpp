@@ -447,10 +447,15 @@ public:
 
     /// Whether every piece that lay at `places` lies there again, as it did (a wobble aside).
     bool allBack(const std::vector<Vec2>& places) {
-        const std::vector<Vec2> now = piecesAtRest();
+        // Each place by a piece of its own: of clothes piled in a basket, one a few units from another, the
+        // one left does not stand for the one taken.
+        std::vector<Vec2> now = piecesAtRest();
         return std::all_of(places.begin(), places.end(), [&](Vec2 place) {
-            return std::any_of(now.begin(), now.end(),
-                               [&](Vec2 piece) { return (piece - place).length() < 8; });
+            const auto piece =
+                std::find_if(now.begin(), now.end(), [&](Vec2 each) { return (each - place).length() < 8; });
+            if (piece == now.end()) return false;
+            now.erase(piece);
+            return true;
         });
     }
 

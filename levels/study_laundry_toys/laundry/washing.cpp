@@ -136,8 +136,10 @@ void LaundryView::stopWash() {
     waitIn(Stage::OpenDoor);  // the door is there already, as the basket comes
 }
 
+// From the next cloth in the drum, where it is drawn, to the basket, with the cloth carried above the finger.
 void LaundryView::hintAtUnloading(Seconds wait) {
-    hint_hand->OneWayHandMove({462, 244}, {890, 44}, wait);
+    constexpr Vec2 kIntoTheBasket{910, 86};
+    showTheWay(spotWhereDrawn(drumCloth()), kIntoTheBasket, wait);
 }
 
 // The last one in is the first one out.

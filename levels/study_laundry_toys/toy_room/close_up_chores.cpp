@@ -62,8 +62,18 @@ void ToyCleanRoomView::releaseZoomTool() {
 // --- Close up: the duster and the spray ---
 
 void ToyCleanRoomView::hintCloseUpTool(Seconds wait) {
-    const Sprite& dirt = zoom_tool == Duster ? *big_blackboard_dust : *big_frame_dirt[zoomed_frame];
-    showTheWay(kCloseUpToolSpot, fingerToWork(*zoom_use_sprites[zoom_tool], dirt), wait);
+    const Sprite& tool = *zoom_use_sprites[zoom_tool];
+    if (zoom_tool == Duster) {
+        // The duster rubs wherever its felt is on the dust, so the hand ends where the felt first meets it,
+        // and the rubbing goes on there, however little dust is left.
+        const Affine onScreen = toScreen();
+        const Vec2 to = fingerToWork(tool, *big_blackboard_dust);
+        return showTheWay(
+            kCloseUpToolSpot,
+            fromScreen(firstReach(tool, onScreen(kCloseUpToolSpot), onScreen(to), *big_blackboard_dust)),
+            wait);
+    }
+    showTheWay(kCloseUpToolSpot, fingerToWork(tool, *big_frame_dirt[zoomed_frame]), wait);
 }
 
 void ToyCleanRoomView::pickCloseUpTool() {

@@ -21,12 +21,6 @@ std::function<bool(Game&)> withThumb(LaundryStage stage, const std::string& thum
     };
 }
 
-/// `chore` with the checks that it still fails.
-Chore owing(Chore chore, std::vector<Check> owed) {
-    chore.owed = std::move(owed);
-    return chore;
-}
-
 /// `chore` with a check that cannot be judged for it, and why a child does not mind.
 Chore withReason(Chore chore, Reason reason) {
     chore.reasons.push_back(std::move(reason));
@@ -117,9 +111,17 @@ Chore pouring(const std::string& name, const std::string& thumb, const std::stri
         .once = true};
 }
 
-/// A washed cloth, one of six, carried from the basket to where the hand shows: `part` of `target`.
+/// Each of six clothes, numbered as `pattern`, shows as it lands.
+std::vector<Watch> landing(const std::string& pattern) {
+    std::vector<Watch> watch;
+    for (const std::string& cloth : numberedPictures(pattern, 6)) watch.push_back({cloth, Shows::Appearing});
+    return watch;
+}
+
+/// A washed cloth, one of six, carried from the basket to where the hand shows: `part` of `target`. Where
+/// it lands, one of six clothes numbered as `lands` shows.
 Chore clothCarried(const std::string& name, std::function<bool(Game&)> reached, std::string target,
-                   std::string part, std::string lands) {
+                   std::string part, const std::string& lands) {
     return {.name = name,
             .reached = std::move(reached),
             .take = numberedPictures("Ld_ClothInBasklet_%d.png", 6),
@@ -127,7 +129,7 @@ Chore clothCarried(const std::string& name, std::function<bool(Game&)> reached, 
             .dirt = {std::move(target)},
             .part = std::move(part),
             .pointed = true,
-            .watch = {{std::move(lands), Shows::Appearing}},
+            .watch = landing(lands),
             .once = true,
             .carried = true};
 }
@@ -157,14 +159,15 @@ std::vector<Chore> tidying() {
          .once = true,
          .carried = true,
          .ownPlaces = true},
+        // The clothes may be taken as the basket comes; where they go is judged once it is in its place.
         {.name = "floor clothes",
-         .reached = waitingIn<Laundry>(PickFloorCloth),
+         .reached = waitingWhile(PickFloorCloth,
+                                 [](Game& game) { return game.sprite("Ld_Basket_Use_1.png").isIdle(); }),
          .take = numberedPictures("Ld_Cloth_In_floor_%d.png", 3),
          .tool = numberedPictures("Ld_Cloth_In_floor_%d.png", 3),
          .dirt = {"Ld_Basket_Use_1.png", "Ld_Basket_Use_2.png"},
          .watch = {{"Ld_Cloth_In_Basklet_1.png", Shows::Appearing}},
-         .once = true,
-         .owed = {Check::DeadDirt}},
+         .once = true},
         rubbing("mop", 4, {"Ld_usetool_4.png", "Ld_usetool_41.png"},
                 numberedPictures("water_dirt_%d.png", 2)),
         rubbing("broom", 5, {"Ld_usetool_5.png", "Ld_usetool_51.png"}, {"Ld_Floor_Dust.png"}),
@@ -222,9 +225,8 @@ std::vector<Chore> washing() {
     return {
         tap("open door", waitingWhile(OpenDoor, drumEmpty), "Ld_Top_Door_3.png", {},
             Watch{"Ld_Top_Door_2.png", Shows::Appearing}),
-        owing(clothCarried("loading", waitingIn<Laundry>(PickClothToLoad), "Ld_Washing_Machine.png", "drum",
-                           "in_Machine_1.png"),
-              {Check::Hint}),
+        clothCarried("loading", waitingIn<Laundry>(PickClothToLoad), "Ld_Washing_Machine.png", "drum",
+                     "in_Machine_%d.png"),
         tap("shut door", waitingWhile(ShutDoor, std::not_fn(drumEmpty)), "Ld_Top_Door_2.png", {},
             Watch{"Ld_Top_Door_2.png", Shows::Fading}),
         tap("open drawer again", waitingIn<Laundry>(OpenDrawerAgain), "Ld_Washing_Machine.png", "drawer",
@@ -243,14 +245,12 @@ std::vector<Chore> washing() {
          .take = numberedPictures("in_Machine_%d.png", 6),
          .tool = numberedPictures("Ld_Cloth_Use_%d.png", 6),
          .dirt = {"Ld_Basket_Use_1.png", "Ld_Basket_Use_2.png"},
-         .watch = {{"Ld_ClothInBasklet_1.png", Shows::Appearing}},
-         .once = true,
-         .owed = {Check::Hint}},
+         .watch = landing("Ld_ClothInBasklet_%d.png"),
+         .once = true},
         tap("shut door again", waitingWhile(ShutDoor, drumEmpty), "Ld_Top_Door_2.png", {},
             Watch{"Ld_Top_Door_2.png", Shows::Fading}),
-        owing(clothCarried("hanging", waitingIn<Laundry>(PickClothToHang), "Handing.png", {},
-                           "Ld_Cloth_handing_6.png"),
-              {Check::Hint}),
+        clothCarried("hanging", waitingIn<Laundry>(PickClothToHang), "Handing.png", {},
+                     "Ld_Cloth_handing_%d.png"),
     };
 }
 

@@ -18,6 +18,14 @@ std::function<bool(Game&)> whileShowing(ToyRoomStage stage, const std::string& p
     };
 }
 
+/// Each of the eight toys moves as it goes to its place.
+std::vector<Watch> toysMoving() {
+    std::vector<Watch> watch;
+    for (const std::string& toy : numberedPictures("Toy_Use_0%d.png", 8))
+        watch.push_back({toy, Shows::Moving});
+    return watch;
+}
+
 /// The toys in the box, and the box, which hands them out at a press anywhere on it.
 std::vector<std::string> boxedToys() {
     std::vector<std::string> take = numberedPictures("Toy_Use_0%d.png", 8);
@@ -35,17 +43,16 @@ const bool added = addLevel({
              .take = numberedPictures("Tc_Toy_f_0%d.png", 8),
              .tool = numberedPictures("Toy_Use_0%d.png", 8),
              .dirt = {"Tc_Toy_box_down.png", "Tc_Toy_box_up.png"},
-             .watch = {{"Toy_Use_01.png", Shows::Moving}},
+             .watch = toysMoving(),
              .once = true},
             {.name = "toys on the shelves",
              .reached = waitingIn<Toys>(PickBoxedToy),
              .take = boxedToys(),
              .tool = numberedPictures("Toy_Use_0%d.png", 8),
              .dirt = {"Tc_Toy_cupboard.png"},
-             .watch = {{"Toy_Use_01.png", Shows::Moving}},
+             .watch = toysMoving(),
              .once = true,
-             .carried = true,
-             .owed = {Check::Unseen}},
+             .carried = true},
             {.name = "duster to the board",
              .reached = whileShowing(PickZoomTool, "Tc_Blackboard_dirt_s.png"),
              .take = {"Tc_thumb_tool_1.png"},
@@ -60,7 +67,8 @@ const bool added = addLevel({
              .take = {"Tc_thumb_tool_1.png"},
              .tool = {"Tc_zoom_use_tool_1.png"},
              .dirt = {"Tc_Blackboard_dust_b.png"},
-             .owed = {Check::FalseReach}},
+             // Its handle, on the right; the felt along its left side is what rubs.
+             .inert = {{66, 81}, {66, 30}, {66, 132}}},
             {.name = "frame spray",
              .reached = whileShowing(PickCloseUpTool, "Tc_Frame_d_1_b.png"),
              .take = {"Tc_thumb_tool_2.png"},
