@@ -2132,11 +2132,16 @@ private:
         for (const Shown& shown : frame.items) {
             if (contains(chore_.tool, shown.name) && shown.mark()) held = &shown;
         }
-        if (held == nullptr) return offsets.front();
+        // A piece carried whole, without a mark, is kept off as a whole.
+        const std::optional<PlacedMark> whole = held == nullptr ? session.workingEnd(frame) : std::nullopt;
+        if (held == nullptr && !whole) return offsets.front();
+        const auto shifted = [&](Vec2 offset) {
+            if (held != nullptr) return workingPart(*held, offset);
+            return PlacedMark{whole->mark, Affine{{1, 0}, {0, 1}, offset} * whole->place};
+        };
         for (const Vec2 offset : offsets) {
             if (!kReach.contains(session.finger() + offset)) continue;
-            const PlacedMark end = workingPart(*held, offset);
-            if (!touchesDirt(session, frame, end)) return offset;
+            if (!touchesDirt(session, frame, shifted(offset))) return offset;
         }
         return offsets.front();
     }
