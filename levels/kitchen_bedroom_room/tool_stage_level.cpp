@@ -242,10 +242,8 @@ void ToolStageLevel::stow(const Container& container, const ToDoList& things, in
     container.front->run(gulp());
     lifted_.sprite->run(jumpTo(0.5s, container.inside, 100));
     randompart(container.inside);
-    if (stage_counter < std::ssize(things)) {
-        run(sequence(delay(0.5s), resuming(waitingStage)));
-        return;
-    }
+    // The next one lies ready where it was, so it takes a touch at once; only the one going in is busy.
+    if (stage_counter < std::ssize(things)) return resume(waitingStage);
     container.back->run(sequence(delay(2s), whooshBy(kOffLeft)));
     container.front->run(sequence(delay(2s), slideBy(kOffLeft), call(std::move(next))));
     for (Sprite* thing : things.sprites()) thing->run(sequence(delay(2s), slideBy(kOffLeft)));

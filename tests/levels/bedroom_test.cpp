@@ -174,6 +174,13 @@ TEST_F(Bedroom, AToyLetGoLowOnTheBoxGoesIn) {
     EXPECT_NEAR(secondsUntilStage(Stage::PickBook), 2.4, 2 * kAFrame);
 }
 
+TEST_F(Bedroom, TheNextToyCanBeTakenTheMomentOneGoesIn) {
+    settleAt(Stage::PickToy);
+    drag(sprite("toys_1_merin.png").position(), {106, 129});
+    down(sprite("toys_2_merin.png").position());
+    EXPECT_EQ(level().stage(), Stage::CarryingToy);
+}
+
 TEST_F(Bedroom, AToyInTheBoxStaysThereAndLeavesWithIt) {
     settleAt(Stage::PickToy);
     deliver("toys_%d_merin.png", 6, {106, 129});

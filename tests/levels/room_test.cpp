@@ -46,6 +46,15 @@ TEST_F(Room, GarbageInTheBinCannotBeCountedAgainAndAllTenPiecesLeaveWithIt) {
     for (const Sprite* piece : garbage) EXPECT_LT(piece->boundingBox().right, 0);
 }
 
+TEST_F(Room, TheNextPieceOfGarbageCanBeTakenTheMomentOneGoesIn) {
+    wait(1.2s);
+    down(sprite("garbage_01_merin.png").position());
+    move(kBinMouth);
+    up();
+    down(sprite("garbage_02_merin.png").position());
+    EXPECT_EQ(level().stage(), Stage::CarryingGarbage);
+}
+
 // The bin as drawn is the target, down to its foot: a piece held there goes in.
 TEST_F(Room, GarbageLetGoLowOnTheBinGoesIn) {
     wait(1.2s);

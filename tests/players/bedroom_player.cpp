@@ -67,7 +67,11 @@ void playBedroom(Hand& hand) {
         case SprayingWindow: return work("SprayUse_merin.png", "ZoomDustWindow_%d_merin.png", 3);
         case PickWiper: return hand.press(hand.sprite("wiper_merin.png"));
         case WipingWindow: return wipe(hand, "wiper_merin.png", kGlass);
-        case PickToy: return hand.press(nextToDo(level.toys()));
+        case PickToy:
+            // The toys go in once the box has come to rest.
+            if (!hand.sprite("box_down_merin.png").isIdle() && level.toys().doneCount() == 0)
+                return hand.rest();
+            return hand.press(nextToDo(level.toys()));
         case CarryingToy: return hand.dragTo(hand.sprite("box_down_merin.png"));
         case PickBook: return hand.press(nextToDo(level.books()));
         case CarryingBook: return hand.dragTo(onBackground("shelf"));

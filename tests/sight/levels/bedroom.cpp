@@ -78,7 +78,7 @@ const bool
                          .reached = toyBoxHasCome,
                          .take = numberedPictures("toys_%d_merin.png", 7),
                          .tool = numberedPictures("toys_%d_merin.png", 7),
-                         .dirt = {"box_up_merin.png"},
+                         .dirt = {"box_down_merin.png", "box_up_merin.png"},
                          .once = true,
                          .carried = true},
                         {.name = "books",
