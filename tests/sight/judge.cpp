@@ -807,8 +807,9 @@ public:
     enum class Reach { There, OffScreen, Lost, HeldBack };
 
     /// Moves the finger so that the working end lies on `target`: `OffScreen` if the finger would have to
-    /// leave the screen, `Lost` if the tool no longer follows the finger (its chore is over), `HeldBack` if
-    /// it goes no further but stays where its working end covers `target`, as a torch on its hose.
+    /// leave the screen (and its working end does not cover `target` with the finger at the screen's edge),
+    /// `Lost` if the tool no longer follows the finger (its chore is over), `HeldBack` if it goes no further
+    /// but stays where its working end covers `target`, as a torch on its hose or a tool held at the edge.
     Reach bringEndTo(Vec2 target, const Marks* before = nullptr, bool* went = nullptr) {
         for (int attempt = 0; attempt < 4; ++attempt) {
             const std::optional<PlacedMark> end = workingEnd(look());
@@ -818,7 +819,13 @@ public:
             const Vec2 off = end->centre() - target;
             if (off.length() < 2) return Reach::There;
             const Vec2 wanted = finger() - off;
-            if (!kReach.contains(wanted)) return Reach::OffScreen;
+            if (!kReach.contains(wanted)) {
+                // The finger goes as near as the screen lets it: from there the working end may still cover
+                // the place, as a shower's water that lands far beside the hand that holds it.
+                move(clamp(wanted));
+                const std::optional<PlacedMark> near = workingEnd(look());
+                return near && near->contains(target) ? Reach::HeldBack : Reach::OffScreen;
+            }
             move(wanted);
             // Dirt met on the way may be going already, as a leaf knocked off falls.
             if (went != nullptr && advanced(*before, marks())) *went = true;
@@ -1872,13 +1879,29 @@ private:
         if (!went && wentOnTheWay) {
             if (const std::optional<PlacedMark> end = session.workingEnd(session.look())) {
                 const Frame now = session.look();
-                went =
-                    dirtWithin(session, atStart, end->centre()) && !dirtWithin(session, now, end->centre());
+                const std::optional<Vec2> worked = worksAt(session, atStart, end->centre());
+                went = worked && !dirtWithin(session, now, *worked);
             }
         }
         if (wiggleAndLift(session, path.back(), session.marks(), went)) return true;
         // The last of it may go on the way, as the hand passes over it: the child saw the chore end there.
         return wentOnTheWay && !chore_.once && !choreGoesOn(session);
+    }
+
+    /// Where the tool works on dirt with its working end at `end`, if dirt shows within 15 units of it:
+    /// there, or for a tool that pours, where its liquid lands, on the first dirt within 15 units under its
+    /// spout.
+    std::optional<Vec2> worksAt(Session& session, const Frame& frame, Vec2 end) const {
+        if (!chore_.pours) return dirtWithin(session, frame, end) ? std::optional<Vec2>(end) : std::nullopt;
+        constexpr double kStep = 3;
+        const int across = static_cast<int>(kHintWiggle / kStep);
+        for (int down = 0; end.y - down * kStep >= kScreen.bottom; ++down) {
+            const double y = end.y - down * kStep;
+            for (int column = -across; column <= across; ++column) {
+                if (session.isDirtAt(frame, {end.x + column * kStep, y})) return Vec2{end.x, y};
+            }
+        }
+        return std::nullopt;
     }
 
     /// Whether dirt of the chore shows within 15 units of `middle`.
@@ -1960,6 +1983,8 @@ private:
                 if (!sample.interior) continue;
                 const Frame now = session.look();
                 const Shown* held = nullptr;
+                // Any of its pictures: a tool drawn frame by frame, as a spray that pumps, shows another by
+                // now.
                 for (const Shown& shown : now.items) {
                     if (contains(chore_.tool, shown.name) && shown.mark()) held = &shown;
                 }
@@ -2013,7 +2038,7 @@ private:
                 const Shown* after = moved.front(chore_.tool);
                 if (after == nullptr) continue;
                 const bool goesOff = (after->toScreen(part) - *point).length() > 4;
-                if (goesOff && !movesByItself(session, tool->name)) continue;
+                if (goesOff && !movesByItself(session, chore_.tool)) continue;
                 bool went = Session::advanced(before, session.marks()) ||
                             (!goesOff && session.wiggle(before, kSampleMoves, kSampleWiggle));
                 for (int i = 0; i < kShowsWithin && chore_.once && !went; ++i) {
@@ -2045,16 +2070,16 @@ private:
                                      : Verdict{true, "ok, " + std::to_string(tried) + " tries"};
     }
 
-    /// Whether the tool of this name moves in the next frames while the finger stays still.
-    static bool movesByItself(Session& session, const std::string& name) {
+    /// Whether the tool of these pictures moves in the next frames while the finger stays still.
+    static bool movesByItself(Session& session, const std::vector<std::string>& names) {
         const Frame before = session.look();
-        const Shown* now = before.front({name});
+        const Shown* now = before.front(names);
         if (now == nullptr) return false;
         const Vec2 was = now->middle();
         session.step();
         session.step();
         const Frame after = session.look();
-        const Shown* later = after.front({name});
+        const Shown* later = after.front(names);
         return later != nullptr && (later->middle() - was).length() >= 1;
     }
 

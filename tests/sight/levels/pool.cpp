@@ -95,8 +95,7 @@ const bool added = addLevel({
              // The empty pool, and then the water that fills it.
              .dirt = {"pool_bg_pvvum.png", "water_final_pvvum.png"},
              .part = "basin",
-             .watch = {kWaterRising},
-             .owed = {Check::DeadDirt}},
+             .watch = {kWaterRising}},
             {.name = "toy",
              .reached = waitingAt<Pool>(PickToy),
              .take = {"toy_thumb_01_pvvum.png"},
