@@ -2175,7 +2175,12 @@ private:
     /// Takes the tool on `session`, a copy of the level at the chore, and lets it go.
     Release letGo(Session* session, Way way) {
         Release seen;
-        const std::optional<Vec2> start = session->awaitHint(kCueWithin);
+        std::optional<Vec2> start = session->awaitHint(kCueWithin);
+        // A hand first seen on its way does not show where to take hold: where its glide begins does.
+        if (start) {
+            const std::vector<Vec2> path = session->tracePath(false);
+            if (path.size() > 1) start = path.front();
+        }
         const Frame before = session->look();
         const Shown* tool = before.front(chore_.take);
         if (tool == nullptr) {
