@@ -37,6 +37,9 @@ public:
     void finish();
 
 private:
+    /// The picture of `drawPicture`.
+    SDL_Texture& yardstick();
+
     platform::Window window_{kDesignSize, false};
     platform::SdlAudio audio_{test::builtAssets()};
     platform::Image picture_;
