@@ -12,7 +12,6 @@ Machine::Machine() {
     window_.open("Sudsworth", ApplicationFrame().contextAttributes());
 }
 
-// Made when first drawn, so that the memory of the game is measured without it.
 SDL_Texture& Machine::yardstick() {
     if (!picture_.texture) {
         const auto bitmap = platform::Bitmap::load(test::builtAssets() + "/" + kYardstick, 1);
