@@ -129,6 +129,18 @@ TEST_F(Kitchen, TheBroomSweepsOnlyThePileThatTheDustpanLiesBeside) {
     EXPECT_TRUE(inPan.isVisible());
 }
 
+// A tool that rests free takes a touch, whatever was picked up or praised a moment before.
+TEST_F(Kitchen, TheBroomTakesATouchTheMomentTheDustpanLiesBesideAPile) {
+    playTo(Stage::Dustpan);
+    up();
+    wait(2s);
+    drag(kDustpanHome, sprite("KV_Dust_2.png").position() + Vec2{-30, 80});
+    ASSERT_TRUE(waitUntil([this] { return level().canTake(Stage::Broom); }));
+    down(kToolHome);
+    EXPECT_EQ(level().stage(), Stage::Broom);
+    EXPECT_TRUE(level().isBusy());
+}
+
 // A child takes the tool where the hand begins, goes along with it and rubs a little where it ends.
 TEST_F(Kitchen, AFingerThatFollowsTheHandPutsEveryToolToWork) {
     struct Chore {

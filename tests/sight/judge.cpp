@@ -2046,10 +2046,16 @@ private:
                     went = Session::advanced(before, session.marks());
                 }
                 // Dirt that was hidden a moment and has come back under the working end, as a drop in its
-                // drip, was met by the working end.
+                // drip, was met by the working end; so was one that showed there since and was done at once,
+                // as a drop wetted the moment it shows again.
                 const Frame later = session.look();
                 const std::optional<PlacedMark> endNow = session.workingEnd(later);
-                if (went && !goesOff && endNow && touchesDirt(session, later, *endNow)) continue;
+                if (went && !goesOff && endNow &&
+                    (touchesDirt(session, later, *endNow) ||
+                     (showsUnder(session, later, *endNow, watched()) &&
+                      !showsUnder(session, moved, *endNow, watched())))) {
+                    continue;
+                }
                 if (went) {
                     row_.falseReach = {false, "works with its point " + at(part) + " of " + tool->name +
                                                   " at " + at(*point)};
@@ -2083,6 +2089,24 @@ private:
         Mark part = *held.picture->mark;
         if (chore_.pours) part.bounds.bottom -= 2 * kScreen.height();
         return {part, Affine{{1, 0}, {0, 1}, shift} * held.toScreen};
+    }
+
+    /// The pictures that the chore's `watch` names.
+    std::vector<std::string> watched() const {
+        std::vector<std::string> names;
+        for (const Watch& watch : chore_.watch) names.push_back(watch.picture);
+        return names;
+    }
+
+    /// Whether one of `names` shows under the working end.
+    static bool showsUnder(Session& session, const Frame& frame, const PlacedMark& end,
+                           const std::vector<std::string>& names) {
+        bool shows = false;
+        onGrid(end.hull().overlap(kScreen), 4, 0, [&](Vec2 point) {
+            shows =
+                shows || (end.contains(point) && session.showsAt(frame, names, point, kScreen) != nullptr);
+        });
+        return shows;
     }
 
     bool touchesDirt(Session& session, const Frame& frame, const PlacedMark& end) {
@@ -2151,7 +2175,12 @@ private:
     /// Takes the tool on `session`, a copy of the level at the chore, and lets it go.
     Release letGo(Session* session, Way way) {
         Release seen;
-        const std::optional<Vec2> start = session->awaitHint(kCueWithin);
+        std::optional<Vec2> start = session->awaitHint(kCueWithin);
+        // A hand first seen on its way does not show where to take hold: where its glide begins does.
+        if (start) {
+            const std::vector<Vec2> path = session->tracePath(false);
+            if (path.size() > 1) start = path.front();
+        }
         const Frame before = session->look();
         const Shown* tool = before.front(chore_.take);
         if (tool == nullptr) {

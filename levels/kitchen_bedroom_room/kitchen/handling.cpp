@@ -55,7 +55,6 @@ const KitchenCleaning::Loose* KitchenCleaning::touchedAmong(std::span<const Loos
 }
 
 std::optional<KitchenCleaning::Stage> KitchenCleaning::touchedTool() const {
-    if (!background_->isIdle()) return std::nullopt;
     for (Stage stage = Stage::Dustpan; stage != Stage::TidyUp; stage = stageAfter(stage)) {
         const Tool& each = tool(stage);
         // On its way home, the tool is drawn by its use sprite.

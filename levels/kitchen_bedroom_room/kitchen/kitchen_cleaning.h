@@ -177,7 +177,7 @@ private:
     int scrubsLogged_ = 0;
     int touchesLogged_ = 0;
 
-    /// While it runs any action, no tool can be picked up and no praise or rub sound starts.
+    /// While it runs any action, no praise or rub sound starts.
     Sprite* background_ = nullptr;
     std::array<Tool, 8> tools_;
     std::array<Loose, 8> trash_;

@@ -64,14 +64,15 @@ void ToyCleanRoomView::releaseZoomTool() {
 void ToyCleanRoomView::hintCloseUpTool(Seconds wait) {
     const Sprite& tool = *zoom_use_sprites[zoom_tool];
     if (zoom_tool == Duster) {
-        // The duster rubs wherever its felt is on the dust, so the hand ends where the felt first meets it,
-        // and the rubbing goes on there, however little dust is left.
+        // The duster rubs wherever its felt is on the dust, so the hand ends a little past where the felt
+        // first meets it, on the dust, and the rubbing goes on there, however little dust is left.
+        constexpr double kOnTheDust = 40;
         const Affine onScreen = toScreen();
-        const Vec2 to = fingerToWork(tool, *big_blackboard_dust);
-        return showTheWay(
-            kCloseUpToolSpot,
-            fromScreen(firstReach(tool, onScreen(kCloseUpToolSpot), onScreen(to), *big_blackboard_dust)),
-            wait);
+        const Vec2 to = onScreen(fingerToWork(tool, *big_blackboard_dust));
+        const Vec2 met = firstReach(tool, onScreen(kCloseUpToolSpot), to, *big_blackboard_dust);
+        const double left = (to - met).length();
+        const Vec2 end = left <= kOnTheDust ? to : met + (to - met) * (kOnTheDust / left);
+        return showTheWay(kCloseUpToolSpot, fromScreen(end), wait);
     }
     showTheWay(kCloseUpToolSpot, fingerToWork(tool, *big_frame_dirt[zoomed_frame]), wait);
 }
