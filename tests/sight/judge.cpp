@@ -703,7 +703,8 @@ public:
     std::vector<Vec2> tracePath(bool points = true) {
         Glide first = glide(points);
         // An arrow or a ring marks a place, even as it follows what it marks (a fly): where it was last seen.
-        if (points && !first.path.empty()) return {first.path.back()};
+        pointedOnly_ = points && !first.path.empty();
+        if (pointedOnly_) return {first.path.back()};
         // A hand that pulses in place is a tap, where its fingertip is once grown.
         const auto inPlace = [](const Glide& seen) {
             return !seen.middles.empty() &&
@@ -720,6 +721,9 @@ public:
         if (inPlace(first)) return {first.path.back()};
         return first.path;
     }
+
+    /// Whether the last path traced was only an arrow's or a ring's place, with no hand.
+    bool pointedOnly() const { return pointedOnly_; }
 
     /// Waits for a cue, for at most `limit`; false if none shows.
     bool awaitCue(Seconds limit) {
@@ -877,6 +881,7 @@ private:
     /// Where the working end lies from the finger that holds the tool.
     std::optional<Vec2> grip_;
     bool carried_ = false;
+    bool pointedOnly_ = false;
     /// A coating picture as last seen.
     struct Seen {
         std::string name;
@@ -1767,6 +1772,7 @@ private:
         bool ended = false;
         const auto isOver = [&] { return ended || session.isOver(session.look()); };
         int rounds = 0;
+        bool handLed = false;
         std::optional<Verdict> fault;
         std::string cueMissing;
         for (; rounds < allowed && !fault && !isOver(); ++rounds) {
@@ -1793,6 +1799,14 @@ private:
                 fault = Verdict{false, "the hand does not stay in " + round};
                 break;
             }
+            // A child who was shown the way by a hand looks for it again: rings or arrows alone, which only
+            // mark a place, do not say that the tool is to be taken once more.
+            if (handLed && session.pointedOnly()) {
+                fault = Verdict{false, "no hand in " + round + ", only a ring or an arrow at " +
+                                           at(path.front()) + ", after a hand led the way"};
+                break;
+            }
+            handLed = handLed || !session.pointedOnly();
             if (followOnce(session, path)) {
                 // A chore of one piece is over with it; of several, the level tells whether any is left.
                 ended = chore_.once && (pieces == 1 || !choreGoesOn(session));
