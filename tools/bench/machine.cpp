@@ -10,9 +10,15 @@ constexpr const char* kYardstick = "QE_living_clining_bg.png";
 
 Machine::Machine() {
     window_.open("Sudsworth", ApplicationFrame().contextAttributes());
-    const auto bitmap = platform::Bitmap::load(test::builtAssets() + "/" + kYardstick, 1);
-    picture_ = platform::Image::upload(window_.sdlRenderer(), bitmap.value());
-    if (!picture_.texture) throw std::runtime_error("cannot upload the yardstick");
+}
+
+SDL_Texture& Machine::yardstick() {
+    if (!picture_.texture) {
+        const auto bitmap = platform::Bitmap::load(test::builtAssets() + "/" + kYardstick, 1);
+        picture_ = platform::Image::upload(window_.sdlRenderer(), bitmap.value());
+        if (!picture_.texture) throw std::runtime_error("cannot upload the yardstick");
+    }
+    return *picture_.texture;
 }
 
 std::string Machine::rendererName() {
@@ -33,13 +39,13 @@ void Machine::redraw(const DrawList& frame) {
 
 // Where the window's buffer keeps the frame, the picture takes its place there.
 void Machine::drawPicture() {
-    SDL_RenderCopy(&window_.sdlRenderer(), picture_.texture.get(), nullptr, nullptr);
+    SDL_RenderCopy(&window_.sdlRenderer(), &yardstick(), nullptr, nullptr);
     window_.renderer().redrawAll();
     finish();
 }
 
 void Machine::showPicture() {
-    SDL_RenderCopy(&window_.sdlRenderer(), picture_.texture.get(), nullptr, nullptr);
+    SDL_RenderCopy(&window_.sdlRenderer(), &yardstick(), nullptr, nullptr);
     SDL_RenderPresent(&window_.sdlRenderer());
     window_.renderer().redrawAll();
 }
@@ -61,7 +67,7 @@ void Machine::showPart(long long drawn, long long shown) {
     SDL_GetRendererOutputSize(&window_.sdlRenderer(), &target.x, &target.y);
     if (drawn > 0) {
         const SDL_Rect box = middleBox(target, drawn);
-        SDL_RenderCopy(&window_.sdlRenderer(), picture_.texture.get(), &box, &box);
+        SDL_RenderCopy(&window_.sdlRenderer(), &yardstick(), &box, &box);
     }
     if (shown > 0) window_.showBoxes({middleBox(target, shown)});
     window_.renderer().redrawAll();

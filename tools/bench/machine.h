@@ -35,6 +35,9 @@ public:
     void showPart(long long drawn, long long shown);
     /// Waits for whatever the driver has queued.
     void finish();
+    /// The picture of `drawPicture`. It is made when first asked for, so that `Memory` measures the game
+    /// without it; what times it asks for it first.
+    SDL_Texture& yardstick();
 
 private:
     platform::Window window_{kDesignSize, false};

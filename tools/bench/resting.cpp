@@ -79,6 +79,7 @@ struct Pixels {
 // game nothing would have it drawn again.
 void measureResting(benchmark::State& state, Machine* machine) {
     using FramePixels = platform::SdlRenderer::FramePixels;
+    machine->yardstick();
     Game game(machine->rig());
     if (!reach(game, static_cast<int>(state.range(0))))
         return state.SkipWithError("the screen was not reached");

@@ -96,6 +96,7 @@ void measureOpening(benchmark::State& state, Machine* machine) {
 }
 
 void measurePlay(benchmark::State& state, Machine* machine) {
+    machine->yardstick();
     Game game(machine->rig());
     if (!game.openLevel(levelOf(state))) return state.SkipWithError("there is no such level");
     BusiestView busiest(*machine);
