@@ -85,7 +85,7 @@ std::optional<Vec2> KitchenCleaning::hintTarget(Stage stage) const {
                 if (laid_.isDone(i) && !swept_.isDone(i)) return piles_[i].sprite->position();
             }
             return std::nullopt;
-        case Stage::PantrySpray: return pantryDust_->position();
+        case Stage::PantrySpray: return onIt(*pantryDust_);
         case Stage::Mop: return firstDirty(mopSpots_);
         case Stage::WaterSpray: return first(wetted_);
         case Stage::Towel: return firstDirty(towelSpots_);
