@@ -37,6 +37,8 @@ constexpr Seconds kBarArrives = 0.5s;
 constexpr Seconds kSettle = 1.5s;
 /// Frames to wait for what a touch has done to show: a flower blooms 1.5 s after it has been watered.
 constexpr int kShowsWithin = 120;
+/// Frames of a drip's whole round, 2.4 s: its drops blink a few at a time, each hidden for 0.2 s of it.
+constexpr int kDripFrames = 150;
 constexpr int kFinger = 0;
 constexpr int kOtherFinger = 9;
 /// Rubbing everything that shows never takes more moves than this.
@@ -2056,6 +2058,12 @@ private:
                 bool went = Session::advanced(before, session.marks()) ||
                             (!goesOff && session.wiggle(before, kSampleMoves, kSampleWiggle));
                 for (int i = 0; i < kShowsWithin && chore_.once && !went; ++i) {
+                    session.step();
+                    went = Session::advanced(before, session.marks());
+                }
+                // Drops that blink in their drip have not gone: what the part set going still shows in the
+                // moments between their blinks.
+                for (int i = 0; i < kDripFrames && went; ++i) {
                     session.step();
                     went = Session::advanced(before, session.marks());
                 }
