@@ -2368,19 +2368,11 @@ Verdict& Row::cell(Check check) {
 
 bool Row::passed() const {
     const auto cells = verdicts();
-    return std::all_of(cells.begin(), cells.end(),
-                       [](const Verdict* verdict) { return verdict->ok || verdict->owed; });
+    return std::all_of(cells.begin(), cells.end(), [](const Verdict* verdict) { return verdict->ok; });
 }
 
 Row judge(const LevelChores& level, const Chore& chore, const Options& options) {
-    Row row = Judge(level, chore, options).run();
-    // What is owed is shown for what it is: still failing, or mended and to be struck from the list.
-    for (const Check check : chore.owed) {
-        Verdict& verdict = row.cell(check);
-        verdict.owed = true;
-        verdict.text = verdict.ok ? "ok (owed: strike it): " + verdict.text : "OWED: " + verdict.text;
-    }
-    return row;
+    return Judge(level, chore, options).run();
 }
 
 }  // namespace sudsworth::sight

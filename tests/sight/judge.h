@@ -12,8 +12,6 @@ namespace sudsworth::sight {
 struct Verdict {
     bool ok = false;
     std::string text = "not judged";
-    /// Listed as owed by the chore: shown as such, and it does not fail the row.
-    bool owed = false;
 };
 
 /// A row of the table.
@@ -37,7 +35,7 @@ struct Row {
     Verdict& cell(Check check);
     /// Every cell in the order of the table.
     std::array<const Verdict*, 7> verdicts() const;
-    /// Every cell passes or is owed.
+    /// Every cell passes.
     bool passed() const;
 };
 

@@ -20,7 +20,7 @@ void printRow(const std::vector<std::string>& cells) {
 }
 
 std::string mark(const Verdict& verdict) {
-    return (verdict.ok || verdict.owed ? "" : "FAIL: ") + verdict.text;
+    return (verdict.ok ? "" : "FAIL: ") + verdict.text;
 }
 
 }  // namespace
@@ -51,8 +51,6 @@ int main(int argc, char** argv) {
     printRow(std::vector<std::string>(9, "---"));
     int failed = 0;
     int judged = 0;
-    int owed = 0;
-    int struck = 0;
     for (const Chore& chore : level->chores) {
         if (!only.empty() && chore.name != only) continue;
         const Row row = judge(*level, chore, options);
@@ -64,11 +62,7 @@ int main(int argc, char** argv) {
                   mark(row.lostTouches)});
         std::fflush(stdout);
         if (!row.passed()) ++failed;
-        for (const Verdict* verdict : row.verdicts()) {
-            if (verdict->owed) ++(verdict->ok ? struck : owed);
-        }
     }
-    std::printf("%d passed, %d failed; %d cells owed, %d owed that pass (strike them)\n", judged - failed,
-                failed, owed, struck);
+    std::printf("%d passed, %d failed\n", judged - failed, failed);
     return failed == 0 ? 0 : 1;
 }

@@ -88,9 +88,6 @@ struct Chore {
     /// The tool is a bottle that pours on what lies right under its working end, its spout, down to the
     /// bottom of the screen: no other part of it may work where that fall misses all it works on.
     bool pours = false;
-    /// The checks known to fail still: faults found and not yet mended, each struck from the list once it
-    /// is mended, so that the list only shrinks. An owed check does not fail the row, whatever it finds.
-    std::vector<Check> owed{};
 };
 
 struct LevelChores {
