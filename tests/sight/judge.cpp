@@ -1077,7 +1077,8 @@ private:
     }
 
     void judgePickUp(Session& session) {
-        session.awaitHint(kCueWithin);
+        // A child presses what looks ready, without waiting for the hand: once nothing of the chore moves.
+        session.awaitRest(kRestWithin);
         std::vector<Vec2> points;
         const Frame frame = session.look();
         // A piece that lies where it goes is done, and not to be taken again.

@@ -63,6 +63,7 @@ const std::vector<Planted>& planted() {
          {.pictures = {"QE_Color_BrushThumb.png"}, .scale = -1},
          Check::FalseReach},
         {"the brush ignores touches for 1 s once it has come", "colour brush", {.deaf = 1s}, Check::PickUp},
+        {"the toys ignore touches for 1 s once the toy box has come", "toys", {.deaf = 1s}, Check::PickUp},
     };
     return all;
 }
