@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <tuple>
+#include <utility>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -134,8 +135,9 @@ struct Sample {
 /// One fresh level, played to where a chore waits.
 class Session {
 public:
-    Session(const LevelChores& level, const Chore& chore, Pixels& pixels, const Targets& targets)
-        : level_(level), chore_(chore), pixels_(pixels), targets_(targets) {
+    Session(const LevelChores& level, const Chore& chore, Pixels& pixels, const Targets& targets,
+            const Plant& plant)
+        : level_(level), chore_(chore), pixels_(pixels), targets_(targets), plant_(plant) {
         cues_ = joined(kCommonCues, level.cues);
         ignored_ = joined(joined(chore.tool, chore.take), cues_);
     }
@@ -147,6 +149,7 @@ public:
                 game_, [this] { return chore_.reached(game_); }, 1200s))
             return false;
         while (!game_.fingers().empty()) game_.up(game_.fingers().begin()->first);
+        reachedAt_ = now();
         // The chore's tool may still be on its way in.
         for (const Seconds end = now() + 5s; now() <= end; step()) {
             if (!isOver(look())) return true;
@@ -155,18 +158,40 @@ public:
     }
 
     Game& game() { return game_; }
-    Frame look() { return Frame::of(game_.engine.paint()); }
+    Frame look() {
+        Frame frame = Frame::of(game_.engine.paint());
+        plant(frame);
+        return frame;
+    }
     Seconds now() const { return game_.now(); }
     void step() { game_.step(); }
     void wait(Seconds time) { game_.wait(time); }
-    bool isDown() const { return game_.fingers().contains(kFinger); }
-    Vec2 finger() const { return game_.fingers().at(kFinger); }
-    void down(Vec2 point) { game_.down(clamp(point), kFinger); }
-    void move(Vec2 point) { game_.move(clamp(point), kFinger); }
+    bool isDown() const { return unheard_ || game_.fingers().contains(kFinger); }
+    Vec2 finger() const { return unheard_ ? *unheard_ : game_.fingers().at(kFinger); }
+    void down(Vec2 point) {
+        if (now() < reachedAt_ + plant_.deaf) {
+            unheard_ = clamp(point);
+            return;
+        }
+        game_.down(clamp(point), kFinger);
+    }
+    void move(Vec2 point) {
+        if (unheard_) {
+            unheard_ = clamp(point);
+            return;
+        }
+        game_.move(clamp(point), kFinger);
+    }
     void up() {
+        released_ = true;
+        unheard_.reset();
         if (isDown()) game_.up(kFinger);
     }
-    void cancel() { game_.cancel(kFinger); }
+    void cancel() {
+        released_ = true;
+        if (std::exchange(unheard_, std::nullopt)) return;
+        game_.cancel(kFinger);
+    }
 
     static Vec2 clamp(Vec2 point) {
         return {std::clamp(point.x, kReach.left, kReach.right),
@@ -724,6 +749,20 @@ public:
         return first.path;
     }
 
+    /// Draws the planted fault into what is seen (see `Plant`).
+    void plant(Frame& frame) const {
+        if (plant_.afterRelease && !released_) return;
+        for (Shown& shown : frame.items) {
+            if (!contains(plant_.pictures, shown.name)) continue;
+            if (plant_.opacity) shown.opacity = *plant_.opacity;
+            const Vec2 middle = shown.middle();
+            Affine& to = shown.toScreen;
+            to = {to.xAxis * plant_.scale, to.yAxis * plant_.scale,
+                  middle + (to.origin - middle) * plant_.scale + plant_.shift};
+            shown.fromScreen = to.inverse().value_or(shown.fromScreen);
+        }
+    }
+
     /// Whether the last path traced was only an arrow's or a ring's place, with no hand.
     bool pointedOnly() const { return pointedOnly_; }
 
@@ -884,6 +923,11 @@ private:
     std::optional<Vec2> grip_;
     bool carried_ = false;
     bool pointedOnly_ = false;
+    const Plant& plant_;
+    Seconds reachedAt_{};
+    /// A press that the planted fault keeps from the level, where the finger is.
+    std::optional<Vec2> unheard_;
+    bool released_ = false;
     /// A coating picture as last seen.
     struct Seen {
         std::string name;
@@ -1035,7 +1079,8 @@ private:
     }
 
     void judgePickUp(Session& session) {
-        session.awaitHint(kCueWithin);
+        // A child presses what looks ready, without waiting for the hand: once nothing of the chore moves.
+        session.awaitRest(kRestWithin);
         std::vector<Vec2> points;
         const Frame frame = session.look();
         // A piece that lies where it goes is done, and not to be taken again.
@@ -1198,7 +1243,7 @@ private:
 
     /// A new level at the chore, played there from the level's start.
     std::unique_ptr<Session> fresh() {
-        auto session = std::make_unique<Session>(level_, chore_, pixels_, targets_);
+        auto session = std::make_unique<Session>(level_, chore_, pixels_, targets_, options_.plant);
         if (!session->start()) return nullptr;
         return session;
     }
@@ -1206,7 +1251,7 @@ private:
     /// Plays the level to the chore once, to be copied for each session of the chore (see inCopy). With
     /// `--trace`, what brought it there is kept, to begin each script.
     bool startAtChore() {
-        start_ = std::make_unique<Session>(level_, chore_, pixels_, targets_);
+        start_ = std::make_unique<Session>(level_, chore_, pixels_, targets_, options_.plant);
         if (!options_.trace.empty()) start_->game().traceTo(&startScript_);
         if (!start_->start()) return false;
         // The pictures it shows are read once, not again in every copy.

@@ -1,5 +1,6 @@
 // sudsworth-sight LEVEL [--share N]: judges every chore of a level by sight and prints a row for each.
-// Exits 1 if a row falls short, and 77 (skipped) for a level that lists no chores yet.
+// Exits 1 if a row falls short, and 77 (skipped) for a level that lists no chores yet. `--planted` judges the
+// check itself, on faults planted in real rows (planted.cpp).
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "tests/sight/judge.h"
+#include "tests/sight/planted.h"
 
 namespace {
 
@@ -27,10 +29,12 @@ std::string mark(const Verdict& verdict) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fputs("usage: sudsworth-sight LEVEL [--share N] [--chore NAME] [--trace FILE]\n", stderr);
+        std::fputs(
+            "usage: sudsworth-sight LEVEL [--share N] [--chore NAME] [--trace FILE]\n"
+            "       sudsworth-sight --planted [--share N]\n",
+            stderr);
         return 2;
     }
-    const int number = std::atoi(argv[1]);
     Options options;
     std::string only;
     for (int i = 2; i + 1 < argc; i += 2) {
@@ -38,6 +42,8 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--chore") == 0) only = argv[i + 1];
         if (std::strcmp(argv[i], "--trace") == 0) options.trace = argv[i + 1];
     }
+    if (std::strcmp(argv[1], "--planted") == 0) return judgePlanted(options.share);
+    const int number = std::atoi(argv[1]);
     const LevelChores* level = nullptr;
     for (const LevelChores& each : levels()) {
         if (each.number == number) level = &each;
