@@ -316,6 +316,14 @@ TEST_F(StudyRoom, TheSpongeCleansADripFarBelowItsArrow) {
     EXPECT_LT(slime.opacity(), kOpaque);
 }
 
+TEST_F(StudyRoom, TheRoomsTabletShowsTheSmearsOfItsCloseUpUntilTheyAreWiped) {
+    const Sprite& smears = sprite("SRV_Tablet_Smears.png");
+    playTo(Stage::PickNapkin);
+    EXPECT_TRUE(smears.isShowing());
+    playTo(Stage::TapVase);
+    EXPECT_FALSE(smears.isShowing());
+}
+
 TEST_F(StudyRoom, TheTabletClosesBeforeTheVaseAndTheGrownFlowerEndsTheLevel) {
     playTo(Stage::TapVase);
     EXPECT_NEAR(secondsBusy(), 2.6, kAFrame);

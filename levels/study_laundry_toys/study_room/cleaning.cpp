@@ -157,6 +157,7 @@ void StudyRoomView::wipeTablet() {
     if (!tablet_clipper->isClean())
         return napkin_dirt->setOpacity(static_cast<int>(kOpaque * tablet_clipper->wipedShare()));
     tablet_clipper->clearAway();
+    tablet_smears->setVisible(false);
     napkin_dirt->setOpacity(kOpaque);
     finishTool(tablet_clipper->dust().position(), after(2s, [this] {
                    inviteTo(*vase_fallen);

@@ -120,6 +120,7 @@ void StudyRoomView::buildProps() {
     flower = addSprite("SRV_Flower.png", {588, 452}, {.scale = 0, .anchor = Vec2{0.5, 0}});
     flower_full = addSprite("SRV_Flower.png", {588, 478}, kHidden);
     tablet = addSprite("SRV_Tablet.png", {413, 148});
+    tablet_smears = addSprite("SRV_Tablet_Smears.png", {413, 148});  // what the close-up shows on its screen
     cup_upright = addSprite("SRV_Cup_1.png", {491, 150}, kHidden);
     cup_fallen = addSprite("SRV_Cup_2.png", {505, 138});
     coffee_stain = addSprite("SRV_Coffee_Dust.png", {540, 50});

@@ -255,6 +255,8 @@ private:
     /// How far the flower has been watered.
     ProgressTimer* flower_timer = nullptr;
     Sprite* tablet = nullptr;
+    /// The close-up's smears, small, as the room shows them until the close-up has wiped them.
+    Sprite* tablet_smears = nullptr;
     Sprite* cup_upright = nullptr;
     Sprite* cup_fallen = nullptr;
     /// The eight things of the table close-up, small, as the room shows them until the drawer is shut on
