@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/convex.h"
+#include "levels/common/sight.h"
 
 namespace sudsworth {
 
@@ -65,20 +66,10 @@ std::optional<Vec2> RubOffSurface::farthestUnwiped(Vec2 from) const {
 }
 
 Vec2 RubOffSurface::firstReach(const Sprite& tool, Vec2 from, Vec2 to, Vec2 point) const {
-    // Steps of this many units along the way, so that the end found is as near as a finger can tell.
-    constexpr double kStep = 2;
     const Rect* target = leastBy([point](Vec2 middle) { return (middle - point).length(); });
-    const std::optional<PlacedMark> end = tool.markOnScreen();
-    if (target == nullptr || !end || tool.parent() == nullptr) return to;
-    const Vec2 held = tool.parent()->toScreen()(tool.position());
+    if (target == nullptr) return to;
     const auto corners = cornersOf(*target, toScreen());
-    const int steps = std::max(1, static_cast<int>(std::ceil((to - from).length() / kStep)));
-    for (int step = 0; step <= steps; ++step) {
-        const Vec2 at = from + (to - from) * (static_cast<double>(step) / steps);
-        const PlacedMark there{end->mark, Affine{{1, 0}, {0, 1}, at - held} * end->place};
-        if (there.meets(corners)) return at;
-    }
-    return to;
+    return sudsworth::firstReach(tool, from, to, [&](const PlacedMark& end) { return end.meets(corners); });
 }
 
 void RubOffSurface::clearAway() {

@@ -127,6 +127,12 @@ std::optional<Vec2> spotOn(const Drawn& thing) {
 }
 
 Vec2 firstReach(const Sprite& tool, Vec2 from, Vec2 to, const Drawn& target) {
+    return firstReach(tool, from, to, [&](const PlacedMark& end) {
+        return anyDrawn(target, [&](const PlacedShape& drawn) { return drawn.meets(end, kInSight); });
+    });
+}
+
+Vec2 firstReach(const Sprite& tool, Vec2 from, Vec2 to, const std::function<bool(const PlacedMark&)>& meets) {
     // Steps of this many units along the way, so that the end found is as near as a finger can tell.
     constexpr double kStep = 2;
     const std::optional<PlacedMark> end = tool.markOnScreen();
@@ -138,9 +144,7 @@ Vec2 firstReach(const Sprite& tool, Vec2 from, Vec2 to, const Drawn& target) {
         const Vec2 finger = from + (to - from) * (static_cast<double>(i) / steps);
         PlacedMark there = *end;
         there.place.origin = there.place.origin + (finger - held);
-        if (anyDrawn(target, [&](const PlacedShape& drawn) { return drawn.meets(there, kInSight); })) {
-            return finger;
-        }
+        if (meets(there)) return finger;
     }
     return to;
 }

@@ -35,6 +35,7 @@
 // of a bike: its SVG marks that part `id="target-NAME"`, and `Drawn(picture, "NAME")` counts only where
 // the picture is drawn within that mark.
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -102,6 +103,8 @@ std::optional<Vec2> spotOn(const Drawn& thing);
 /// the first touch, as a dustpan put beside a poo. `to` if it reaches it nowhere before; the tool need not
 /// show yet, as one that waits in a tray behind its thumb.
 Vec2 firstReach(const Sprite& tool, Vec2 from, Vec2 to, const Drawn& target);
+/// The same, for a target that is no picture: where the working end, placed on the screen, first `meets` it.
+Vec2 firstReach(const Sprite& tool, Vec2 from, Vec2 to, const std::function<bool(const PlacedMark&)>& meets);
 
 /// Where a tool that is held at its position must be put, in its parent's space, for the middle of its
 /// working end to lie on `target`: where the finger must be, as the hand should show. `target` itself if the
