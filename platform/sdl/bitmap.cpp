@@ -28,12 +28,22 @@ SDL_Rect shownBox(const SDL_Surface& surface) {
     return SDL_IntersectRect(&box, &whole, &box) == SDL_TRUE ? box : SDL_Rect{};
 }
 
+/// `box` of `surface`, in ARGB, whatever format `surface` has but an indexed one.
 SurfacePtr copyOf(const SDL_Surface& surface, const SDL_Rect& box) {
     SurfacePtr copy(SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!copy) return nullptr;
-    SDL_ConvertPixels(box.w, box.h, surface.format->format, &rowOf(surface, box.y)[box.x], surface.pitch,
-                      copy->format->format, copy->pixels, copy->pitch);
+    const auto* first = static_cast<const std::uint8_t*>(surface.pixels) +
+                        std::ptrdiff_t{box.y} * surface.pitch +
+                        std::ptrdiff_t{box.x} * surface.format->BytesPerPixel;
+    SDL_ConvertPixels(box.w, box.h, surface.format->format, first, surface.pitch, copy->format->format,
+                      copy->pixels, copy->pitch);
     return copy;
+}
+
+/// Whether all of `surface` shows, as a picture that has no alpha does.
+bool isSolid(SDL_Surface& surface) {
+    return surface.format->Amask == 0 && !SDL_ISPIXELFORMAT_INDEXED(surface.format->format) &&
+           SDL_HasColorKey(&surface) == SDL_FALSE;
 }
 
 std::optional<SDL_Color> plainColourOf(const SDL_Surface& surface) {
@@ -79,17 +89,21 @@ std::string denseTwinOf(const std::filesystem::path& path) {
 }  // namespace
 
 std::optional<Bitmap> Bitmap::cutFrom(SurfacePtr whole, int density) {
-    if (whole->format->Amask != kAlphaBits) {
+    // A solid picture, such as a background, is converted only as it is copied, so that a decoder never
+    // holds three of it.
+    const bool solid = isSolid(*whole);
+    if (!solid && whole->format->Amask != kAlphaBits) {
         whole.reset(SDL_ConvertSurfaceFormat(whole.get(), SDL_PIXELFORMAT_ARGB8888, 0));
         if (!whole) return std::nullopt;
     }
-    const SDL_Rect box = shownBox(*whole);
+    const SDL_Rect box = solid ? SDL_Rect{0, 0, whole->w, whole->h} : shownBox(*whole);
     if (box.w == 0) return Bitmap{};
 
     const double unit = 1.0 / density;
     const int top = whole->h - box.y;
     const engine::Rect extent{box.x * unit, (top - box.h) * unit, (box.x + box.w) * unit, top * unit};
     Bitmap bitmap{copyOf(*whole, box), {extent, density}};
+    whole.reset();
     if (!bitmap.surface) return std::nullopt;
     bitmap.survey = Survey(*bitmap.surface);
     bitmap.plainColour = plainColourOf(*bitmap.surface);

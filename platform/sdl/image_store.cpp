@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <future>
 #include <map>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -81,7 +83,8 @@ void ImageStore::loadAhead() {
     loadTogether(wanted);
 }
 
-// Other threads decode; this one, which alone may use the renderer, uploads each result as it comes.
+// Other threads decode; this one, which alone may use the renderer, uploads each result as soon as it is
+// done, so that few decoded bitmaps wait beside the textures already made of them.
 void ImageStore::loadTogether(std::span<const PictureRef> pictures) {
     std::vector<std::packaged_task<std::optional<Bitmap>()>> jobs;
     std::vector<std::future<std::optional<Bitmap>>> results;
@@ -89,15 +92,30 @@ void ImageStore::loadTogether(std::span<const PictureRef> pictures) {
         jobs.emplace_back([&picture, this] { return decode(*picture, density_); });
         results.push_back(jobs.back().get_future());
     }
+    std::mutex finishing;
+    std::condition_variable finishedOne;
+    std::vector<std::size_t> finished;
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t job = next++; job < jobs.size(); job = next++) jobs[job]();
+        for (std::size_t job = next++; job < jobs.size(); job = next++) {
+            jobs[job]();
+            const std::scoped_lock hold(finishing);
+            finished.push_back(job);
+            finishedOne.notify_one();
+        }
         SDL_TLSCleanup();  // SDL frees the error texts of only the threads that it started
     };
     const std::size_t cores = std::clamp(std::thread::hardware_concurrency(), 1U, kMostDecoders);
     std::vector<std::jthread> decoders(std::min(cores, jobs.size()));
     for (std::jthread& decoder : decoders) decoder = std::jthread(work);
-    for (std::size_t i = 0; i < pictures.size(); ++i) keep(*pictures[i], results[i].get());
+    for (std::size_t kept = 0; kept < jobs.size();) {
+        std::unique_lock hold(finishing);
+        finishedOne.wait(hold, [&] { return !finished.empty(); });
+        const std::vector<std::size_t> done = std::exchange(finished, {});
+        hold.unlock();
+        for (const std::size_t job : done) keep(*pictures[job], results[job].get());
+        kept += done.size();
+    }
 }
 
 const Image& ImageStore::keep(const Picture& picture, const std::optional<Bitmap>& bitmap) {

@@ -71,9 +71,9 @@ protected:
     }
 
     void writePng(const std::string& file, int width, int height, const std::vector<Patch>& patches,
-                  int density = 1, Uint8 alpha = SDL_ALPHA_OPAQUE) {
+                  int density = 1, Uint8 alpha = SDL_ALPHA_OPAQUE, Uint32 format = SDL_PIXELFORMAT_RGBA32) {
         const SurfacePtr surface(
-            SDL_CreateRGBSurfaceWithFormat(0, width * density, height * density, 32, SDL_PIXELFORMAT_RGBA32));
+            SDL_CreateRGBSurfaceWithFormat(0, width * density, height * density, 32, format));
         for (const auto& [box, color] : patches) {
             const SDL_Rect dense{box.x * density, box.y * density, box.w * density, box.h * density};
             SDL_FillRect(surface.get(), &dense,
@@ -82,9 +82,10 @@ protected:
         ASSERT_EQ(IMG_SavePNG(surface.get(), (folder.path() / file).c_str()), 0);
     }
 
-    void addPicture(const std::string& name, int width, int height, const std::vector<Patch>& patches) {
-        writePng(name + ".png", width, height, patches);
-        writePng(name + "@2x.png", width, height, patches, 2);
+    void addPicture(const std::string& name, int width, int height, const std::vector<Patch>& patches,
+                    Uint32 format = SDL_PIXELFORMAT_RGBA32) {
+        writePng(name + ".png", width, height, patches, 1, SDL_ALPHA_OPAQUE, format);
+        writePng(name + "@2x.png", width, height, patches, 2, SDL_ALPHA_OPAQUE, format);
     }
 
     Sprite* addSquare(Node& parent, Vec2 position, Color color, const engine::Setup& setup = {}) {
@@ -195,6 +196,18 @@ TEST_P(Pixels, FollowDrawOrderAndOpacity) {
     expect("a translucent one", {{{120, 120}, {255, 128, 128}}, {{10, 10}, {128, 128, 128}}});
     backdrop->setUp(kMiddle + Vec2{130, 0}, {.z = 2});
     expect("one that slides away", {{{120, 120}, kRed}, {{150, 120}, kWhite}, {{10, 10}, kBlack}});
+}
+
+TEST_P(Pixels, APictureWithoutAlphaShowsAllOfItself) {
+    // As the backgrounds are saved: with no alpha channel at all.
+    addPicture("solid", 320, 240,
+               {{{0, 0, 160, 120}, kBlue},
+                {{160, 0, 160, 120}, kRed},
+                {{0, 120, 160, 120}, kGreen},
+                {{160, 120, 160, 120}, kWhite}},
+               SDL_PIXELFORMAT_RGB24);
+    layer->addSprite("solid.png", kMiddle);
+    expect("drawn", {{{2, 238}, kBlue}, {{318, 238}, kRed}, {{2, 2}, kGreen}, {{318, 2}, kWhite}});
 }
 
 TEST_P(Pixels, LoseNothingToWhatIsSkippedAsClearOrHidden) {
