@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/sdl/pixel_box.h"
+
 namespace platform {
 
 Cells::Cells(SDL_Point target, bool marked)
@@ -54,7 +56,6 @@ bool Cells::touches(const SDL_Rect& pixels) const {
 // Two boxes are closer the fewer pixels their join adds by its area. Each pass marks at least one cell more,
 // so that it ends.
 void Cells::gather(std::size_t most) {
-    const auto area = [](const SDL_Rect& box) { return static_cast<long long>(box.w) * box.h; };
     for (std::vector<SDL_Rect> found = boxes(); found.size() > most; found = boxes()) {
         std::optional<SDL_Rect> closest;
         long long leastAdded = 0;
@@ -62,7 +63,7 @@ void Cells::gather(std::size_t most) {
             for (std::size_t b = a + 1; b < found.size(); ++b) {
                 SDL_Rect join{};
                 SDL_UnionRect(&found[a], &found[b], &join);
-                const long long added = area(join) - area(found[a]) - area(found[b]);
+                const long long added = areaOf(join) - areaOf(found[a]) - areaOf(found[b]);
                 if ((!closest || added < leastAdded) && !covers(join)) {
                     closest = join;
                     leastAdded = added;

@@ -4,12 +4,10 @@
 #include <numeric>
 #include <optional>
 
+#include "platform/sdl/pixel_box.h"
+
 namespace platform {
 namespace {
-
-long long areaOf(const SDL_Rect& box) {
-    return static_cast<long long>(box.w) * box.h;
-}
 
 long long sharedArea(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect shared{};

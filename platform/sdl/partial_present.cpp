@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sdl/pixel_box.h"
+
 namespace platform {
 namespace {
 
@@ -63,12 +65,44 @@ std::optional<PartialPresent> PartialPresent::find(SDL_Window& window, SDL_Rende
 #endif
 }
 
+// Boxes that overlap, or one inside another, join at a gain. The frame lies whole in the buffer, so showing
+// pixels that did not change shows them as they were.
+std::vector<SDL_Rect> PartialPresent::joined(std::vector<SDL_Rect> boxes) {
+    while (boxes.size() > 1) {
+        std::size_t keep = 0;
+        std::size_t gone = 0;
+        SDL_Rect hull{};
+        long long cheapest = kBoxCost;
+        for (std::size_t a = 0; a < boxes.size(); ++a) {
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                SDL_Rect both{};
+                SDL_UnionRect(&boxes[a], &boxes[b], &both);
+                const long long added = areaOf(both) - areaOf(boxes[a]) - areaOf(boxes[b]);
+                if (added >= cheapest) continue;
+                cheapest = added;
+                keep = a;
+                gone = b;
+                hull = both;
+            }
+        }
+        if (gone == 0) break;
+        boxes[keep] = hull;
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(gone));
+    }
+    return boxes;
+}
+
 // The extension counts rows from the bottom.
-void PartialPresent::show(SDL_Renderer& renderer, const std::vector<SDL_Rect>& boxes) const {
+long long PartialPresent::show(SDL_Renderer& renderer, const std::vector<SDL_Rect>& boxes) const {
     SDL_RenderFlush(&renderer);
     SDL_Point size{};
     SDL_GetRendererOutputSize(&renderer, &size.x, &size.y);
-    for (const SDL_Rect& box : boxes) copy_(display_, window_, box.x, size.y - box.y - box.h, box.w, box.h);
+    long long shown = 0;
+    for (const SDL_Rect& box : joined(boxes)) {
+        copy_(display_, window_, box.x, size.y - box.y - box.h, box.w, box.h);
+        shown += areaOf(box);
+    }
+    return shown;
 }
 
 }  // namespace platform

@@ -17,8 +17,18 @@ public:
     /// context must be current.
     static std::optional<PartialPresent> find(SDL_Window& window, SDL_Renderer& renderer);
 
-    /// Finishes what `renderer` has queued and shows `boxes` of it, in its pixels, top down.
-    void show(SDL_Renderer& renderer, const std::vector<SDL_Rect>& boxes) const;
+    /// What one more box costs to show, in pixels shown. Under Xvfb each box took about 0.04 ms of the
+    /// program's CPU, waiting for the server, and as much of the server's, which copies a pixel in 0.6 ns;
+    /// half of what that makes leaves room for servers that copy more slowly.
+    static constexpr long long kBoxCost = 65536;
+
+    /// The boxes to show for `boxes`: those whose hull adds fewer pixels than a box costs are joined,
+    /// the cheapest first. Every pixel of `boxes` is in them.
+    static std::vector<SDL_Rect> joined(std::vector<SDL_Rect> boxes);
+
+    /// Finishes what `renderer` has queued and shows `boxes` of it, in its pixels, top down, joined. Gives
+    /// the pixels shown.
+    long long show(SDL_Renderer& renderer, const std::vector<SDL_Rect>& boxes) const;
 
 private:
     /// The extension's function, with the display as an opaque pointer and the window as its id.

@@ -4,6 +4,8 @@
 #include <limits>
 #include <span>
 
+#include "platform/sdl/pixel_box.h"
+
 namespace platform {
 namespace {
 
@@ -43,9 +45,7 @@ SDL_Rect scissorOn(const Rect& scissor, const Affine& screenToTarget) {
     return pixelsUnder(screenToTarget.hull(scissor), SDL_MAX_SINT16, SDL_MAX_SINT16);
 }
 
-long long areaOf(const SDL_Rect& box) {
-    return static_cast<long long>(box.w) * box.h;
-}
+using platform::areaOf;
 
 long long areaOf(const std::vector<SDL_Rect>& boxes) {
     long long area = 0;

@@ -103,16 +103,16 @@ bool Window::show(const engine::DrawList& frame) {
         shownSize_ = pixels;
     }
     if (!renderer_->update(frame)) return false;
-    showBoxes(renderer_->changed());
+    shownPixels_ = showBoxes(renderer_->changed());
     return true;
 }
 
-void Window::showBoxes(const std::vector<SDL_Rect>& boxes) {
-    if (partial_) {
-        partial_->show(*sdl_, boxes);
-    } else {
-        SDL_RenderPresent(sdl_.get());
-    }
+long long Window::showBoxes(const std::vector<SDL_Rect>& boxes) {
+    if (partial_) return partial_->show(*sdl_, boxes);
+    SDL_RenderPresent(sdl_.get());
+    SDL_Point pixels{};
+    SDL_GetRendererOutputSize(sdl_.get(), &pixels.x, &pixels.y);
+    return static_cast<long long>(pixels.x) * pixels.y;
 }
 
 }  // namespace platform

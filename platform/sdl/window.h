@@ -29,8 +29,10 @@ public:
     /// Draws a frame and puts it on the display. False if it is the one already there, and nothing was done.
     bool show(const engine::DrawList& frame);
     /// Puts these boxes of what is drawn on the display, as `show` would; the whole window unless its
-    /// buffer keeps the frame.
-    void showBoxes(const std::vector<SDL_Rect>& boxes);
+    /// buffer keeps the frame. Gives the pixels put there.
+    long long showBoxes(const std::vector<SDL_Rect>& boxes);
+    /// The pixels that the last `show` that drew put on the display.
+    long long shownPixels() const { return shownPixels_; }
     /// Whether the window's own buffer keeps the frame, of which only what changes is put on the display.
     bool keepsFrameInBuffer() const { return partial_.has_value(); }
 
@@ -44,6 +46,7 @@ private:
     /// If there is one, the window's buffer keeps the frame, and only what changes is shown.
     std::optional<PartialPresent> partial_;
     SDL_Point shownSize_{};
+    long long shownPixels_ = 0;
 };
 
 }  // namespace platform

@@ -12,12 +12,22 @@ Machine::Machine() {
     window_.open("Sudsworth", ApplicationFrame().contextAttributes());
 }
 
+platform::Image uploadYardstick(SDL_Renderer& renderer) {
+    const auto bitmap = platform::Bitmap::load(test::builtAssets() + "/" + kYardstick, 1);
+    platform::Image picture = platform::Image::upload(renderer, bitmap.value());
+    if (!picture.texture) throw std::runtime_error("cannot upload the yardstick");
+    return picture;
+}
+
+// Reading a pixel back waits for the driver.
+void finishDrawing(SDL_Renderer& renderer) {
+    const SDL_Rect corner{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(&renderer, &corner, SDL_PIXELFORMAT_RGB888, &pixel, sizeof pixel);
+}
+
 SDL_Texture& Machine::yardstick() {
-    if (!picture_.texture) {
-        const auto bitmap = platform::Bitmap::load(test::builtAssets() + "/" + kYardstick, 1);
-        picture_ = platform::Image::upload(window_.sdlRenderer(), bitmap.value());
-        if (!picture_.texture) throw std::runtime_error("cannot upload the yardstick");
-    }
+    if (!picture_.texture) picture_ = uploadYardstick(window_.sdlRenderer());
     return *picture_.texture;
 }
 
@@ -34,13 +44,6 @@ void Machine::draw(const DrawList& frame) {
 
 void Machine::redraw(const DrawList& frame) {
     window_.renderer().drawWhole(frame);
-    finish();
-}
-
-// Where the window's buffer keeps the frame, the picture takes its place there.
-void Machine::drawPicture() {
-    SDL_RenderCopy(&window_.sdlRenderer(), &yardstick(), nullptr, nullptr);
-    window_.renderer().redrawAll();
     finish();
 }
 
@@ -73,11 +76,8 @@ void Machine::showPart(long long drawn, long long shown) {
     window_.renderer().redrawAll();
 }
 
-// Reading a pixel back waits for the driver.
 void Machine::finish() {
-    const SDL_Rect corner{0, 0, 1, 1};
-    std::uint32_t pixel = 0;
-    SDL_RenderReadPixels(&window_.sdlRenderer(), &corner, SDL_PIXELFORMAT_RGB888, &pixel, sizeof pixel);
+    finishDrawing(window_.sdlRenderer());
 }
 
 }  // namespace sudsworth::bench

@@ -1,9 +1,10 @@
 #include <chrono>
-#include <cstring>
 #include <iostream>
+#include <string_view>
 #include <thread>
 
 #include "platform/desktop/heap.h"
+#include "tools/bench/bare_program.h"
 #include "tools/bench/benchmarks.h"
 
 namespace {
@@ -46,11 +47,14 @@ void run() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool floor = argc == 2 && std::strcmp(argv[1], "--floor") == 0;
-    if (!floor) benchmark::Initialize(&argc, argv);
-    if (!floor && benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+    const std::string_view mode = argc == 2 ? argv[1] : "";
+    // `--bare` is the yardstick of `Play`, which starts the program so.
+    const bool benchmarks = mode != "--floor" && mode != "--bare";
+    if (benchmarks) benchmark::Initialize(&argc, argv);
+    if (benchmarks && benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
     try {
-        floor ? showFloor() : run();
+        if (mode == "--floor") showFloor();
+        benchmarks ? run() : answerPictures();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "sudsworth-bench: " << error.what() << '\n';

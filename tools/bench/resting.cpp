@@ -91,6 +91,8 @@ void measureResting(benchmark::State& state, Machine* machine) {
         game.step();
         const bool drew = machine->window().show(game.engine.paint());
         frames[frame] = drew ? machine->window().renderer().pixels() : FramePixels{};
+        // Where the window's buffer keeps the frame, boxes drawn are joined where that shows them cheaper.
+        if (drew) frames[frame].shown = machine->window().shownPixels();
     };
     const auto restore = [&] {
         machine->redraw(game.engine.paint());

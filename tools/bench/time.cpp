@@ -1,5 +1,9 @@
+#include <chrono>
+#include <thread>
+
 #include "levels/common/rub_off_surface.h"
 #include "tests/players/solve.h"
+#include "tools/bench/bare_program.h"
 #include "tools/bench/benchmarks.h"
 #include "tools/bench/measure.h"
 
@@ -11,6 +15,8 @@ using test::Game;
 /// The yardstick: an opaque room that fills the screen.
 constexpr const char* kBackground = "QE_living_clining_bg.png";
 constexpr int kFramesADrawing = 7;
+/// What a frame of the game, or of a bare program, waits for the next at 60 frames a second.
+constexpr std::chrono::microseconds kFramePause{16667};
 
 int levelOf(const benchmark::State& state) {
     return static_cast<int>(state.range(0));
@@ -21,20 +27,24 @@ void loadBackground(Machine& machine) {
     platform::Image::upload(machine.window().sdlRenderer(), bitmap.value());
 }
 
-/// Finds the frame that costs most to draw, in full-screen pictures.
+/// Finds the frame that costs most to draw, in full-screen pictures drawn by a bare program.
 class BusiestView {
 public:
-    explicit BusiestView(Machine& machine) : machine_(machine) {}
+    BusiestView(Machine& machine, BareProgram& bare) : machine_(machine), bare_(bare) {}
 
     /// One timing may be a hiccup or a load, so a frame that looks like a record is drawn over and over,
     /// by turns with the yardstick. It is drawn whole each time, which costs at least what drawing only its
-    /// changes did in play.
+    /// changes did in play. The yardstick is drawn in a window of its own, so that the game's stays as the
+    /// frame left it. Each is drawn a frame's time after the other, as in a game: drawn at once, one would
+    /// find warm the cores that the other's threads had just used, as many as the game chose for its own.
     void consider(const DrawList& frame, double milliseconds) {
         if (milliseconds <= ratio() * cheapestPicture_) return;
         Samples frames;
         Samples pictures;
         for (int turn = 1; turn <= kTurns; ++turn) {
-            pictures.add(millisecondsOf(Clock::Process, [&] { machine_.drawPicture(); }));
+            std::this_thread::sleep_for(kFramePause);
+            pictures.add(bare_.drawPicture());
+            std::this_thread::sleep_for(kFramePause);
             frames.add(millisecondsOf(Clock::Process, [&] { machine_.redraw(frame); }));
             if (frames.median() <= ratio() * pictures.median()) return;
         }
@@ -52,6 +62,7 @@ private:
     static constexpr int kTurns = 15;
 
     Machine& machine_;
+    BareProgram& bare_;
     double cheapestPicture_ = std::numeric_limits<double>::max();
 };
 
@@ -96,10 +107,10 @@ void measureOpening(benchmark::State& state, Machine* machine) {
 }
 
 void measurePlay(benchmark::State& state, Machine* machine) {
-    machine->yardstick();
+    BareProgram bare(machine->givenRasteriserThreads());
     Game game(machine->rig());
     if (!game.openLevel(levelOf(state))) return state.SkipWithError("there is no such level");
-    BusiestView busiest(*machine);
+    BusiestView busiest(*machine, bare);
     machine->draw(game.engine.paint());
 
     Samples updates;
